@@ -1,0 +1,17 @@
+#include "reporting/latex_report.hpp"
+
+#include <ctime>
+
+namespace Tarvelic::Reporting {
+
+std::string current_date()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32]{};
+    std::strftime(buffer, sizeof buffer, "%Y. %m. %d.", &local);
+    return std::string(buffer);
+}
+
+} // namespace Tarvelic::Reporting

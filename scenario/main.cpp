@@ -1,0 +1,25 @@
+// quantum_report: writes the quantum measurement report as LaTeX to standard output.
+
+#include "reporting/latex_report.hpp"
+#include "scenario/quantum_scenario.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+int main()
+{
+    const Tarvelic::Reporting::ScenarioDescription scenario = quantum_scenario();
+    Tarvelic::Reporting::print_latex(std::cout, scenario);
+
+    // A full disk or a closed descriptor must not pass for a finished report.
+    std::cout.flush();
+    if (!std::cout) {
+        const int cause = errno;
+        std::fprintf(stderr, "quantum_report: cannot write the report: %s\n",
+                     cause != 0 ? std::strerror(cause) : "write error");
+        return 1;
+    }
+    return 0;
+}

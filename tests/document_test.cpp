@@ -1,0 +1,337 @@
+#include "reporting/latex_report.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace Tarvelic::Reporting;
+
+std::string render(const ScenarioDescription& scenario)
+{
+    std::ostringstream out;
+    print_latex(out, scenario);
+    return out.str();
+}
+
+// The date is the only part that changes between runs.
+std::string undated(const std::string& document)
+{
+    static const std::regex date(R"(\\date\{\d{4}\. \d{2}\. \d{2}\.\})");
+    return std::regex_replace(document, date, "\\date{DATE}");
+}
+
+// What lies strictly between the first `from` and the next `to` after it.
+std::string between(const std::string& text, std::string_view from, std::string_view to)
+{
+    const auto start = text.find(from);
+    if (start == std::string::npos) {
+        return "<no " + std::string(from) + ">";
+    }
+    const auto begin = start + from.size();
+    const auto end = text.find(to, begin);
+    return end == std::string::npos ? "<no " + std::string(to) + ">" : text.substr(begin, end - begin);
+}
+
+constexpr std::string_view preamble =
+    "\\documentclass[11pt,a4paper]{article}\n"
+    "\\usepackage[english]{babel}\n"
+    "\\selectlanguage{english}\n"
+    "\\usepackage[utf8]{inputenc}\n"
+    "\\usepackage[T1]{fontenc}\n"
+    "\\usepackage{lmodern}\n"
+    "\\usepackage{microtype}\n"
+    "\\usepackage[a4paper,top=2.5cm,bottom=2.5cm,left=2.5cm,right=2.5cm,headheight=14pt]{geometry}\n"
+    "\\linespread{1.08}\n"
+    "\\setlength{\\parskip}{0.4em}\n"
+    "\\setlength{\\parindent}{0pt}\n"
+    "\\usepackage{amsmath,amssymb,physics,graphicx,tabularx,float}\n"
+    "\\usepackage[table]{xcolor}\n"
+    "\\usepackage{booktabs,siunitx}\n"
+    "\\usepackage{fancyhdr,caption,longtable}\n"
+    "\\usepackage[most]{tcolorbox}\n"
+    "\\usepackage{colortbl,xurl}\n"
+    "\\usepackage[colorlinks=true,allcolors=blue]{hyperref}\n"
+    "\\definecolor{VRNblue}{RGB}{0,50,120}\n"
+    "\\definecolor{labelgray}{gray}{0.9}\n"
+    "\\newtcbtheorem[number within=section]{theorem}{Definition}{enhanced,breakable,colback="
+    "labelgray!35,colframe=black!65,colbacktitle=labelgray,coltitle=black,fonttitle=\\bfseries,"
+    "boxrule=0.5pt,arc=1pt,left=6pt,right=6pt,top=4pt,bottom=4pt}{def}\n"
+    "\\setlength{\\emergencystretch}{3em}\n"
+    "\\sloppy\n";
+
+// An empty scenario shows the whole frame: every fixed piece, no optional one.
+TEST(Document, EmptyScenarioWritesTheBareFrame)
+{
+    const std::string expected =
+        std::string(preamble) +
+        "\\pagestyle{fancy}\\fancyhf{}\\fancyhead[R]{\\small }\\cfoot{\\small\\thepage}\n"
+        "\\renewcommand{\\headrulewidth}{0.4pt}\n"
+        "\\title{}\\author{}\\date{DATE}\n"
+        "\\begin{document}\n"
+        "\\maketitle\n"
+        "\\begin{abstract}\n"
+        "\n"
+        "\\end{abstract}\n"
+        "\\tableofcontents\\newpage\n"
+        "\\section{Introduction and proposition}\n"
+        "\n"
+        "\n"
+        "\\textbf{Proposition.} \n"
+        "\\section{Definitions}\n"
+        "\\begin{theorem}{Category}{category}\n"
+        "\n"
+        "\\end{theorem}\n"
+        "\\section{Category definition}\n"
+        "\\subsection{Sets, objects, and morphisms}\n"
+        "\\clearpage\n"
+        "\\section{Proof and verification}\n"
+        "\\subsection{Category verifications}\n"
+        "The following checks establish the category laws before any CCC properties are "
+        "considered.\n"
+        "\\subsection{CCC verification}\n"
+        "\\begin{theorem}{Cartesian closed category}{ccc-definition}\n"
+        "\n"
+        "\\end{theorem}\n"
+        "\\subsection{CCC verifications}\n"
+        "The following checks are independent of the category verification above. They test the "
+        "additional CCC universal properties.\n"
+        "\\section{Conclusion}\n"
+        "The category proposition is \\textbf{false}. The CCC proposition is \\textbf{false}.\n"
+        "\\begin{thebibliography}{9}\n"
+        "\\end{thebibliography}\n"
+        "\\end{document}\n";
+    EXPECT_EQ(undated(render(ScenarioDescription{})), expected);
+}
+
+TEST(Document, FrontMatterFieldsAreWrittenUnchanged)
+{
+    ScenarioDescription scenario{};
+    scenario.title = "T_1 & $x$";
+    scenario.author = "Ébrin Tasko";
+    scenario.abstract = "Abs_tract";
+    scenario.introduction = "Intro #1";
+    scenario.proposition = "Prop.";
+    scenario.category_definition = "$f:A\\to B$";
+    scenario.functor_definition = "$F(f)$";
+    const std::string doc = undated(render(scenario));
+
+    EXPECT_NE(doc.find("\\fancyhead[R]{\\small T_1 & $x$}\\cfoot"), std::string::npos);
+    EXPECT_NE(doc.find("\\title{T_1 & $x$}\\author{Ébrin Tasko}\\date{DATE}\n"), std::string::npos);
+    EXPECT_NE(doc.find("\\begin{abstract}\nAbs_tract\n\\end{abstract}\n"), std::string::npos);
+    EXPECT_NE(doc.find("}\nIntro #1\n\n\\textbf{Proposition.} Prop.\n\\section{Definitions}\n"),
+              std::string::npos);
+    EXPECT_EQ(between(doc, "\\section{Definitions}\n", "\\section{Category definition}"),
+              "\\begin{theorem}{Category}{category}\n$f:A\\to B$\n\\end{theorem}\n"
+              "\\begin{theorem}{Functor}{functor}\n$F(f)$\n\\end{theorem}\n");
+}
+
+TEST(Document, DateIsTheCurrentDate)
+{
+    const std::string date = current_date();
+    EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d{4}\. \d{2}\. \d{2}\.)"))) << date;
+    const std::string doc = render(ScenarioDescription{});
+    EXPECT_NE(doc.find("\\date{" + date + "}\n"), std::string::npos);
+}
+
+TEST(Document, EachCallWritesAWholeDocument)
+{
+    std::ostringstream out;
+    print_latex(out, ScenarioDescription{});
+    const std::string once = out.str();
+    print_latex(out, ScenarioDescription{});
+    EXPECT_EQ(undated(out.str()), undated(once + once));
+}
+
+TEST(Document, SetsAreListedInOrder)
+{
+    const SetDescription sets[] = {{"A", "a$_0$", "f: a$\\to$a", "First."}, {"B", "b", "g", "Two."}};
+    ScenarioDescription scenario{};
+    scenario.sets = sets;
+    EXPECT_EQ(between(render(scenario), "\\subsection{Sets, objects, and morphisms}\n", "\\clearpage"),
+              "\\begin{description}\n"
+              "\\item[A] \\textbf{Objects:} a$_0$.\\newline\n"
+              "\\textbf{Morphisms:} f: a$\\to$a. First.\n"
+              "\\item[B] \\textbf{Objects:} b.\\newline\n"
+              "\\textbf{Morphisms:} g. Two.\n"
+              "\\end{description}\n");
+}
+
+// The two styles of entry, each with a code check and a formula or sentence check.
+struct EntryCase {
+    const char* name;
+    ProofDescription proof;
+    bool ccc;
+    std::string_view expected;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr TraceDescription one_step[] = {
+    {"Ns::Op", "(F = A, G = B)", "out_t", "\"Op<F,G> = Id<A>\"", false},
+};
+
+class Entry : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(Entry, IsWrittenInItsStyle)
+{
+    const EntryCase& c = GetParam();
+    ScenarioDescription scenario{};
+    scenario.proofs = {&c.proof, c.ccc ? 0u : 1u};
+    scenario.ccc_proofs = {&c.proof, c.ccc ? 1u : 0u};
+    const std::string doc = render(scenario);
+    const std::string entry =
+        c.ccc ? between(doc, "universal properties.\n", "\\section{Conclusion}")
+              : between(doc, "considered.\n", "\\subsection{CCC verification}");
+    EXPECT_EQ(entry, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothStyles, Entry,
+    testing::Values(
+        EntryCase{"category_formula",
+                  {"M(id_A)=x^2", "S::valid", "Holds \\emph{here}.", true, {}, false},
+                  false,
+                  "\\paragraph{Verified.} $M(id\\_A)=x\\mbox{\\textasciicircum}2$\\\\\n"
+                  "\\emph{Template substitutions:} $S::valid$\\\\\n"
+                  "Holds \\emph{here}.\n"
+                  "\n"},
+        EntryCase{"category_code_failed",
+                  {"T<A, B>", "T<A, B>::v", "Fails.", false, {}, true},
+                  false,
+                  "\\paragraph{Failed.} \\texttt{T\\allowbreak{}<\\allowbreak{}A,\\allowbreak{} "
+                  "B\\allowbreak{}>\\allowbreak{}}\\\\\n"
+                  "\\emph{Template substitutions:} \\texttt{T\\allowbreak{}<\\allowbreak{}A,"
+                  "\\allowbreak{} B\\allowbreak{}>\\allowbreak{}:\\allowbreak{}:\\allowbreak{}v}\\\\\n"
+                  "Fails.\n"
+                  "\n"},
+        EntryCase{"category_code_with_failed_step",
+                  {"a_b", "c", "E.", true, one_step, true},
+                  false,
+                  "\\paragraph{Verified.} \\texttt{a\\_b}\\\\\n"
+                  "\\emph{Template substitutions:} \\texttt{c}\\\\\n"
+                  "E.\n"
+                  "\\begin{description}\n"
+                  "\\item[Failed] \\texttt{Ns:\\allowbreak{}:\\allowbreak{}Op} \\textbf{inputs:} "
+                  "\\texttt{(F =\\allowbreak{} A,\\allowbreak{} G =\\allowbreak{} B)} "
+                  "\\textbf{output:} \\texttt{out\\_t}\\\\\n"
+                  "\\textbf{condition:} \\texttt{\"Op\\allowbreak{}<\\allowbreak{}F,\\allowbreak{}"
+                  "G\\allowbreak{}>\\allowbreak{} =\\allowbreak{} Id\\allowbreak{}<\\allowbreak{}A"
+                  "\\allowbreak{}>\\allowbreak{}\"}\n"
+                  "\\end{description}\n"
+                  "\n"},
+        EntryCase{"ccc_sentence",
+                  {"Products_exist & more", "W::curry_uncurry", "Ok.", true, {}, false},
+                  true,
+                  "\\paragraph{Verified.} Products\\_exist \\& more\\\\\n"
+                  "\\emph{Template substitutions:} $W::curry\\_uncurry$\\\\\n"
+                  "Ok.\n"},
+        EntryCase{"ccc_code_failed_with_trace",
+                  {"a_b", "c", "E.", false, one_step, true},
+                  true,
+                  "\\paragraph{Failed.} \\texttt{a\\_b}\\\\\n"
+                  "\\emph{Template substitutions:} \\texttt{c}\\\\\n"
+                  "E.\n"
+                  "\\begin{description}\n"
+                  "\\item[Failed] \\texttt{Ns:\\allowbreak{}:\\allowbreak{}Op} \\textbf{inputs:} "
+                  "\\texttt{(F =\\allowbreak{} A,\\allowbreak{} G =\\allowbreak{} B)} "
+                  "\\textbf{output:} \\texttt{out\\_t}\\\\\n"
+                  "\\textbf{condition:} \\texttt{\"Op\\allowbreak{}<\\allowbreak{}F,\\allowbreak{}"
+                  "G\\allowbreak{}>\\allowbreak{} =\\allowbreak{} Id\\allowbreak{}<\\allowbreak{}A"
+                  "\\allowbreak{}>\\allowbreak{}\"}\n"
+                  "\\end{description}\n"}),
+    [](const testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+
+TEST(Document, TraceStepsShowTheirOwnVerdicts)
+{
+    const TraceDescription steps[] = {{"a", "", "", "", true}, {"b", "", "", "", false},
+                                      {"c", "", "", "", true}};
+    const ProofDescription proof{"s", "t", "x", false, steps, true};
+    ScenarioDescription scenario{};
+    scenario.proofs = {&proof, 1};
+    const std::string doc = render(scenario);
+    EXPECT_NE(doc.find("\\paragraph{Failed.}"), std::string::npos);
+    EXPECT_NE(doc.find("\\item[Verified] \\texttt{a} \\textbf{inputs:} \\texttt{} "
+                       "\\textbf{output:} \\texttt{}\\\\\n\\textbf{condition:} \\texttt{}\n"
+                       "\\item[Failed] \\texttt{b}"),
+              std::string::npos);
+    EXPECT_NE(doc.find("\\item[Verified] \\texttt{c}"), std::string::npos);
+}
+
+// The aggregate verdicts count the checks' own flags only, and an empty list proves nothing.
+struct VerdictCase {
+    const char* name;
+    std::vector<bool> category;
+    std::vector<bool> ccc;
+    bool failed_step;
+    std::string_view expected;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
+
+class Verdicts : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(Verdicts, FollowTheChecks)
+{
+    const VerdictCase& c = GetParam();
+    const TraceDescription failed_step[] = {{"s", "", "", "", false}};
+    auto checks = [&](const std::vector<bool>& flags) {
+        std::vector<ProofDescription> list;
+        for (bool verified : flags) {
+            list.push_back({"s", "t", "e", verified, {}, true});
+            if (c.failed_step) {
+                list.back().trace = failed_step;
+            }
+        }
+        return list;
+    };
+    const auto category = checks(c.category);
+    const auto ccc = checks(c.ccc);
+    ScenarioDescription scenario{};
+    scenario.proofs = category;
+    scenario.ccc_proofs = ccc;
+    EXPECT_EQ(between(render(scenario), "\\section{Conclusion}\n", "\\begin{thebibliography}"),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllCases, Verdicts,
+    testing::Values(
+        VerdictCase{"all_verified", {true, true}, {true}, false,
+                    "The category proposition is \\textbf{true}. The CCC proposition is "
+                    "\\textbf{true}.\n"},
+        VerdictCase{"failed_steps_do_not_count", {true}, {true}, true,
+                    "The category proposition is \\textbf{true}. The CCC proposition is "
+                    "\\textbf{true}.\n"},
+        VerdictCase{"one_category_check_failed", {true, false, true}, {true}, false,
+                    "The category proposition is \\textbf{false}. The CCC proposition is "
+                    "\\textbf{true}.\n"},
+        VerdictCase{"first_ccc_check_failed", {true}, {false, true}, false,
+                    "The category proposition is \\textbf{true}. The CCC proposition is "
+                    "\\textbf{false}.\n"},
+        VerdictCase{"no_category_checks", {}, {true}, false,
+                    "The category proposition is \\textbf{false}. The CCC proposition is "
+                    "\\textbf{true}.\n"},
+        VerdictCase{"no_ccc_checks", {true}, {}, false,
+                    "The category proposition is \\textbf{true}. The CCC proposition is "
+                    "\\textbf{false}.\n"}),
+    [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+
+TEST(Document, BibliographyEscapesTitlesOnly)
+{
+    const BibitemDescription entries[] = {
+        {"key_1", "Motivation: Velnor_Logic.", "https://x.example.org/a_b%20c.pdf"},
+        {"k2", "No address.", ""},
+    };
+    ScenarioDescription scenario{};
+    scenario.bibliography = entries;
+    EXPECT_EQ(between(render(scenario), "\\begin{thebibliography}{9}\n", "\\end{thebibliography}"),
+              "\\bibitem{key_1} Motivation:\\allowbreak{} Velnor\\_Logic. "
+              "\\url{https://x.example.org/a_b%20c.pdf}\n"
+              "\\bibitem{k2} No address.\n");
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The built program end to end: its document against the golden copy, the date in the local time
+# zone, and the exit status when standard output cannot be written.
+# Usage: program_test.sh PROGRAM GOLDEN
+set -u
+program=$1
+golden=$2
+failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+undated() { sed -E 's/\\date\{[0-9]{4}\. [0-9]{2}\. [0-9]{2}\.\}/\\date{DATE}/' "$1"; }
+
+# The document, whatever the arguments.
+for args in "" "--help" "-x extra words"; do
+    # shellcheck disable=SC2086
+    "$program" $args >"$work/out.tex" 2>"$work/err"
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status with arguments '$args'"
+    [ -s "$work/err" ] && fail "wrote to standard error with arguments '$args': $(cat "$work/err")"
+    if ! diff -u "$golden" <(undated "$work/out.tex") >"$work/diff"; then
+        fail "document differs from the golden copy with arguments '$args'"
+        head -40 "$work/diff"
+    fi
+done
+
+# The date is the local one. Fixed-offset zones need no time zone database; between them,
+# UTC+14 and UTC-12 disagree with the UTC date at every hour of the day.
+for zone in XST-14 YST+12; do
+    before=$(TZ=$zone date +'%Y. %m. %d.')
+    line=$(TZ=$zone "$program" | grep -F '\date{')
+    after=$(TZ=$zone date +'%Y. %m. %d.')
+    case "$line" in
+    *"\\date{$before}"* | *"\\date{$after}"*) ;;
+    *) fail "in zone $zone the title block says '$line', the local date is '$before'" ;;
+    esac
+done
+
+# A report that cannot be written is a failure, said once on standard error.
+expect_write_failure() {
+    local what=$1 cause=$2 status
+    status=$(<"$work/status")
+    [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
+    local expected="quantum_report: cannot write the report: $cause"
+    [ "$(cat "$work/err")" = "$expected" ] || fail "$what: standard error says '$(cat "$work/err")'"
+}
+if [ -w /dev/full ]; then
+    "$program" >/dev/full 2>"$work/err"
+    echo $? >"$work/status"
+    expect_write_failure "/dev/full" "No space left on device"
+fi
+"$program" >&- 2>"$work/err"
+echo $? >"$work/status"
+expect_write_failure "closed standard output" "Bad file descriptor"
+
+# A reader that stops early ends the program instead of hanging it.
+timeout 20 "$program" | head -n 1 >"$work/first"
+[ "${PIPESTATUS[0]}" -ne 124 ] || fail "the program hung after its reader closed the pipe"
+first=$(<"$work/first")
+[ "$first" = '\documentclass[11pt,a4paper]{article}' ] || fail "first line is '$first'"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "program end to end: all checks passed"
