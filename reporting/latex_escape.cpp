@@ -1,4 +1,4 @@
-// The two escapers. Each byte is looked up on its own in a table built from its map; a run of
+// The two escapers. Each byte is looked up on its own in an index built from its map; a run of
 // bytes that need no replacement goes to the stream in one write.
 
 #include "reporting/latex_report.hpp"
@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace Tarvelic::Reporting {
 namespace {
@@ -42,32 +43,36 @@ constexpr Replacement math_map[] = {
     {'_', "\\_"},
 };
 
-// Indexed by byte; an empty view means "unchanged". Only ASCII is ever mapped, so bytes from
-// 0x80 up, the parts of UTF-8 sequences, are left alone.
-using EscapeTable = std::array<std::string_view, 128>;
+// For each byte value, 1 + its entry in the map, or 0 for a byte written unchanged. Bytes from
+// 0x80 up, the parts of UTF-8 sequences, are never mapped.
+using ByteIndex = std::array<std::uint8_t, 256>;
 
-template <std::size_t N> constexpr EscapeTable make_table(const Replacement (&map)[N])
+template <std::size_t N> constexpr ByteIndex make_index(const Replacement (&map)[N])
 {
-    EscapeTable table{};
-    for (const Replacement& entry : map) {
-        table[static_cast<unsigned char>(entry.byte)] = entry.text;
+    static_assert(N < 255);
+    ByteIndex index{};
+    for (std::size_t entry = 0; entry < N; ++entry) {
+        index[static_cast<unsigned char>(map[entry].byte)] = static_cast<std::uint8_t>(entry + 1);
     }
-    return table;
+    return index;
 }
 
-constexpr EscapeTable text_table = make_table(text_map);
-constexpr EscapeTable math_table = make_table(math_map);
+constexpr ByteIndex text_index = make_index(text_map);
+constexpr ByteIndex math_index = make_index(math_map);
 
-void write_escaped(std::ostream& os, const EscapeTable& table, std::string_view text)
+void write_escaped(std::ostream& os, const Replacement* map, const ByteIndex& index,
+                   std::string_view text)
 {
     std::size_t run_start = 0; // first byte not yet written
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= table.size() || table[byte].empty()) {
+        const std::uint8_t entry = index[static_cast<unsigned char>(text[i])];
+        if (entry == 0) {
             continue;
         }
-        put(os, text.substr(run_start, i - run_start));
-        put(os, table[byte]);
+        if (i != run_start) {
+            put(os, text.substr(run_start, i - run_start));
+        }
+        put(os, map[entry - 1].text);
         run_start = i + 1;
     }
     put(os, text.substr(run_start));
@@ -77,12 +82,12 @@ void write_escaped(std::ostream& os, const EscapeTable& table, std::string_view 
 
 void write_latex_text(std::ostream& os, std::string_view text)
 {
-    write_escaped(os, text_table, text);
+    write_escaped(os, text_map, text_index, text);
 }
 
 void write_latex_math(std::ostream& os, std::string_view text)
 {
-    write_escaped(os, math_table, text);
+    write_escaped(os, math_map, math_index, text);
 }
 
 } // namespace Tarvelic::Reporting

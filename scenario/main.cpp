@@ -10,6 +10,8 @@
 
 int main()
 {
+    // cout then writes through its own buffer instead of one stdio call per piece.
+    std::ios_base::sync_with_stdio(false);
     const Tarvelic::Reporting::ScenarioDescription scenario = quantum_scenario();
     Tarvelic::Reporting::print_latex(std::cout, scenario);
 
