@@ -70,7 +70,7 @@ awk -F, '
     $1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); time[name] = $3; rate[name] = $6 }
     END {
         printf "%-34s %12s %12s %8s\n", "writer (median)", "ns", "limit ns", "ratio"
-        split("text/plain text/identifiers text/specials math/plain math/identifiers math/specials",
+        split("text_plain text_identifiers text_specials math_plain math_identifiers math_specials",
               cases, " ")
         for (i = 1; i <= 6; ++i) {
             name = "escape/" cases[i]; limit = "limit/" cases[i]

@@ -63,17 +63,17 @@ void limit(benchmark::State& state, Writer write, const std::string* text)
 using Tarvelic::Reporting::write_latex_math;
 using Tarvelic::Reporting::write_latex_text;
 
-BENCHMARK_CAPTURE(escape, text/plain, write_latex_text, &plain);
-BENCHMARK_CAPTURE(limit, text/plain, write_latex_text, &plain);
-BENCHMARK_CAPTURE(escape, text/identifiers, write_latex_text, &identifiers);
-BENCHMARK_CAPTURE(limit, text/identifiers, write_latex_text, &identifiers);
-BENCHMARK_CAPTURE(escape, text/specials, write_latex_text, &text_specials);
-BENCHMARK_CAPTURE(limit, text/specials, write_latex_text, &text_specials);
-BENCHMARK_CAPTURE(escape, math/plain, write_latex_math, &plain);
-BENCHMARK_CAPTURE(limit, math/plain, write_latex_math, &plain);
-BENCHMARK_CAPTURE(escape, math/identifiers, write_latex_math, &identifiers);
-BENCHMARK_CAPTURE(limit, math/identifiers, write_latex_math, &identifiers);
-BENCHMARK_CAPTURE(escape, math/specials, write_latex_math, &math_specials);
-BENCHMARK_CAPTURE(limit, math/specials, write_latex_math, &math_specials);
+BENCHMARK_CAPTURE(escape, text_plain, write_latex_text, &plain);
+BENCHMARK_CAPTURE(limit, text_plain, write_latex_text, &plain);
+BENCHMARK_CAPTURE(escape, text_identifiers, write_latex_text, &identifiers);
+BENCHMARK_CAPTURE(limit, text_identifiers, write_latex_text, &identifiers);
+BENCHMARK_CAPTURE(escape, text_specials, write_latex_text, &text_specials);
+BENCHMARK_CAPTURE(limit, text_specials, write_latex_text, &text_specials);
+BENCHMARK_CAPTURE(escape, math_plain, write_latex_math, &plain);
+BENCHMARK_CAPTURE(limit, math_plain, write_latex_math, &plain);
+BENCHMARK_CAPTURE(escape, math_identifiers, write_latex_math, &identifiers);
+BENCHMARK_CAPTURE(limit, math_identifiers, write_latex_math, &identifiers);
+BENCHMARK_CAPTURE(escape, math_specials, write_latex_math, &math_specials);
+BENCHMARK_CAPTURE(limit, math_specials, write_latex_math, &math_specials);
 
 } // namespace

@@ -30,8 +30,8 @@ repeated(std::span<const Tarvelic::Reporting::ProofDescription> rows, std::size_
 
 inline ScaledScenario make_scaled_scenario(std::size_t scale, std::size_t capacity)
 {
-    ScaledScenario scaled{repeated(quantum_proofs, capacity), repeated(quantum_ccc_proofs, capacity),
-                          quantum_scenario()};
+    ScaledScenario scaled{repeated(quantum_proofs, capacity),
+                          repeated(quantum_ccc_proofs, capacity), quantum_scenario()};
     scaled.scenario.proofs = std::span(scaled.proofs).first(std::size(quantum_proofs) * scale);
     scaled.scenario.ccc_proofs =
         std::span(scaled.ccc_proofs).first(std::size(quantum_ccc_proofs) * scale);

@@ -16,7 +16,10 @@ bool holds(std::span<const ProofDescription> checks)
                                           [](const ProofDescription& c) { return c.verified; });
 }
 
-std::string_view truth(bool value) { return value ? "\\textbf{true}" : "\\textbf{false}"; }
+std::string_view truth(bool value)
+{
+    return value ? "\\textbf{true}" : "\\textbf{false}";
+}
 
 void write_bibliography(std::ostream& os, std::span<const BibitemDescription> entries)
 {

@@ -35,6 +35,7 @@ constexpr Replacement text_map[] = {
 };
 
 // "\^{}" is an accent, which LaTeX refuses in math mode; this is a literal caret in any mode.
+// clang-format off
 constexpr Replacement math_map[] = {
     {'#', "\\#"},
     {'%', "\\%"},
@@ -42,6 +43,7 @@ constexpr Replacement math_map[] = {
     {'^', "\\mbox{\\textasciicircum}"},
     {'_', "\\_"},
 };
+// clang-format on
 
 // For each byte value, 1 + its entry in the map, or 0 for a byte written unchanged. Bytes from
 // 0x80 up, the parts of UTF-8 sequences, are never mapped.
@@ -75,7 +77,9 @@ void write_escaped(std::ostream& os, const Replacement* map, const ByteIndex& in
         put(os, map[entry - 1].text);
         run_start = i + 1;
     }
-    put(os, text.substr(run_start));
+    if (run_start != text.size()) {
+        put(os, text.substr(run_start));
+    }
 }
 
 } // namespace

@@ -11,7 +11,10 @@ namespace {
 
 enum class EntryStyle { category, ccc };
 
-std::string_view verdict_word(bool verified) { return verified ? "Verified" : "Failed"; }
+std::string_view verdict_word(bool verified)
+{
+    return verified ? "Verified" : "Failed";
+}
 
 void write_code(std::ostream& os, std::string_view code)
 {

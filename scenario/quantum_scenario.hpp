@@ -6,6 +6,8 @@
 
 #include "reporting/descriptions.hpp"
 
+#include <span>
+
 // Both bibliography addresses are on this host.
 #define QUANTUM_BIBLIOGRAPHY_SITE "https://velnor.example.org"
 
@@ -28,9 +30,8 @@ constexpr Tarvelic::Reporting::TraceDescription quantum_forward_trace[] = {
     {"Tarvelic::Category::compose", "(F = Classical::ZeroToOne, G = Classical::OneToZero)",
      "ClassicalForwardComposition",
      "\"TargetCategory::compose<Measure(F),Measure(G)> = \" \"Identity<Number<0>>\"", true},
-    {"Tarvelic::Functor::preserves_composition",
-     "(F = Quantum::ZeroToOne, G = Quantum::OneToZero)", "bool",
-     "\"Measure(Compose(F,G)) = Compose(Measure(F),Measure(G))\"", true},
+    {"Tarvelic::Functor::preserves_composition", "(F = Quantum::ZeroToOne, G = Quantum::OneToZero)",
+     "bool", "\"Measure(Compose(F,G)) = Compose(Measure(F),Measure(G))\"", true},
 };
 
 constexpr Tarvelic::Reporting::TraceDescription quantum_reverse_trace[] = {
@@ -44,19 +45,20 @@ constexpr Tarvelic::Reporting::TraceDescription quantum_reverse_trace[] = {
     {"Tarvelic::Category::compose", "(F = Classical::OneToZero, G = Classical::ZeroToOne)",
      "ClassicalReverseComposition",
      "\"TargetCategory::compose<Measure(F),Measure(G)> = \" \"Identity<Number<1>>\"", true},
-    {"Tarvelic::Functor::preserves_composition",
-     "(F = Quantum::OneToZero, G = Quantum::ZeroToOne)", "bool",
-     "\"Measure(Compose(F,G)) = Compose(Measure(F),Measure(G))\"", true},
+    {"Tarvelic::Functor::preserves_composition", "(F = Quantum::OneToZero, G = Quantum::ZeroToOne)",
+     "bool", "\"Measure(Compose(F,G)) = Compose(Measure(F),Measure(G))\"", true},
 };
+
+constexpr std::span<const Tarvelic::Reporting::TraceDescription> no_trace{};
 
 // Rows: statement, substitutions, explanation, verified, trace, is_code.
 constexpr Tarvelic::Reporting::ProofDescription quantum_proofs[] = {
     {"\\mathrm{Category}(QuantumCategory)", "QuantumCategory::valid",
-     "The quantum states and unitary gates satisfy the category checks.", true, {}, false},
+     "The quantum states and unitary gates satisfy the category checks.", true, no_trace, false},
     {"\\mathrm{Category}(Set01)", "Set01::valid",
-     "The measured objects and functions form the target category.", true, {}, false},
+     "The measured objects and functions form the target category.", true, no_trace, false},
     {"M(id_A)=id_{M(A)}", "Measurement::maps_identities",
-     "Measurement preserves identities for every quantum object.", true, {}, false},
+     "Measurement preserves identities for every quantum object.", true, no_trace, false},
     {"Measurement::template preserves_composition< Quantum::ZeroToOne, Quantum::OneToZero>",
      "Measurement::template preserves_composition< Quantum::ZeroToOne, Quantum::OneToZero>",
      "The compile-time expression evaluated successfully.", true, quantum_forward_trace, true},
@@ -67,21 +69,22 @@ constexpr Tarvelic::Reporting::ProofDescription quantum_proofs[] = {
 
 constexpr Tarvelic::Reporting::ProofDescription quantum_ccc_proofs[] = {
     {"A terminal object exists", "QuantumCCCWitness::terminal",
-     "The chosen terminal object has one morphism from each listed object.", true, {}, false},
+     "The chosen terminal object has one morphism from each listed object.", true, no_trace, false},
     {"Binary products exist", "QuantumCCCWitness::products",
-     "Product objects and projections satisfy the product witness.", true, {}, false},
+     "Product objects and projections satisfy the product witness.", true, no_trace, false},
     {"Exponentials exist", "QuantumCCCWitness::exponentials",
-     "Exponential objects satisfy the exponential witness.", true, {}, false},
+     "Exponential objects satisfy the exponential witness.", true, no_trace, false},
     {"Evaluation exists", "QuantumCCCWitness::evaluation",
-     "The evaluation morphism is supplied by the CCC witness.", true, {}, false},
+     "The evaluation morphism is supplied by the CCC witness.", true, no_trace, false},
     {"Curry and uncurry are inverse", "QuantumCCCWitness::curry_uncurry",
-     "The curry/uncurry equations hold for the supplied witness.", true, {}, false},
+     "The curry/uncurry equations hold for the supplied witness.", true, no_trace, false},
 };
 
 constexpr Tarvelic::Reporting::BibitemDescription quantum_bibliography[] = {
     {"motivation", "Motivation: Velnor Logic.",
      QUANTUM_BIBLIOGRAPHY_SITE "/imports/publications/Velnor_logic.pdf"},
-    {"brennix", "The Brennix.", QUANTUM_BIBLIOGRAPHY_SITE "/imports/src/the_brennix/the_brennix.zip"},
+    {"brennix", "The Brennix.",
+     QUANTUM_BIBLIOGRAPHY_SITE "/imports/src/the_brennix/the_brennix.zip"},
 };
 
 #undef QUANTUM_BIBLIOGRAPHY_SITE

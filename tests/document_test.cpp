@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,7 +34,8 @@ std::string between(const std::string& text, std::string_view from, std::string_
     }
     const auto begin = start + from.size();
     const auto end = text.find(to, begin);
-    return end == std::string::npos ? "<no " + std::string(to) + ">" : text.substr(begin, end - begin);
+    return end == std::string::npos ? "<no " + std::string(to) + ">"
+                                    : text.substr(begin, end - begin);
 }
 
 constexpr std::string_view preamble =
@@ -148,16 +150,18 @@ TEST(Document, EachCallWritesAWholeDocument)
 
 TEST(Document, SetsAreListedInOrder)
 {
-    const SetDescription sets[] = {{"A", "a$_0$", "f: a$\\to$a", "First."}, {"B", "b", "g", "Two."}};
+    const SetDescription sets[] = {{"A", "a$_0$", "f: a$\\to$a", "First."},
+                                   {"B", "b", "g", "Two."}};
     ScenarioDescription scenario{};
     scenario.sets = sets;
-    EXPECT_EQ(between(render(scenario), "\\subsection{Sets, objects, and morphisms}\n", "\\clearpage"),
-              "\\begin{description}\n"
-              "\\item[A] \\textbf{Objects:} a$_0$.\\newline\n"
-              "\\textbf{Morphisms:} f: a$\\to$a. First.\n"
-              "\\item[B] \\textbf{Objects:} b.\\newline\n"
-              "\\textbf{Morphisms:} g. Two.\n"
-              "\\end{description}\n");
+    EXPECT_EQ(
+        between(render(scenario), "\\subsection{Sets, objects, and morphisms}\n", "\\clearpage"),
+        "\\begin{description}\n"
+        "\\item[A] \\textbf{Objects:} a$_0$.\\newline\n"
+        "\\textbf{Morphisms:} f: a$\\to$a. First.\n"
+        "\\item[B] \\textbf{Objects:} b.\\newline\n"
+        "\\textbf{Morphisms:} g. Two.\n"
+        "\\end{description}\n");
 }
 
 // The two styles of entry, each with a code check and a formula or sentence check.
@@ -168,7 +172,10 @@ struct EntryCase {
     std::string_view expected;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 constexpr TraceDescription one_step[] = {
     {"Ns::Op", "(F = A, G = B)", "out_t", "\"Op<F,G> = Id<A>\"", false},
@@ -183,9 +190,9 @@ TEST_P(Entry, IsWrittenInItsStyle)
     scenario.proofs = {&c.proof, c.ccc ? 0u : 1u};
     scenario.ccc_proofs = {&c.proof, c.ccc ? 1u : 0u};
     const std::string doc = render(scenario);
-    const std::string entry =
-        c.ccc ? between(doc, "universal properties.\n", "\\section{Conclusion}")
-              : between(doc, "considered.\n", "\\subsection{CCC verification}");
+    const std::string entry = c.ccc
+                                  ? between(doc, "universal properties.\n", "\\section{Conclusion}")
+                                  : between(doc, "considered.\n", "\\subsection{CCC verification}");
     EXPECT_EQ(entry, c.expected);
 }
 
@@ -199,15 +206,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "\\emph{Template substitutions:} $S::valid$\\\\\n"
                   "Holds \\emph{here}.\n"
                   "\n"},
-        EntryCase{"category_code_failed",
-                  {"T<A, B>", "T<A, B>::v", "Fails.", false, {}, true},
-                  false,
-                  "\\paragraph{Failed.} \\texttt{T\\allowbreak{}<\\allowbreak{}A,\\allowbreak{} "
-                  "B\\allowbreak{}>\\allowbreak{}}\\\\\n"
-                  "\\emph{Template substitutions:} \\texttt{T\\allowbreak{}<\\allowbreak{}A,"
-                  "\\allowbreak{} B\\allowbreak{}>\\allowbreak{}:\\allowbreak{}:\\allowbreak{}v}\\\\\n"
-                  "Fails.\n"
-                  "\n"},
+        EntryCase{
+            "category_code_failed",
+            {"T<A, B>", "T<A, B>::v", "Fails.", false, {}, true},
+            false,
+            "\\paragraph{Failed.} \\texttt{T\\allowbreak{}<\\allowbreak{}A,\\allowbreak{} "
+            "B\\allowbreak{}>\\allowbreak{}}\\\\\n"
+            "\\emph{Template substitutions:} \\texttt{T\\allowbreak{}<\\allowbreak{}A,"
+            "\\allowbreak{} B\\allowbreak{}>\\allowbreak{}:\\allowbreak{}:\\allowbreak{}v}\\\\\n"
+            "Fails.\n"
+            "\n"},
         EntryCase{"category_code_with_failed_step",
                   {"a_b", "c", "E.", true, one_step, true},
                   false,
@@ -247,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Document, TraceStepsShowTheirOwnVerdicts)
 {
-    const TraceDescription steps[] = {{"a", "", "", "", true}, {"b", "", "", "", false},
-                                      {"c", "", "", "", true}};
+    const TraceDescription steps[] = {
+        {"a", "", "", "", true}, {"b", "", "", "", false}, {"c", "", "", "", true}};
     const ProofDescription proof{"s", "t", "x", false, steps, true};
     ScenarioDescription scenario{};
     scenario.proofs = {&proof, 1};
@@ -270,7 +278,10 @@ struct VerdictCase {
     std::string_view expected;
 };
 
-void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VerdictCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Verdicts : public testing::TestWithParam<VerdictCase> {};
 
@@ -300,22 +311,40 @@ TEST_P(Verdicts, FollowTheChecks)
 INSTANTIATE_TEST_SUITE_P(
     AllCases, Verdicts,
     testing::Values(
-        VerdictCase{"all_verified", {true, true}, {true}, false,
+        VerdictCase{"all_verified",
+                    {true, true},
+                    {true},
+                    false,
                     "The category proposition is \\textbf{true}. The CCC proposition is "
                     "\\textbf{true}.\n"},
-        VerdictCase{"failed_steps_do_not_count", {true}, {true}, true,
+        VerdictCase{"failed_steps_do_not_count",
+                    {true},
+                    {true},
+                    true,
                     "The category proposition is \\textbf{true}. The CCC proposition is "
                     "\\textbf{true}.\n"},
-        VerdictCase{"one_category_check_failed", {true, false, true}, {true}, false,
+        VerdictCase{"one_category_check_failed",
+                    {true, false, true},
+                    {true},
+                    false,
                     "The category proposition is \\textbf{false}. The CCC proposition is "
                     "\\textbf{true}.\n"},
-        VerdictCase{"first_ccc_check_failed", {true}, {false, true}, false,
+        VerdictCase{"first_ccc_check_failed",
+                    {true},
+                    {false, true},
+                    false,
                     "The category proposition is \\textbf{true}. The CCC proposition is "
                     "\\textbf{false}.\n"},
-        VerdictCase{"no_category_checks", {}, {true}, false,
+        VerdictCase{"no_category_checks",
+                    {},
+                    {true},
+                    false,
                     "The category proposition is \\textbf{false}. The CCC proposition is "
                     "\\textbf{true}.\n"},
-        VerdictCase{"no_ccc_checks", {true}, {}, false,
+        VerdictCase{"no_ccc_checks",
+                    {true},
+                    {},
+                    false,
                     "The category proposition is \\textbf{true}. The CCC proposition is "
                     "\\textbf{false}.\n"}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });

@@ -17,7 +17,10 @@ struct EscapeCase {
     std::string_view expected;
 };
 
-void PrintTo(const EscapeCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
+void PrintTo(const EscapeCase& c, std::ostream* os)
+{
+    *os << '"' << c.input << '"';
+}
 
 template <void (*write)(std::ostream&, std::string_view)> std::string escape(std::string_view in)
 {
@@ -41,26 +44,25 @@ TEST_P(MathEscape, WritesTheMappedForm)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMappedByteAndTheRest, TextEscape,
-    testing::Values(EscapeCase{"", ""}, EscapeCase{"#", "\\#"}, EscapeCase{"$", "\\$"},
-                    EscapeCase{"%", "\\%"}, EscapeCase{"&", "\\&"},
-                    EscapeCase{",", ",\\allowbreak{}"}, EscapeCase{":", ":\\allowbreak{}"},
-                    EscapeCase{"<", "\\allowbreak{}<\\allowbreak{}"},
-                    EscapeCase{"=", "=\\allowbreak{}"},
-                    EscapeCase{">", "\\allowbreak{}>\\allowbreak{}"},
-                    EscapeCase{"\\", "\\textbackslash{}"}, EscapeCase{"^", "\\textasciicircum{}"},
-                    EscapeCase{"_", "\\_"}, EscapeCase{"{", "\\{"}, EscapeCase{"}", "\\}"},
-                    EscapeCase{"~", "\\textasciitilde{}"},
-                    // Unmapped bytes, alone and between mapped ones.
-                    EscapeCase{"a", "a"}, EscapeCase{" ()\"'`|@!?.;-+*/[]09AZ", " ()\"'`|@!?.;-+*/[]09AZ"},
-                    EscapeCase{"a_b", "a\\_b"},
-                    // Each byte is mapped on its own: two colons, two break points.
-                    EscapeCase{"::", ":\\allowbreak{}:\\allowbreak{}"},
-                    EscapeCase{"Quantum::Zero", "Quantum:\\allowbreak{}:\\allowbreak{}Zero"},
-                    EscapeCase{"<F,G>", "\\allowbreak{}<\\allowbreak{}F,\\allowbreak{}G"
-                                        "\\allowbreak{}>\\allowbreak{}"},
-                    // UTF-8 and other high bytes pass through untouched, as do NULs.
-                    EscapeCase{"Ébrin é ü", "Ébrin é ü"}, EscapeCase{"\x80\xff", "\x80\xff"},
-                    EscapeCase{"a\0_"sv, "a\0\\_"sv}));
+    testing::Values(
+        EscapeCase{"", ""}, EscapeCase{"#", "\\#"}, EscapeCase{"$", "\\$"}, EscapeCase{"%", "\\%"},
+        EscapeCase{"&", "\\&"}, EscapeCase{",", ",\\allowbreak{}"},
+        EscapeCase{":", ":\\allowbreak{}"}, EscapeCase{"<", "\\allowbreak{}<\\allowbreak{}"},
+        EscapeCase{"=", "=\\allowbreak{}"}, EscapeCase{">", "\\allowbreak{}>\\allowbreak{}"},
+        EscapeCase{"\\", "\\textbackslash{}"}, EscapeCase{"^", "\\textasciicircum{}"},
+        EscapeCase{"_", "\\_"}, EscapeCase{"{", "\\{"}, EscapeCase{"}", "\\}"},
+        EscapeCase{"~", "\\textasciitilde{}"},
+        // Unmapped bytes, alone and between mapped ones.
+        EscapeCase{"a", "a"}, EscapeCase{" ()\"'`|@!?.;-+*/[]09AZ", " ()\"'`|@!?.;-+*/[]09AZ"},
+        EscapeCase{"a_b", "a\\_b"},
+        // Each byte is mapped on its own: two colons, two break points.
+        EscapeCase{"::", ":\\allowbreak{}:\\allowbreak{}"},
+        EscapeCase{"Quantum::Zero", "Quantum:\\allowbreak{}:\\allowbreak{}Zero"},
+        EscapeCase{"<F,G>", "\\allowbreak{}<\\allowbreak{}F,\\allowbreak{}G"
+                            "\\allowbreak{}>\\allowbreak{}"},
+        // UTF-8 and other high bytes pass through untouched, as do NULs.
+        EscapeCase{"Ébrin é ü", "Ébrin é ü"}, EscapeCase{"\x80\xff", "\x80\xff"},
+        EscapeCase{"a\0_"sv, "a\0\\_"sv}));
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMappedByteAndTheRest, MathEscape,
