@@ -169,7 +169,7 @@ struct EntryCase {
     const char* name;
     ProofDescription proof;
     bool ccc;
-    std::string_view expected;
+    std::string expected;
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os)
@@ -180,6 +180,17 @@ void PrintTo(const EntryCase& c, std::ostream* os)
 constexpr TraceDescription one_step[] = {
     {"Ns::Op", "(F = A, G = B)", "out_t", "\"Op<F,G> = Id<A>\"", false},
 };
+
+// How `one_step` is listed, the same under either style of check.
+const std::string one_step_list =
+    "\\begin{description}\n"
+    "\\item[Failed] \\texttt{Ns:\\allowbreak{}:\\allowbreak{}Op} \\textbf{inputs:} "
+    "\\texttt{(F =\\allowbreak{} A,\\allowbreak{} G =\\allowbreak{} B)} "
+    "\\textbf{output:} \\texttt{out\\_t}\\\\\n"
+    "\\textbf{condition:} \\texttt{\"Op\\allowbreak{}<\\allowbreak{}F,\\allowbreak{}"
+    "G\\allowbreak{}>\\allowbreak{} =\\allowbreak{} Id\\allowbreak{}<\\allowbreak{}A"
+    "\\allowbreak{}>\\allowbreak{}\"}\n"
+    "\\end{description}\n";
 
 class Entry : public testing::TestWithParam<EntryCase> {};
 
@@ -221,16 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   "\\paragraph{Verified.} \\texttt{a\\_b}\\\\\n"
                   "\\emph{Template substitutions:} \\texttt{c}\\\\\n"
-                  "E.\n"
-                  "\\begin{description}\n"
-                  "\\item[Failed] \\texttt{Ns:\\allowbreak{}:\\allowbreak{}Op} \\textbf{inputs:} "
-                  "\\texttt{(F =\\allowbreak{} A,\\allowbreak{} G =\\allowbreak{} B)} "
-                  "\\textbf{output:} \\texttt{out\\_t}\\\\\n"
-                  "\\textbf{condition:} \\texttt{\"Op\\allowbreak{}<\\allowbreak{}F,\\allowbreak{}"
-                  "G\\allowbreak{}>\\allowbreak{} =\\allowbreak{} Id\\allowbreak{}<\\allowbreak{}A"
-                  "\\allowbreak{}>\\allowbreak{}\"}\n"
-                  "\\end{description}\n"
-                  "\n"},
+                  "E.\n" +
+                      one_step_list + "\n"},
         EntryCase{"ccc_sentence",
                   {"Products_exist & more", "W::curry_uncurry", "Ok.", true, {}, false},
                   true,
@@ -242,15 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   "\\paragraph{Failed.} \\texttt{a\\_b}\\\\\n"
                   "\\emph{Template substitutions:} \\texttt{c}\\\\\n"
-                  "E.\n"
-                  "\\begin{description}\n"
-                  "\\item[Failed] \\texttt{Ns:\\allowbreak{}:\\allowbreak{}Op} \\textbf{inputs:} "
-                  "\\texttt{(F =\\allowbreak{} A,\\allowbreak{} G =\\allowbreak{} B)} "
-                  "\\textbf{output:} \\texttt{out\\_t}\\\\\n"
-                  "\\textbf{condition:} \\texttt{\"Op\\allowbreak{}<\\allowbreak{}F,\\allowbreak{}"
-                  "G\\allowbreak{}>\\allowbreak{} =\\allowbreak{} Id\\allowbreak{}<\\allowbreak{}A"
-                  "\\allowbreak{}>\\allowbreak{}\"}\n"
-                  "\\end{description}\n"}),
+                  "E.\n" +
+                      one_step_list}),
     [](const testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 
 TEST(Document, TraceStepsShowTheirOwnVerdicts)
