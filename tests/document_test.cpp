@@ -359,4 +359,18 @@ TEST(Document, BibliographyEscapesTitlesOnly)
               "\\bibitem{k2} No address.\n");
 }
 
+// The writer goes straight to the stream's buffer; a stream without one gets nothing, and no crash.
+TEST(Document, StreamWithoutABufferIsLeftAlone)
+{
+    std::ostream nowhere(nullptr);
+    const TraceDescription step[] = {{"a::b", "", "", "", true}};
+    const ProofDescription proof{"s_1", "t", "x", true, step, true};
+    ScenarioDescription scenario{};
+    scenario.proofs = {&proof, 1};
+    print_latex(nowhere, scenario);
+    write_latex_text(nowhere, "a_b");
+    write_latex_math(nowhere, "a_b");
+    EXPECT_EQ(nowhere.rdbuf(), nullptr);
+}
+
 } // namespace
