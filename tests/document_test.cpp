@@ -1,4 +1,5 @@
 #include "reporting/latex_report.hpp"
+#include "tests/document_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,33 +11,7 @@
 namespace {
 
 using namespace Tarvelic::Reporting;
-
-std::string render(const ScenarioDescription& scenario)
-{
-    std::ostringstream out;
-    print_latex(out, scenario);
-    return out.str();
-}
-
-// The date is the only part that changes between runs.
-std::string undated(const std::string& document)
-{
-    static const std::regex date(R"(\\date\{\d{4}\. \d{2}\. \d{2}\.\})");
-    return std::regex_replace(document, date, "\\date{DATE}");
-}
-
-// What lies strictly between the first `from` and the next `to` after it.
-std::string between(const std::string& text, std::string_view from, std::string_view to)
-{
-    const auto start = text.find(from);
-    if (start == std::string::npos) {
-        return "<no " + std::string(from) + ">";
-    }
-    const auto begin = start + from.size();
-    const auto end = text.find(to, begin);
-    return end == std::string::npos ? "<no " + std::string(to) + ">"
-                                    : text.substr(begin, end - begin);
-}
+using namespace Tarvelic::Reporting::Testing;
 
 constexpr std::string_view preamble =
     "\\documentclass[11pt,a4paper]{article}\n"

@@ -1,0 +1,64 @@
+#pragma once
+
+// Finite lists of types: the objects of a finite category, its morphisms and its hom-sets. The
+// laws are checked by walking such lists with a predicate, a generic lambda that is handed each
+// member as a std::type_identity.
+
+#include <cstddef>
+#include <type_traits>
+
+namespace Tarvelic {
+
+template <class... Types> struct TypeList {
+    static constexpr std::size_t size = sizeof...(Types);
+};
+
+template <class List, class Type> constexpr bool contains = false;
+template <class... Types, class Type>
+constexpr bool contains<TypeList<Types...>, Type> = (std::is_same_v<Types, Type> || ...);
+
+template <class... Types, class Predicate>
+constexpr bool all_of(TypeList<Types...>, Predicate holds)
+{
+    return (holds(std::type_identity<Types>{}) && ...);
+}
+
+template <class... Types, class Predicate>
+constexpr std::size_t count_if(TypeList<Types...>, Predicate holds)
+{
+    return (std::size_t{0} + ... + (holds(std::type_identity<Types>{}) ? 1 : 0));
+}
+
+template <class... Lists> struct ConcatImpl {
+    using type = TypeList<>;
+};
+template <class... Types> struct ConcatImpl<TypeList<Types...>> {
+    using type = TypeList<Types...>;
+};
+template <class... As, class... Bs, class... Rest>
+struct ConcatImpl<TypeList<As...>, TypeList<Bs...>, Rest...> {
+    using type = typename ConcatImpl<TypeList<As..., Bs...>, Rest...>::type;
+};
+template <class... Lists> using Concat = typename ConcatImpl<Lists...>::type;
+
+// The members for which `Predicate` holds, in order. The predicate must be a lambda without
+// captures, so that the filter can call it in a constant expression.
+template <class... Types, class Predicate> constexpr auto filter(TypeList<Types...>, Predicate)
+{
+    return Concat<std::conditional_t<Predicate{}(std::type_identity<Types>{}), TypeList<Types>,
+                                     TypeList<>>...>{};
+}
+
+// Stands where a rule asked for the one morphism from Source to Target and there was none, or
+// more than one.
+template <class Source, class Target> struct NoSoleMorphism {
+};
+
+template <class List, class Source, class Target> struct SoleImpl {
+    using type = NoSoleMorphism<Source, Target>;
+};
+template <class Only, class Source, class Target> struct SoleImpl<TypeList<Only>, Source, Target> {
+    using type = Only;
+};
+
+} // namespace Tarvelic

@@ -1,0 +1,37 @@
+#pragma once
+
+// The classical side of the model: the values 0 and 1, each a one-element set, and the functions
+// between them. There is exactly one function from one such set to another, so a function is
+// determined by its ends, and from a value to itself it is the identity.
+
+#include "category/morphism.hpp"
+
+#include <type_traits>
+
+namespace Classical {
+
+struct FunctionComposition;
+
+template <int Value> struct Number {
+    static constexpr int value = Value;
+    using composition = FunctionComposition;
+};
+
+template <class From, class To> struct Function {
+    using source = From;
+    using target = To;
+};
+
+template <class From, class To>
+using FunctionBetween =
+    std::conditional_t<std::is_same_v<From, To>, Tarvelic::Identity<From>, Function<From, To>>;
+
+struct FunctionComposition {
+    template <class F, class G>
+    using compose = FunctionBetween<typename F::source, typename G::target>;
+};
+
+using ZeroToOne = Function<Number<0>, Number<1>>;
+using OneToZero = Function<Number<1>, Number<0>>;
+
+} // namespace Classical

@@ -1,0 +1,155 @@
+// The report's tables and the scenario built from them, written against the model in scope where
+// this file is included: the names Quantum::Zero, Quantum::One, Quantum::ZeroToOne,
+// Quantum::OneToZero, QuantumCategory, Set01, MeasureObject, MeasureMorphism, Measurement and
+// QuantumCCCWitness are looked up there. The program includes it once at the outer level, after
+// the built-in model; a test can include it again inside a namespace of its own that holds another
+// model, and gets the same report about that one. So it has no include guard, includes nothing,
+// and everything in it is local to the file and the namespace it lands in.
+
+#ifndef QUANTUM_CHECK
+#error "include scenario/check_rows.hpp, at the outer level, before this file"
+#endif
+
+// The values that the traces show, as the compiler works them out.
+using QuantumForwardComposition = Tarvelic::Compose<Quantum::ZeroToOne, Quantum::OneToZero>;
+using MeasuredForwardComposition = MeasureMorphism<QuantumForwardComposition>;
+using ClassicalForwardComposition =
+    Tarvelic::TryCompose<MeasureMorphism<Quantum::ZeroToOne>, MeasureMorphism<Quantum::OneToZero>>;
+
+using QuantumReverseComposition = Tarvelic::Compose<Quantum::OneToZero, Quantum::ZeroToOne>;
+using MeasuredReverseComposition = MeasureMorphism<QuantumReverseComposition>;
+using ClassicalReverseComposition =
+    Tarvelic::TryCompose<MeasureMorphism<Quantum::OneToZero>, MeasureMorphism<Quantum::ZeroToOne>>;
+
+// Rows: name, inputs, output, condition, and the condition as the compiler decides it.
+constexpr Tarvelic::Reporting::TraceDescription quantum_forward_trace[] = {
+    {"Tarvelic::Compose", "(F = Quantum::ZeroToOne, G = Quantum::OneToZero)",
+     "QuantumForwardComposition", "\"Compose(F,G) = Identity<Quantum::Zero>\"",
+     std::is_same_v<QuantumForwardComposition, Tarvelic::Identity<Quantum::Zero>>},
+    {"Tarvelic::BinaryComposeImpl", "(F = Quantum::ZeroToOne, G = Quantum::OneToZero)",
+     "Tarvelic::Identity<Quantum::Zero>",
+     "\"BinaryComposeImpl<F,G>::type = Identity<Quantum::Zero>\"",
+     std::is_same_v<Tarvelic::BinaryComposeImpl<Quantum::ZeroToOne, Quantum::OneToZero>::type,
+                    Tarvelic::Identity<Quantum::Zero>>},
+    {"MeasureMorphism", "(Morphism = QuantumForwardComposition)", "MeasuredForwardComposition",
+     "\"MeasureMorphism<Compose(F,G)> = Identity<Number<0>>\"",
+     std::is_same_v<MeasuredForwardComposition, Tarvelic::Identity<Classical::Number<0>>>},
+    {"Tarvelic::Category::compose", "(F = Classical::ZeroToOne, G = Classical::OneToZero)",
+     "ClassicalForwardComposition",
+     "\"TargetCategory::compose<Measure(F),Measure(G)> = \" \"Identity<Number<0>>\"",
+     std::is_same_v<ClassicalForwardComposition, Tarvelic::Identity<Classical::Number<0>>>},
+    {"Tarvelic::Functor::preserves_composition", "(F = Quantum::ZeroToOne, G = Quantum::OneToZero)",
+     "bool", "\"Measure(Compose(F,G)) = Compose(Measure(F),Measure(G))\"",
+     Measurement::preserves_composition<Quantum::ZeroToOne, Quantum::OneToZero>},
+};
+
+constexpr Tarvelic::Reporting::TraceDescription quantum_reverse_trace[] = {
+    {"Tarvelic::Compose", "(F = Quantum::OneToZero, G = Quantum::ZeroToOne)",
+     "QuantumReverseComposition", "\"Compose(F,G) = Identity<Quantum::One>\"",
+     std::is_same_v<QuantumReverseComposition, Tarvelic::Identity<Quantum::One>>},
+    {"Tarvelic::BinaryComposeImpl", "(F = Quantum::OneToZero, G = Quantum::ZeroToOne)",
+     "Tarvelic::Identity<Quantum::One>",
+     "\"BinaryComposeImpl<F,G>::type = Identity<Quantum::One>\"",
+     std::is_same_v<Tarvelic::BinaryComposeImpl<Quantum::OneToZero, Quantum::ZeroToOne>::type,
+                    Tarvelic::Identity<Quantum::One>>},
+    {"MeasureMorphism", "(Morphism = QuantumReverseComposition)", "MeasuredReverseComposition",
+     "\"MeasureMorphism<Compose(F,G)> = Identity<Number<1>>\"",
+     std::is_same_v<MeasuredReverseComposition, Tarvelic::Identity<Classical::Number<1>>>},
+    {"Tarvelic::Category::compose", "(F = Classical::OneToZero, G = Classical::ZeroToOne)",
+     "ClassicalReverseComposition",
+     "\"TargetCategory::compose<Measure(F),Measure(G)> = \" \"Identity<Number<1>>\"",
+     std::is_same_v<ClassicalReverseComposition, Tarvelic::Identity<Classical::Number<1>>>},
+    {"Tarvelic::Functor::preserves_composition", "(F = Quantum::OneToZero, G = Quantum::ZeroToOne)",
+     "bool", "\"Measure(Compose(F,G)) = Compose(Measure(F),Measure(G))\"",
+     Measurement::preserves_composition<Quantum::OneToZero, Quantum::ZeroToOne>},
+};
+
+constexpr Tarvelic::Reporting::SetDescription quantum_sets[] = {
+    {"Quantum category", "Zero and One density matrices", "ZeroToOne and OneToZero unitary gates",
+     "A gate is valid only when it is unitary and maps its source state to its target state."},
+    {"Measured set category", "Number<0> and Number<1>",
+     "ZeroToOne: 0$\\to$1 and OneToZero: 1$\\to$0",
+     "Measurement maps quantum states to classical values and gates to functions."},
+};
+
+// The spacing inside the template argument lists is the report's.
+// clang-format off
+constexpr Tarvelic::Reporting::ProofDescription quantum_proofs[] = {
+    formula_check("\\mathrm{Category}(QuantumCategory)", QUANTUM_CHECK(QuantumCategory::valid),
+                  {"The quantum states and unitary gates satisfy the category checks.",
+                   "The quantum states and unitary gates fail the category checks."}),
+    formula_check("\\mathrm{Category}(Set01)", QUANTUM_CHECK(Set01::valid),
+                  {"The measured objects and functions form the target category.",
+                   "The measured objects and functions do not form a category."}),
+    formula_check("M(id_A)=id_{M(A)}", QUANTUM_CHECK(Measurement::maps_identities),
+                  {"Measurement preserves identities for every quantum object.",
+                   "Measurement does not preserve identities for every quantum object."}),
+    code_check(QUANTUM_CHECK(Measurement::template preserves_composition< Quantum::ZeroToOne, Quantum::OneToZero>),
+               {"The compile-time expression evaluated successfully.",
+                "The compile-time expression evaluated to false."},
+               quantum_forward_trace),
+    code_check(QUANTUM_CHECK(Measurement::template preserves_composition< Quantum::OneToZero, Quantum::ZeroToOne>),
+               {"The compile-time expression evaluated successfully.",
+                "The compile-time expression evaluated to false."},
+               quantum_reverse_trace),
+};
+// clang-format on
+
+constexpr Tarvelic::Reporting::ProofDescription quantum_ccc_proofs[] = {
+    formula_check("A terminal object exists", QUANTUM_CHECK(QuantumCCCWitness::terminal),
+                  {"The chosen terminal object has one morphism from each listed object.",
+                   "The chosen terminal object does not have exactly one morphism from each "
+                   "listed object."}),
+    formula_check("Binary products exist", QUANTUM_CHECK(QuantumCCCWitness::products),
+                  {"Product objects and projections satisfy the product witness.",
+                   "Product objects and projections fail the product witness."}),
+    formula_check("Exponentials exist", QUANTUM_CHECK(QuantumCCCWitness::exponentials),
+                  {"Exponential objects satisfy the exponential witness.",
+                   "Exponential objects fail the exponential witness."}),
+    formula_check("Evaluation exists", QUANTUM_CHECK(QuantumCCCWitness::evaluation),
+                  {"The evaluation morphism is supplied by the CCC witness.",
+                   "The CCC witness supplies no evaluation morphism of the right type."}),
+    formula_check("Curry and uncurry are inverse", QUANTUM_CHECK(QuantumCCCWitness::curry_uncurry),
+                  {"The curry/uncurry equations hold for the supplied witness.",
+                   "The curry/uncurry equations fail for the supplied witness."}),
+};
+
+// Both bibliography addresses are on this host.
+#define QUANTUM_BIBLIOGRAPHY_SITE "https://velnor.example.org"
+
+constexpr Tarvelic::Reporting::BibitemDescription quantum_bibliography[] = {
+    {"motivation", "Motivation: Velnor Logic.",
+     QUANTUM_BIBLIOGRAPHY_SITE "/imports/publications/Velnor_logic.pdf"},
+    {"brennix", "The Brennix.",
+     QUANTUM_BIBLIOGRAPHY_SITE "/imports/src/the_brennix/the_brennix.zip"},
+};
+
+#undef QUANTUM_BIBLIOGRAPHY_SITE
+
+// Static, so that every file that includes this one builds its scenario from its own tables.
+static constexpr Tarvelic::Reporting::ScenarioDescription quantum_scenario()
+{
+    return {
+        .author = "Ébrin Tasko",
+        .abstract = "A compile-time verification of quantum measurement and closure.",
+        .introduction = "This report checks a quantum category, its measurement functor, and the "
+                        "supplied CCC witnesses.",
+        .proposition = "Measurement is a functor, and the supplied quantum category is CCC.",
+        .category_definition =
+            "A category consists of objects, morphisms between objects, an identity morphism for "
+            "every object, and a composition operation. If $f:A\\to B$ and $g:B\\to C$, their "
+            "composite is $g\\circ f:A\\to C$. Composition is associative, and identities satisfy "
+            "$id_B\\circ f=f$ and $f\\circ id_A=f$.",
+        .functor_definition =
+            "A functor $F$ maps every object $A$ to $F(A)$ and every morphism $f:A\\to B$ to "
+            "$F(f):F(A)\\to F(B)$. It preserves identities $F(id_A)=id_{F(A)}$ and composition "
+            "$F(g\\circ f)=F(g)\\circ F(f)$.",
+        .ccc_definition = "A cartesian closed category has a terminal object, binary products, "
+                          "exponentials, evaluation, and compatible curry/uncurry operations.",
+        .title = "Quantum measurement functor proof",
+        .sets = quantum_sets,
+        .proofs = quantum_proofs,
+        .ccc_proofs = quantum_ccc_proofs,
+        .bibliography = quantum_bibliography,
+    };
+}

@@ -1,0 +1,276 @@
+// The category library's laws on small categories other than the quantum one, each stated as a
+// compile-time fact: this file does not build when a law gives the wrong answer.
+
+#include "category/cartesian_closed.hpp"
+#include "category/category.hpp"
+#include "category/functor.hpp"
+#include "category/morphism.hpp"
+#include "category/type_list.hpp"
+
+#include <type_traits>
+
+namespace {
+
+using Tarvelic::Category;
+using Tarvelic::Identity;
+using Tarvelic::TypeList;
+
+// A composite that the table does not give: a morphism, but none of the category's.
+template <class F, class G> struct Stray {
+    using source = typename F::source;
+    using target = typename G::target;
+};
+
+template <class F, class G, class Composite> struct Entry {
+};
+
+template <class F, class G, class... Entries> struct Lookup {
+    using type = Stray<F, G>;
+};
+template <class F, class G, class Composite, class... Rest>
+struct Lookup<F, G, Entry<F, G, Composite>, Rest...> {
+    using type = Composite;
+};
+template <class F, class G, class Other, class... Rest>
+struct Lookup<F, G, Other, Rest...> : Lookup<F, G, Rest...> {
+};
+
+// Composition by a table of entries for the pairs of arrows; identities are neutral on both sides.
+template <class... Entries> struct TableComposition {
+    template <class F, class G> struct Rule : Lookup<F, G, Entries...> {
+    };
+    template <class O, class G> struct Rule<Identity<O>, G> {
+        using type = G;
+    };
+    template <class F, class O> struct Rule<F, Identity<O>> {
+        using type = F;
+    };
+    template <class O> struct Rule<Identity<O>, Identity<O>> {
+        using type = Identity<O>;
+    };
+    template <class F, class G> using compose = typename Rule<F, G>::type;
+};
+
+template <class From, class To> struct Arrow {
+    using source = From;
+    using target = To;
+};
+
+// One object and nothing but its identity: cartesian closed, with the object for everything.
+struct Point {
+    using composition = TableComposition<>;
+};
+using PointCategory = Category<TypeList<Point>, TypeList<>>;
+
+struct PointWitness {
+    using terminal_object = Point;
+    template <class A, class B> using product = Point;
+    template <class A, class B> using first = Identity<Point>;
+    template <class A, class B> using second = Identity<Point>;
+    template <class A, class B> using exponential = Point;
+    template <class A, class B> using evaluation = Identity<Point>;
+    template <class X, class A, class B, class F> using curry = Identity<Point>;
+    template <class X, class A, class B, class G> using uncurry = Identity<Point>;
+};
+using PointClosed = Tarvelic::CartesianClosed<PointCategory, PointWitness>;
+
+static_assert(PointCategory::valid);
+static_assert(Tarvelic::has_terminal_object<PointCategory>());
+static_assert(PointClosed::terminal && PointClosed::products && PointClosed::exponentials &&
+              PointClosed::evaluation && PointClosed::curry_uncurry);
+
+// Witnesses that name a morphism the category does not have fail the property it stands in.
+struct StrayProjectionWitness : PointWitness {
+    template <class A, class B> using first = Arrow<Point, Point>;
+};
+using StrayProjection = Tarvelic::CartesianClosed<PointCategory, StrayProjectionWitness>;
+static_assert(StrayProjection::terminal && !StrayProjection::products);
+
+struct StrayEvaluationWitness : PointWitness {
+    template <class A, class B> using evaluation = Arrow<Point, Point>;
+};
+using StrayEvaluation = Tarvelic::CartesianClosed<PointCategory, StrayEvaluationWitness>;
+static_assert(StrayEvaluation::products && !StrayEvaluation::evaluation &&
+              !StrayEvaluation::exponentials && StrayEvaluation::curry_uncurry);
+
+struct StrayCurryWitness : PointWitness {
+    template <class X, class A, class B, class F> using curry = Arrow<Point, Point>;
+};
+using StrayCurry = Tarvelic::CartesianClosed<PointCategory, StrayCurryWitness>;
+static_assert(StrayCurry::exponentials && !StrayCurry::curry_uncurry);
+
+template <class Terminal> struct TerminalWitness : PointWitness {
+    using terminal_object = Terminal;
+};
+
+// The discrete category on two objects: a category, but no object is reached from the other one.
+struct Left {
+    using composition = TableComposition<>;
+};
+struct Right {
+    using composition = TableComposition<>;
+};
+using Discrete = Category<TypeList<Left, Right>, TypeList<>>;
+static_assert(Discrete::valid);
+static_assert(!Tarvelic::has_terminal_object<Discrete>());
+static_assert(!Tarvelic::CartesianClosed<Discrete, TerminalWitness<Left>>::terminal);
+static_assert(!Tarvelic::CartesianClosed<Discrete, TerminalWitness<Right>>::terminal);
+
+// One object and an arrow that is its own inverse: a category whose only object is reached from
+// itself twice, so it is no terminal object.
+struct Flipped;
+using Flip = Arrow<Flipped, Flipped>;
+struct Flipped {
+    using composition = TableComposition<Entry<Flip, Flip, Identity<Flipped>>>;
+};
+using Group2 = Category<TypeList<Flipped>, TypeList<Flip>>;
+static_assert(Group2::valid);
+static_assert(!Tarvelic::has_terminal_object<Group2>());
+static_assert(!Tarvelic::CartesianClosed<Group2, TerminalWitness<Flipped>>::terminal);
+
+// A retract: T -> P -> T is the identity, P -> T -> P the idempotent k. P with two copies of
+// t: P -> T has a morphism to it for every pair of morphisms into T, but from P two of them (id
+// and k), so it is no product of T with T; T itself, with identities, is one.
+struct Small;
+struct Large;
+using Retraction = Arrow<Large, Small>;
+using Section = Arrow<Small, Large>;
+using Idempotent = Arrow<Large, Large>;
+using RetractTable = TableComposition<
+    Entry<Section, Retraction, Identity<Small>>, Entry<Retraction, Section, Idempotent>,
+    Entry<Idempotent, Idempotent, Idempotent>, Entry<Idempotent, Retraction, Retraction>,
+    Entry<Section, Idempotent, Section>>;
+struct Small {
+    using composition = RetractTable;
+};
+struct Large {
+    using composition = RetractTable;
+};
+using Retract = Category<TypeList<Small, Large>, TypeList<Retraction, Section, Idempotent>>;
+static_assert(Retract::valid);
+
+template <class P, class Projection> struct ProductWitness : PointWitness {
+    template <class A, class B> using product = P;
+    template <class A, class B> using first = Projection;
+    template <class A, class B> using second = Projection;
+};
+static_assert(!Tarvelic::CartesianClosed<
+              Retract, ProductWitness<Large, Retraction>>::template is_product<Small, Small>);
+static_assert(Tarvelic::CartesianClosed<
+              Retract, ProductWitness<Small, Identity<Small>>>::template is_product<Small, Small>);
+
+// Small is terminal, so X x Small is X. As the exponential Small^Small, Small is universal; Large,
+// with the retraction as evaluation, is reached from Large by both id and k.
+template <class E, class Evaluation> struct ExponentialWitness : PointWitness {
+    template <class A, class B> using product = A;
+    template <class A, class B> using first = Identity<A>;
+    template <class A, class B> using second = Retract::sole<A, B>;
+    template <class A, class B> using exponential = E;
+    template <class A, class B> using evaluation = Evaluation;
+};
+static_assert(Tarvelic::CartesianClosed<Retract, ExponentialWitness<Small, Identity<Small>>>::
+                  template is_exponential<Small, Small>);
+static_assert(
+    !Tarvelic::CartesianClosed<
+        Retract, ExponentialWitness<Large, Retraction>>::template is_exponential<Small, Small>);
+
+// curry then uncurry gives back every f: Small -> B, but uncurry then curry sends k: Large ->
+// Large to the identity: not inverse.
+template <class X>
+using CanonicalToLarge = std::conditional_t<std::is_same_v<X, Small>, Section, Identity<Large>>;
+template <class B>
+using CanonicalFromSmall = std::conditional_t<std::is_same_v<B, Small>, Identity<Small>, Section>;
+struct LopsidedWitness : PointWitness {
+    template <class A, class B> using product = Small;
+    template <class A, class B> using exponential = Large;
+    template <class X, class A, class B, class F> using curry = CanonicalToLarge<X>;
+    template <class X, class A, class B, class G> using uncurry = CanonicalFromSmall<B>;
+};
+static_assert(!Tarvelic::CartesianClosed<Retract, LopsidedWitness>::curry_uncurry);
+
+// f: A -> B and g: B -> A, with no entry for f then g: not closed under composition.
+struct Away;
+struct Back;
+using There = Arrow<Away, Back>;
+using Return = Arrow<Back, Away>;
+struct Away {
+    using composition = TableComposition<Entry<Return, There, Identity<Back>>>;
+};
+struct Back {
+    using composition = TableComposition<Entry<Return, There, Identity<Back>>>;
+};
+using Unclosed = Category<TypeList<Away, Back>, TypeList<There, Return>>;
+static_assert(Tarvelic::identities_are_neutral<Unclosed::morphisms>());
+static_assert(!Tarvelic::closed_under_composition<Unclosed::morphisms>());
+static_assert(!Unclosed::valid);
+
+// One object, arrows e and f, where e then e is f but e then f is e: closed, yet
+// (e then e) then e = f then e = f differs from e then (e then e) = e then f = e.
+struct Skewed;
+using E = Arrow<Skewed, Skewed>;
+struct F {
+    using source = Skewed;
+    using target = Skewed;
+};
+struct Skewed {
+    using composition =
+        TableComposition<Entry<E, E, F>, Entry<E, F, E>, Entry<F, E, F>, Entry<F, F, F>>;
+};
+using Skew = Category<TypeList<Skewed>, TypeList<E, F>>;
+static_assert(Tarvelic::identities_are_neutral<Skew::morphisms>());
+static_assert(Tarvelic::closed_under_composition<Skew::morphisms>());
+static_assert(!Tarvelic::composition_is_associative<Skew::morphisms>());
+static_assert(!Skew::valid);
+
+// A rule that gives the arrow for every pair, so that the identity then itself is not the
+// identity.
+struct Sticky;
+using S = Arrow<Sticky, Sticky>;
+struct Sticky {
+    struct composition {
+        template <class F1, class G1> using compose = S;
+    };
+};
+using StickyCategory = Category<TypeList<Sticky>, TypeList<S>>;
+static_assert(!Tarvelic::identities_are_neutral<StickyCategory::morphisms>());
+static_assert(!StickyCategory::valid);
+
+// A rule under which identities are neutral on the left only: f then id is no longer f.
+struct LeftOnly;
+using L = Arrow<LeftOnly, LeftOnly>;
+struct LeftOnly {
+    struct composition {
+        template <class F1, class G1> struct Rule {
+            using type = Stray<F1, G1>;
+        };
+        template <class O, class G1> struct Rule<Identity<O>, G1> {
+            using type = G1;
+        };
+        template <class F1, class G1> using compose = typename Rule<F1, G1>::type;
+    };
+};
+using LeftOnlyCategory = Category<TypeList<LeftOnly>, TypeList<L>>;
+static_assert(!Tarvelic::identities_are_neutral<LeftOnlyCategory::morphisms>());
+
+// A functor must land on the target's own identities: sending the point to an object that the
+// target lacks does not preserve them, even where the images are identities.
+struct Stranger {
+    using composition = TableComposition<>;
+};
+template <class Object> using ToLeft = Left;
+template <class Object> using ToStranger = Stranger;
+template <class M> using IdentityOfLeft = Identity<Left>;
+template <class M> using IdentityOfStranger = Identity<Stranger>;
+static_assert(Tarvelic::Functor<PointCategory, Discrete, ToLeft, IdentityOfLeft>::maps_identities);
+static_assert(
+    !Tarvelic::Functor<PointCategory, Discrete, ToStranger, IdentityOfStranger>::maps_identities);
+static_assert(
+    !Tarvelic::Functor<PointCategory, Discrete, ToLeft, IdentityOfStranger>::maps_identities);
+
+// A morphism whose ends are not objects of the category.
+using Outside = Category<TypeList<Left>, TypeList<Arrow<Left, Right>>>;
+static_assert(!Tarvelic::ends_are_objects<Outside::objects, Outside::morphisms>());
+static_assert(!Outside::valid);
+static_assert(!Tarvelic::CartesianClosed<Outside, TerminalWitness<Right>>::terminal);
+
+} // namespace
