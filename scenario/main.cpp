@@ -15,7 +15,8 @@ int main()
     const Tarvelic::Reporting::ScenarioDescription scenario = quantum_scenario();
     Tarvelic::Reporting::print_latex(std::cout, scenario);
 
-    // A full disk or a closed descriptor must not pass for a finished report.
+    // A full disk or a closed descriptor must not pass for a finished report: a piece that did
+    // not go out has already marked the stream bad, and so does a failed final flush.
     std::cout.flush();
     if (!std::cout) {
         const int cause = errno;

@@ -1,3 +1,4 @@
+#include "reporting/date_format.hpp"
 #include "reporting/latex_report.hpp"
 #include "tests/document_text.hpp"
 
@@ -106,13 +107,46 @@ TEST(Document, FrontMatterFieldsAreWrittenUnchanged)
               "\\begin{theorem}{Functor}{functor}\n$F(f)$\n\\end{theorem}\n");
 }
 
+// The clock is read before and after, so that a run across midnight still finds its date.
 TEST(Document, DateIsTheCurrentDate)
 {
-    const std::string date = current_date();
-    EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d{4}\. \d{2}\. \d{2}\.)"))) << date;
+    const std::string before = current_date();
     const std::string doc = render(ScenarioDescription{});
-    EXPECT_NE(doc.find("\\date{" + date + "}\n"), std::string::npos);
+    const std::string after = current_date();
+    EXPECT_TRUE(std::regex_match(before, std::regex(R"(\d{4}\. \d{2}\. \d{2}\.)"))) << before;
+    EXPECT_TRUE(doc.find("\\date{" + before + "}\n") != std::string::npos ||
+                doc.find("\\date{" + after + "}\n") != std::string::npos);
 }
+
+// Days and months below ten, and days that could pass for a month, on fixed dates.
+struct DateCase {
+    int year;
+    int month;
+    int day;
+    std::string_view expected;
+};
+
+void PrintTo(const DateCase& c, std::ostream* os)
+{
+    *os << c.expected;
+}
+
+class DateFormat : public testing::TestWithParam<DateCase> {};
+
+TEST_P(DateFormat, IsYearMonthDayWithLeadingZeros)
+{
+    std::tm local{};
+    local.tm_year = GetParam().year - 1900;
+    local.tm_mon = GetParam().month - 1;
+    local.tm_mday = GetParam().day;
+    EXPECT_EQ(format_date(local), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedDays, DateFormat,
+                         testing::Values(DateCase{2026, 1, 5, "2026. 01. 05."},
+                                         DateCase{2026, 11, 12, "2026. 11. 12."},
+                                         DateCase{2027, 3, 31, "2027. 03. 31."},
+                                         DateCase{1999, 12, 1, "1999. 12. 01."}));
 
 TEST(Document, EachCallWritesAWholeDocument)
 {

@@ -17,9 +17,23 @@ struct EscapeCase {
     std::string_view expected;
 };
 
+// Test names show the input as a C string literal would: printable ASCII as it is, every other
+// byte as \xNN, so that a NUL or a stray byte of UTF-8 reaches the log as text.
 void PrintTo(const EscapeCase& c, std::ostream* os)
 {
-    *os << '"' << c.input << '"';
+    static constexpr char hex[] = "0123456789abcdef";
+    *os << '"';
+    for (const char ch : c.input) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte == '"' || byte == '\\') {
+            *os << '\\' << ch;
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            *os << ch;
+        } else {
+            *os << "\\x" << hex[byte >> 4] << hex[byte & 0xf];
+        }
+    }
+    *os << '"';
 }
 
 template <void (*write)(std::ostream&, std::string_view)> std::string escape(std::string_view in)
@@ -84,6 +98,12 @@ TEST(Escape, AppendsToWhatTheStreamHolds)
     write_latex_math(out, "c_d");
     out << "]";
     EXPECT_EQ(out.str(), "[a\\_bc\\_d]");
+}
+
+TEST(Escape, TestNamesShowEveryByteAsText)
+{
+    EXPECT_EQ(testing::PrintToString(EscapeCase{"a\0\"\\\xc3\xa9\n"sv, ""}),
+              "\"a\\x00\\\"\\\\\\xc3\\xa9\\x0a\"");
 }
 
 TEST(Escape, IgnoresFieldWidth)

@@ -58,11 +58,25 @@ fi
 echo $? >"$work/status"
 expect_write_failure "closed standard output" "Bad file descriptor"
 
-# A reader that stops early ends the program instead of hanging it.
-timeout 20 "$program" | head -n 1 >"$work/first"
-[ "${PIPESTATUS[0]}" -ne 124 ] || fail "the program hung after its reader closed the pipe"
-first=$(<"$work/first")
-[ "$first" = '\documentclass[11pt,a4paper]{article}' ] || fail "first line is '$first'"
+# A reader that has gone before the program writes. The pipe is a FIFO whose only reader is
+# closed before the program starts, so its first write meets no reader on every run.
+fifo="$work/fifo"
+mkfifo "$fifo"
+without_reader() { # COMMAND... with standard output on a pipe that nobody reads
+    exec 3<>"$fifo" 4>"$fifo"
+    exec 3<&-
+    "$@" >&4 2>"$work/err"
+    echo $? >"$work/status"
+    exec 4>&-
+}
+# With SIGPIPE ignored, the write fails with EPIPE and the program says so.
+without_reader env --ignore-signal=PIPE "$program"
+expect_write_failure "reader gone, SIGPIPE ignored" "Broken pipe"
+# With SIGPIPE at its default, the signal ends the program, as it ends any filter.
+without_reader env --default-signal=PIPE "$program"
+status=$(<"$work/status")
+[ "$status" -eq $((128 + 13)) ] || fail "reader gone, SIGPIPE default: exit status $status, not 141"
+[ -s "$work/err" ] && fail "reader gone, SIGPIPE default: wrote to standard error: $(cat "$work/err")"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"
