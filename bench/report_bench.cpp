@@ -47,7 +47,7 @@ void report_limit(benchmark::State& state)
 void scaled_report(benchmark::State& state)
 {
     const auto scale = static_cast<std::size_t>(state.range(0));
-    const ScaledScenario scaled = make_scaled_scenario(scale, scale);
+    const ScaledScenario scaled(scale, scale);
     const std::size_t size = document_of(scaled.scenario).size();
     DiscardStream sink;
     for (auto _ : state) {

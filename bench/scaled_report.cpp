@@ -17,7 +17,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::ios_base::sync_with_stdio(false);
-    const ScaledScenario scaled = make_scaled_scenario(static_cast<std::size_t>(scale), capacity);
+    const ScaledScenario scaled(static_cast<std::size_t>(scale), capacity);
     Tarvelic::Reporting::print_latex(std::cout, scaled.scenario);
     std::cout.flush();
     return std::cout ? 0 : 1;

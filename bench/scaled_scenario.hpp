@@ -11,13 +11,22 @@
 #include <span>
 #include <vector>
 
+// Local to each file, as the tables it copies are.
+namespace {
+
+// `scenario` views the holder's own vectors, so the holder stays where it was built: it can be
+// neither copied nor moved.
 struct ScaledScenario {
     std::vector<Tarvelic::Reporting::ProofDescription> proofs;
     std::vector<Tarvelic::Reporting::ProofDescription> ccc_proofs;
     Tarvelic::Reporting::ScenarioDescription scenario;
+
+    ScaledScenario(std::size_t scale, std::size_t capacity);
+    ScaledScenario(const ScaledScenario&) = delete;
+    ScaledScenario& operator=(const ScaledScenario&) = delete;
 };
 
-inline std::vector<Tarvelic::Reporting::ProofDescription>
+std::vector<Tarvelic::Reporting::ProofDescription>
 repeated(std::span<const Tarvelic::Reporting::ProofDescription> rows, std::size_t copies)
 {
     std::vector<Tarvelic::Reporting::ProofDescription> out;
@@ -28,12 +37,12 @@ repeated(std::span<const Tarvelic::Reporting::ProofDescription> rows, std::size_
     return out;
 }
 
-inline ScaledScenario make_scaled_scenario(std::size_t scale, std::size_t capacity)
+ScaledScenario::ScaledScenario(std::size_t scale, std::size_t capacity)
+    : proofs(repeated(quantum_proofs, capacity)),
+      ccc_proofs(repeated(quantum_ccc_proofs, capacity)), scenario(quantum_scenario())
 {
-    ScaledScenario scaled{repeated(quantum_proofs, capacity),
-                          repeated(quantum_ccc_proofs, capacity), quantum_scenario()};
-    scaled.scenario.proofs = std::span(scaled.proofs).first(std::size(quantum_proofs) * scale);
-    scaled.scenario.ccc_proofs =
-        std::span(scaled.ccc_proofs).first(std::size(quantum_ccc_proofs) * scale);
-    return scaled;
+    scenario.proofs = std::span(proofs).first(std::size(quantum_proofs) * scale);
+    scenario.ccc_proofs = std::span(ccc_proofs).first(std::size(quantum_ccc_proofs) * scale);
 }
+
+} // namespace

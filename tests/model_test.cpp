@@ -228,4 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "listed object."}),
     [](const testing::TestParamInfo<ModelCase>& info) { return info.param.name; });
 
+// The other half of the linkage test: this file's scenario views this file's tables.
+TEST(ScenarioLinkage, ViewsTheModelTestsTables)
+{
+    EXPECT_EQ(::quantum_scenario().proofs.data(), ::quantum_proofs);
+    EXPECT_EQ(built_in::quantum_scenario().proofs.data(), built_in::quantum_proofs);
+}
+
 } // namespace
