@@ -1,20 +1,36 @@
 # Writes report.tex with the program and, where TeX is installed, typesets it into report.pdf.
-# TeX runs in a folder of its own, so its auxiliary files stay out of the way.
-# Usage: cmake -DPROGRAM=<quantum_report> -DOUTPUT_DIR=<folder> -P make_report.cmake
+# Each file is written only when its content changes (the report's date changes it once a day),
+# and only then is a line printed. TeX runs in a folder of its own, so its auxiliary files stay
+# out of the way.
+# Usage: cmake -DPROGRAM=<quantum_report> -DOUTPUT_DIR=<folder> -DTEX_PACKAGES=<list file>
+#              -P make_report.cmake
 
 set(tex "${OUTPUT_DIR}/report.tex")
-execute_process(COMMAND "${PROGRAM}" OUTPUT_FILE "${tex}" RESULT_VARIABLE status)
+set(pdf "${OUTPUT_DIR}/report.pdf")
+set(fresh "${OUTPUT_DIR}/report.tex.new")
+execute_process(COMMAND "${PROGRAM}" OUTPUT_FILE "${fresh}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "quantum_report failed (${status}); ${tex} is not complete")
+    file(REMOVE "${fresh}")
+    message(FATAL_ERROR "quantum_report failed (${status}); ${tex} is left as it was")
 endif()
-message(STATUS "Wrote ${tex}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${fresh}" "${tex}"
+    RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
+if(differs)
+    file(RENAME "${fresh}" "${tex}")
+    message(STATUS "Wrote ${tex}")
+else()
+    file(REMOVE "${fresh}")
+endif()
 
 find_program(PDFLATEX pdflatex)
 find_program(LATEXMK latexmk)
 if(NOT PDFLATEX)
-    message(STATUS "No report.pdf: pdflatex not found. On Debian: apt-get install "
-        "texlive-latex-base texlive-latex-recommended texlive-latex-extra texlive-science "
-        "texlive-fonts-recommended lmodern latexmk")
+    file(STRINGS "${TEX_PACKAGES}" packages)
+    list(JOIN packages " " packages)
+    message(STATUS "No report.pdf: pdflatex not found. On Debian: apt-get install ${packages}")
+    return()
+endif()
+if(NOT differs AND EXISTS "${pdf}" AND NOT "${tex}" IS_NEWER_THAN "${pdf}")
     return()
 endif()
 
@@ -37,5 +53,5 @@ endif()
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "Typesetting failed; see ${work}/report.log\n${log}")
 endif()
-file(COPY_FILE "${work}/report.pdf" "${OUTPUT_DIR}/report.pdf")
-message(STATUS "Wrote ${OUTPUT_DIR}/report.pdf")
+file(COPY_FILE "${work}/report.pdf" "${pdf}")
+message(STATUS "Wrote ${pdf}")

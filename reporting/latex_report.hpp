@@ -1,9 +1,13 @@
 #pragma once
 
-// The LaTeX report writer. Every function appends to the stream it is given and never flushes,
-// closes or queries it: checking for write errors is the caller's business.
+// The LaTeX report writer. Every function appends to the stream it is given, straight to its
+// buffer, and never flushes or closes it. A piece that the buffer does not take in full marks the
+// stream bad, as unformatted output does (and throws where the stream's exceptions ask for it);
+// otherwise the writer goes on to the end of its text, so the caller checks the stream once, at
+// the end.
 
-#include "reporting/descriptions.hpp"
+// Beside this header, in the source tree and where it is installed.
+#include "descriptions.hpp"
 
 #include <ostream>
 #include <string>
@@ -14,6 +18,11 @@ namespace Tarvelic::Reporting {
 // Writes `text` so that LaTeX sets its characters literally in running text or typewriter type,
 // with break points after ",", ":" and "=" and around "<" and ">". Bytes from 0x80 up pass
 // through, so UTF-8 survives.
+//
+// Both escapers are meant for single-line text of printable ASCII, spaces and UTF-8 letters that
+// the document's fonts have. Every other byte passes through unchanged and is LaTeX's to read: a
+// line feed ends the line, a blank line ends the paragraph (and is refused inside a typewriter
+// group or a paragraph heading), and pdfLaTeX refuses most other control bytes.
 void write_latex_text(std::ostream& os, std::string_view text);
 
 // Writes `text` for use between dollar signs: "#", "%", "&", "^" and "_" print literally, while

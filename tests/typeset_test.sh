@@ -19,8 +19,8 @@ for tool in pdflatex pdftotext; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ "${#missing[@]}" -gt 0 ]; then
-    echo "not typeset: ${missing[*]} not found (Debian: texlive-latex-base texlive-latex-recommended" \
-        "texlive-latex-extra texlive-science texlive-fonts-recommended lmodern poppler-utils)"
+    packages=$(tr '\n' ' ' <"$(dirname "$0")/../tex-packages.txt")
+    echo "not typeset: ${missing[*]} not found (Debian: ${packages}poppler-utils)"
     [ "${CI:-}" = true ] && exit 1
     exit 77
 fi

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix: the installed program writes the golden document, and
+# its manual page is where man looks for it under that prefix. Every file the install is said to
+# put there is there.
+# Usage: install_test.sh BUILD_DIR PREFIX GOLDEN
+set -u
+build=$1
+prefix=$2
+golden=$3
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+rm -rf "$prefix"
+if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
+    echo "FAIL: cmake --install failed:"
+    cat "$prefix.log"
+    exit 1
+fi
+
+for file in bin/quantum_report share/man/man1/quantum_report.1.gz \
+    include/tarvelic/reporting/latex_report.hpp include/tarvelic/reporting/descriptions.hpp \
+    lib/libtarvelic_reporting.a lib/cmake/quantum_report/quantum_reportConfig.cmake \
+    lib/cmake/quantum_report/quantum_reportConfigVersion.cmake \
+    lib/cmake/quantum_report/quantum_reportTargets.cmake; do
+    [ -e "$prefix/$file" ] || fail "not installed: $file"
+done
+# Nothing else: no internal header, no test or benchmark.
+unexpected=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/quantum_report$' \
+    -e '^./share/man/man1/quantum_report.1.gz$' -e '^./include/tarvelic/reporting/[a-z_]*\.hpp$' \
+    -e '^./lib/libtarvelic_reporting.a$' -e '^./lib/cmake/quantum_report/quantum_report[A-Za-z-]*\.cmake$')
+[ -z "$unexpected" ] || fail "installed besides: $unexpected"
+headers=$(ls "$prefix/include/tarvelic/reporting")
+[ "$headers" = $'descriptions.hpp\nlatex_report.hpp' ] || fail "installed headers: $headers"
+
+undated() { sed -E 's/\\date\{[0-9]{4}\. [0-9]{2}\. [0-9]{2}\.\}/\\date{DATE}/'; }
+if ! diff -u "$golden" <("$prefix/bin/quantum_report" | undated) >"$prefix.diff"; then
+    fail "the installed program's document differs from the golden copy"
+    head -20 "$prefix.diff"
+fi
+
+if command -v man >/dev/null; then
+    found=$(man -M "$prefix/share/man" -w quantum_report 2>&1)
+    [ "$found" = "$prefix/share/man/man1/quantum_report.1.gz" ] || fail "man -M finds '$found'"
+    page=$(man -M "$prefix/share/man" quantum_report 2>&1 | col -bx | tr -s ' \n' ' ')
+    [[ "$page" == *"NAME quantum_report - write a LaTeX report that quantum measurement is"* ]] ||
+        fail "man shows: $page"
+elif [ "${CI:-}" = true ]; then
+    fail "man not found (Debian: man-db)"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed into $prefix"

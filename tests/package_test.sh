@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Makes the Debian packages with cpack and checks them: what the program package holds, that no
+# path of the build folder went into either, that the program taken out of it runs and writes the
+# golden document, and the metadata.
+# Usage: package_test.sh BUILD_DIR WORK_DIR GOLDEN
+set -u
+build=$1
+work=$2
+golden=$3
+for tool in cpack dpkg-deb; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool not found (Debian: dpkg-dev)"; exit 1; }
+done
+rm -rf "$work" && mkdir -p "$work"
+if ! (cd "$build" && cpack -G DEB -B "$work") >"$work/cpack.log" 2>&1; then
+    echo "FAIL: cpack failed:"
+    cat "$work/cpack.log"
+    exit 1
+fi
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+program=$(ls "$work"/quantum-report_*.deb 2>/dev/null)
+development=$(ls "$work"/libtarvelic-reporting-dev_*.deb 2>/dev/null)
+[ -n "$program" ] || { echo "FAIL: no quantum-report package in $work"; ls "$work"; exit 1; }
+[ -n "$development" ] || fail "no libtarvelic-reporting-dev package in $work"
+
+contents() { dpkg-deb --contents "$1" | awk '{ print $NF }' | grep -v '/$'; }
+listed=$(contents "$program")
+[ "$listed" = $'./usr/bin/quantum_report\n./usr/share/man/man1/quantum_report.1.gz' ] ||
+    fail "quantum-report holds: $listed"
+if [ -n "$development" ]; then
+    dev_listed=$(contents "$development")
+    for file in ./usr/include/tarvelic/reporting/latex_report.hpp \
+        ./usr/lib/libtarvelic_reporting.a ./usr/lib/cmake/quantum_report/quantum_reportConfig.cmake; do
+        grep -qxF "$file" <<<"$dev_listed" || fail "libtarvelic-reporting-dev lacks $file"
+    done
+fi
+
+absolute_build=$(cd "$build" && pwd)
+for deb in $program $development; do
+    dpkg-deb -x "$deb" "$work/root"
+done
+if grep -rlF "$absolute_build" "$work/root" >"$work/leaks"; then
+    fail "the build folder's path is written in: $(cat "$work/leaks")"
+fi
+
+undated() { sed -E 's/\\date\{[0-9]{4}\. [0-9]{2}\. [0-9]{2}\.\}/\\date{DATE}/'; }
+if ! diff -u "$golden" <("$work/root/usr/bin/quantum_report" | undated) >"$work/diff"; then
+    fail "the packaged program's document differs from the golden copy"
+    head -20 "$work/diff"
+fi
+
+field() { dpkg-deb --field "$1" "$2"; }
+[ "$(field "$program" Package)" = quantum-report ] || fail "package name $(field "$program" Package)"
+[ -n "$(field "$program" Maintainer)" ] || fail "no maintainer"
+field "$program" Description | grep -q "quantum measurement is a functor" ||
+    fail "description: $(field "$program" Description)"
+echo "quantum-report depends on: '$(field "$program" Depends)'"
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "packages: $(basename "$program") $(basename "$development")"
