@@ -69,8 +69,8 @@ template <class C, class W> struct CartesianClosed {
                 return all_of(hom<X, A>{}, []<class F>(std::type_identity<F>) {
                     return all_of(hom<X, B>{}, []<class G>(std::type_identity<G>) {
                         return count_if(hom<X, P>{}, []<class H>(std::type_identity<H>) {
-                                   return std::is_same_v<Compose<H, P1>, F> &&
-                                          std::is_same_v<Compose<H, P2>, G>;
+                                   return std::is_same_v<TryCompose<H, P1>, F> &&
+                                          std::is_same_v<TryCompose<H, P2>, G>;
                                }) == 1;
                     });
                 });

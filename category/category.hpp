@@ -30,12 +30,15 @@ template <class Morphisms> constexpr bool morphisms_are_valid()
     });
 }
 
+// The laws below compose with TryCompose, which asks nothing of a pair whose ends do not meet:
+// they walk every pair and skip those.
+
 // id_A then f is f, and f then id_B is f, for every f: A -> B.
 template <class Morphisms> constexpr bool identities_are_neutral()
 {
     return all_of(Morphisms{}, []<class F>(std::type_identity<F>) {
-        return std::is_same_v<Compose<Identity<typename F::source>, F>, F> &&
-               std::is_same_v<Compose<F, Identity<typename F::target>>, F>;
+        return std::is_same_v<TryCompose<Identity<typename F::source>, F>, F> &&
+               std::is_same_v<TryCompose<F, Identity<typename F::target>>, F>;
     });
 }
 
@@ -44,11 +47,7 @@ template <class Morphisms> constexpr bool closed_under_composition()
 {
     return all_of(Morphisms{}, []<class F>(std::type_identity<F>) {
         return all_of(Morphisms{}, []<class G>(std::type_identity<G>) {
-            if constexpr (Composable<F, G>) {
-                return contains<Morphisms, Compose<F, G>>;
-            } else {
-                return true;
-            }
+            return !Composable<F, G> || contains<Morphisms, TryCompose<F, G>>;
         });
     });
 }
@@ -59,11 +58,9 @@ template <class Morphisms> constexpr bool composition_is_associative()
     return all_of(Morphisms{}, []<class F>(std::type_identity<F>) {
         return all_of(Morphisms{}, []<class G>(std::type_identity<G>) {
             return all_of(Morphisms{}, []<class H>(std::type_identity<H>) {
-                if constexpr (Composable<F, G> && Composable<G, H>) {
-                    return std::is_same_v<Compose<Compose<F, G>, H>, Compose<F, Compose<G, H>>>;
-                } else {
-                    return true;
-                }
+                return !Composable<F, G> || !Composable<G, H> ||
+                       std::is_same_v<TryCompose<TryCompose<F, G>, H>,
+                                      TryCompose<F, TryCompose<G, H>>>;
             });
         });
     });
