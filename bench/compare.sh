@@ -30,27 +30,38 @@ trap 'rm -rf "$work"' EXIT
 "${CXX:-c++}" -O2 -static "$work/one_write.cpp" -o "$work/one_write"
 cmp -s <("$work/one_write") "$work/report.tex" || { echo "one_write differs" >&2; exit 1; }
 
-instructions() {
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
-        sed -n 's/.*Collected : *//p'
+instructions() { # COMMAND: the instruction count, or a failure with valgrind's own words
+    local log count
+    log=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null) || {
+        echo "compare.sh: valgrind $* failed:" >&2
+        echo "$log" >&2
+        return 1
+    }
+    count=$(sed -n 's/.*Collected : *//p' <<<"$log")
+    [ -n "$count" ] || { echo "compare.sh: no count from valgrind $*:" >&2; echo "$log" >&2; return 1; }
+    echo "$count"
 }
 program_ir=$(instructions "$program")
 limit_ir=$(instructions "$work/one_write")
 
 # hyperfine runs one command's runs, then the other's; alternating rounds keep drift out.
+# Without a shell, hyperfine splits each command into words itself, honouring quotes; the paths
+# are quoted for it, so that a folder with a space in its name stays one word. Each command is
+# named, so that the CSV rows are found by name whatever the paths hold.
 rounds=5
 for round in $(seq "$rounds"); do
     hyperfine -N --style none --warmup 20 --runs 300 --export-csv "$work/round$round.csv" \
-        "$program" "cat $work/report.tex" >/dev/null 2>&1
+        -n program "'$program'" -n cat "cat '$work/report.tex'" >/dev/null
 done
-median_of() { # command prefix -> median of the rounds' medians, in microseconds
-    cat "$work"/round*.csv | awk -F, -v prefix="$1" 'index($1, prefix) == 1 { print $4 * 1e6 }' |
+median_of() { # command name -> median of the rounds' medians, in microseconds
+    cat "$work"/round*.csv | awk -F, -v name="$1" '$1 == name { print $4 * 1e6 }' |
         sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
-program_us=$(median_of "$program")
-cat_us=$(median_of "cat ")
+program_us=$(median_of program)
+cat_us=$(median_of cat)
+[ -n "$program_us" ] && [ -n "$cat_us" ] || { echo "compare.sh: no hyperfine figures" >&2; exit 1; }
 
-peak_kb() { /usr/bin/time -f %M "$scaled" "$1" 2>&1 >/dev/null; }
+peak_kb() { /usr/bin/time -f %M -o "$work/peak" "$scaled" "$1" >/dev/null && cat "$work/peak"; }
 peak_1=$(peak_kb 1)
 peak_1000=$(peak_kb 1000)
 
@@ -65,7 +76,7 @@ echo
 
 # The writer: each benchmark beside its limit, medians of repeated runs.
 "$bench" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv 2>/dev/null >"$work/bench.csv"
+    --benchmark_format=csv >"$work/bench.csv"
 awk -F, '
     $1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); time[name] = $3; rate[name] = $6 }
     END {

@@ -368,6 +368,30 @@ TEST(Document, BibliographyEscapesTitlesOnly)
               "\\bibitem{k2} No address.\n");
 }
 
+// Flushing is the caller's business: a writer that flushed would cost a system call per
+// document at least, and would hand a pipe its report in pieces the caller did not ask for.
+TEST(Document, WriterNeverFlushesTheStream)
+{
+    struct CountingSink : std::streambuf {
+        int syncs = 0;
+        int sync() override { return ++syncs, 0; }
+        int_type overflow(int_type c) override { return c; }
+    } sink;
+    std::ostream os(&sink);
+    const TraceDescription step[] = {{"a::b", "", "", "", true}};
+    const ProofDescription proof{"s_1", "t", "x", true, step, true};
+    const BibitemDescription entry{"k", "T.", "https://x.example.org"};
+    ScenarioDescription scenario{};
+    scenario.proofs = {&proof, 1};
+    scenario.ccc_proofs = {&proof, 1};
+    scenario.bibliography = {&entry, 1};
+    print_latex(os, scenario);
+    write_latex_text(os, "a_b");
+    write_latex_math(os, "a_b");
+    EXPECT_EQ(sink.syncs, 0);
+    EXPECT_TRUE(os.good());
+}
+
 // The writer goes straight to the stream's buffer; a stream without one gets nothing, and no crash.
 TEST(Document, StreamWithoutABufferIsLeftAlone)
 {

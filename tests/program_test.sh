@@ -57,6 +57,15 @@ fi
 "$program" >&- 2>"$work/err"
 echo $? >"$work/status"
 expect_write_failure "closed standard output" "Bad file descriptor"
+# A file that may not grow past 9 KiB: the first buffer (8 KiB) goes out, and only the last write,
+# the final flush, fails.
+(
+    ulimit -f 9
+    env --ignore-signal=XFSZ "$program" >"$work/limited.tex" 2>"$work/err"
+    echo $? >"$work/status"
+)
+expect_write_failure "file size limit" "File too large"
+[ "$(stat -c %s "$work/limited.tex")" -gt 8192 ] || fail "file size limit: the first buffer did not go out"
 
 # A reader that has gone before the program writes. The pipe is a FIFO whose only reader is
 # closed before the program starts, so its first write meets no reader on every run.
