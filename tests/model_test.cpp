@@ -11,15 +11,19 @@
 #include <regex>
 #include <string>
 
+// Each model below declares only what it replaces; the tables find the rest of the built-in
+// model at the outer level.
+
+// The rest of the model, rebuilt over other states and gates.
+template <class Zero, class One, class ZeroToOne, class OneToZero> struct OverGates {
+    using Category =
+        Tarvelic::Category<Tarvelic::TypeList<Zero, One>, Tarvelic::TypeList<ZeroToOne, OneToZero>>;
+    using Measurement = Tarvelic::Functor<Category, Set01, MeasureObject, MeasureMorphism>;
+    using Witness = Tarvelic::CartesianClosed<Category, Quantum::CodiscreteWitness<Category, Zero>>;
+};
+
 // The built-in model itself, through the same inclusion as the broken ones.
 namespace built_in {
-namespace Quantum = ::Quantum;
-using ::Measurement;
-using ::MeasureMorphism;
-using ::MeasureObject;
-using ::QuantumCategory;
-using ::QuantumCCCWitness;
-using ::Set01;
 #include "scenario/quantum_tables.hpp"
 } // namespace built_in
 
@@ -31,16 +35,10 @@ using namespace ::Quantum;
 using ZeroToOne = Gate<Zero, One, real_matrix(0, 1, 1, 1)>;
 using OneToZero = Gate<One, Zero, real_matrix(-1, 1, 1, 0)>;
 } // namespace Quantum
-using QuantumCategory =
-    Tarvelic::Category<Tarvelic::TypeList<Quantum::Zero, Quantum::One>,
-                       Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero>>;
-using ::MeasureMorphism;
-using ::MeasureObject;
-using ::Set01;
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-using QuantumCCCWitness =
-    Tarvelic::CartesianClosed<QuantumCategory,
-                              ::Quantum::CodiscreteWitness<QuantumCategory, Quantum::Zero>>;
+using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
+using QuantumCategory = Rebuilt::Category;
+using Measurement = Rebuilt::Measurement;
+using QuantumCCCWitness = Rebuilt::Witness;
 #include "scenario/quantum_tables.hpp"
 } // namespace gate_not_unitary
 
@@ -50,16 +48,10 @@ namespace Quantum {
 using namespace ::Quantum;
 using ZeroToOne = Gate<Zero, One, identity_matrix>;
 } // namespace Quantum
-using QuantumCategory =
-    Tarvelic::Category<Tarvelic::TypeList<Quantum::Zero, Quantum::One>,
-                       Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero>>;
-using ::MeasureMorphism;
-using ::MeasureObject;
-using ::Set01;
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-using QuantumCCCWitness =
-    Tarvelic::CartesianClosed<QuantumCategory,
-                              ::Quantum::CodiscreteWitness<QuantumCategory, Quantum::Zero>>;
+using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
+using QuantumCategory = Rebuilt::Category;
+using Measurement = Rebuilt::Measurement;
+using QuantumCCCWitness = Rebuilt::Witness;
 #include "scenario/quantum_tables.hpp"
 } // namespace gate_misses_its_target
 
@@ -72,25 +64,15 @@ using One = State<basis_state(0)>;
 using ZeroToOne = Gate<Zero, One, pauli_x>;
 using OneToZero = Gate<One, Zero, pauli_x>;
 } // namespace Quantum
-using QuantumCategory =
-    Tarvelic::Category<Tarvelic::TypeList<Quantum::Zero, Quantum::One>,
-                       Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero>>;
-using ::MeasureMorphism;
-using ::MeasureObject;
-using ::Set01;
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-using QuantumCCCWitness =
-    Tarvelic::CartesianClosed<QuantumCategory,
-                              ::Quantum::CodiscreteWitness<QuantumCategory, Quantum::Zero>>;
+using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
+using QuantumCategory = Rebuilt::Category;
+using Measurement = Rebuilt::Measurement;
+using QuantumCCCWitness = Rebuilt::Witness;
 #include "scenario/quantum_tables.hpp"
 } // namespace state_matrix_wrong
 
 // A measurement that reads 0 off every state, One included.
 namespace measurement_sends_one_to_zero {
-namespace Quantum = ::Quantum;
-using ::QuantumCategory;
-using ::QuantumCCCWitness;
-using ::Set01;
 template <class State> using MeasureObject = Classical::Number<0>;
 template <class Morphism>
 using MeasureMorphism = Quantum::MeasuredFunction<MeasureObject, Morphism>;
@@ -100,10 +82,6 @@ using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, Mea
 
 // A measurement that reads a value that the classical category does not have.
 namespace measurement_outside_the_values {
-namespace Quantum = ::Quantum;
-using ::QuantumCategory;
-using ::QuantumCCCWitness;
-using ::Set01;
 template <class State> using MeasureObject = Classical::Number<2>;
 template <class Morphism>
 using MeasureMorphism = Quantum::MeasuredFunction<MeasureObject, Morphism>;
@@ -113,12 +91,6 @@ using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, Mea
 
 // A witness whose terminal object is no object of the category, so nothing reaches it.
 namespace terminal_unreachable {
-namespace Quantum = ::Quantum;
-using ::Measurement;
-using ::MeasureMorphism;
-using ::MeasureObject;
-using ::QuantumCategory;
-using ::Set01;
 using QuantumCCCWitness =
     Tarvelic::CartesianClosed<QuantumCategory,
                               Quantum::CodiscreteWitness<QuantumCategory, Classical::Number<0>>>;
