@@ -35,6 +35,13 @@ unexpected=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/quantum_report$
 headers=$(ls "$prefix/include/tarvelic/reporting")
 [ "$headers" = $'descriptions.hpp\nlatex_report.hpp' ] || fail "installed headers: $headers"
 
+# The imported target brings C++20 and its headers to a consumer, and none of this project's
+# warnings or other options.
+targets="$prefix/lib/cmake/quantum_report/quantum_reportTargets.cmake"
+interface=$(grep -o 'INTERFACE_[A-Z_]* "[^"]*"' "$targets" | sort)
+[ "$interface" = $'INTERFACE_COMPILE_FEATURES "cxx_std_20"\nINTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/include"' ] ||
+    fail "the imported target carries: $interface"
+
 undated() { sed -E 's/\\date\{[0-9]{4}\. [0-9]{2}\. [0-9]{2}\.\}/\\date{DATE}/'; }
 if ! diff -u "$golden" <("$prefix/bin/quantum_report" | undated) >"$prefix.diff"; then
     fail "the installed program's document differs from the golden copy"
