@@ -43,12 +43,6 @@ set(CPACK_PACKAGE_NAME quantum-report)
 set(CPACK_PACKAGE_VENDOR "Tarvelic")
 set(CPACK_PACKAGE_CONTACT
     "Seed f0b1b5b5 maintainers <maintainers@users.noreply.c-seed-f0b1b5b5.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "LaTeX report that quantum measurement is a functor")
-set(CPACK_PACKAGE_DESCRIPTION
-    "quantum_report writes one LaTeX document to standard output: a report, with verdicts computed \
-at compile time, that quantum measurement is a functor from a small quantum category to the \
-category of the classical values 0 and 1, and that the quantum category with its witness is \
-cartesian closed.")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL program development)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -59,8 +53,14 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS "texlive-latex-extra, latexmk")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libtarvelic-reporting-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libstdc++-12-dev | libstdc++-dev")
-set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n ${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "LaTeX report writer of quantum_report, for C++20
- The static library and headers of the writer that quantum_report uses: plain records that
- describe a report, and functions that write it as LaTeX to an output stream, escaped.")
+# Each description: the summary line, then the long description.
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "LaTeX report that quantum measurement is a functor
+quantum_report writes one LaTeX document to standard output: a report, with
+verdicts computed at compile time, that quantum measurement is a functor from a
+small quantum category to the category of the classical values 0 and 1, and
+that the quantum category with its witness is cartesian closed.")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "LaTeX report writer of quantum_report, for C++20
+The static library, headers and CMake package of the writer that quantum_report
+uses: plain records that describe a report, and functions that write it as
+LaTeX to an output stream, escaped.")
 include(CPack)

@@ -56,8 +56,18 @@ fi
 field() { dpkg-deb --field "$1" "$2"; }
 [ "$(field "$program" Package)" = quantum-report ] || fail "package name $(field "$program" Package)"
 [ -n "$(field "$program" Maintainer)" ] || fail "no maintainer"
-field "$program" Description | grep -q "quantum measurement is a functor" ||
-    fail "description: $(field "$program" Description)"
+# Each package's description: its own summary line, then the long text.
+description=$(field "$program" Description)
+[ "$(head -1 <<<"$description")" = "LaTeX report that quantum measurement is a functor" ] &&
+    [[ "$(sed -n 2p <<<"$description")" == " quantum_report writes one LaTeX document"* ]] ||
+    fail "quantum-report's description: $description"
+if [ -n "$development" ]; then
+    description=$(field "$development" Description)
+    [ "$(head -1 <<<"$description")" = "LaTeX report writer of quantum_report, for C++20" ] &&
+        [[ "$(sed -n 2p <<<"$description")" == " The static library"* ]] ||
+        fail "libtarvelic-reporting-dev's description: $description"
+    [ "$(field "$development" Section)" = libdevel ] || fail "dev section $(field "$development" Section)"
+fi
 echo "quantum-report depends on: '$(field "$program" Depends)'"
 if [ "$failures" -ne 0 ]; then
     exit 1
