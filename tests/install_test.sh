@@ -56,6 +56,8 @@ if command -v man >/dev/null; then
         fail "man shows: $page"
 elif [ "${CI:-}" = true ]; then
     fail "man not found (Debian: man-db)"
+else
+    echo "man not found (Debian: man-db): where man finds the page is not checked"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
