@@ -16,15 +16,20 @@
 
 namespace Tarvelic {
 
-// Some object has exactly one morphism from every object.
-template <class C> constexpr bool has_terminal_object()
+// T is an object with exactly one morphism from every object.
+template <class C, class T> constexpr bool is_terminal()
 {
     using Objects = typename C::objects;
-    return count_if(Objects{}, []<class T>(std::type_identity<T>) {
-               return all_of(Objects{}, []<class X>(std::type_identity<X>) {
-                   return C::template hom<X, T>::size == 1;
-               });
-           }) > 0;
+    return contains<Objects, T> && all_of(Objects{}, []<class X>(std::type_identity<X>) {
+               return C::template hom<X, T>::size == 1;
+           });
+}
+
+// Some object is terminal.
+template <class C> constexpr bool has_terminal_object()
+{
+    return count_if(typename C::objects{},
+                    []<class T>(std::type_identity<T>) { return is_terminal<C, T>(); }) > 0;
 }
 
 template <class C, class W> struct CartesianClosed {
@@ -47,12 +52,7 @@ template <class C, class W> struct CartesianClosed {
     }
 
     // The chosen object has exactly one morphism from every object.
-    static constexpr bool terminal = [] {
-        using T = typename W::terminal_object;
-        return contains<objects, T> && all_of(objects{}, []<class X>(std::type_identity<X>) {
-                   return hom<X, T>::size == 1;
-               });
-    }();
+    static constexpr bool terminal = is_terminal<C, typename W::terminal_object>();
 
     // A x B is an object with projections to A and B, and for every f: X -> A and g: X -> B
     // there is exactly one h: X -> A x B with h then first = f and h then second = g.
