@@ -22,9 +22,9 @@ install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT pr
 install(TARGETS reporting EXPORT quantum_report_targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/include/tarvelic/reporting/descriptions.hpp
-              ${CMAKE_CURRENT_BINARY_DIR}/include/tarvelic/reporting/latex_report.hpp
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarvelic/reporting COMPONENT development)
+# The folder holds just the public headers, copied there from the list in CMakeLists.txt.
+install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    COMPONENT development)
 install(EXPORT quantum_report_targets NAMESPACE Tarvelic:: FILE quantum_reportTargets.cmake
     DESTINATION ${config_dir} COMPONENT development)
 configure_package_config_file(cmake/quantum_reportConfig.cmake.in
