@@ -26,16 +26,8 @@ if ! cmake -S "$consumer" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" "${setting
     exit 1
 fi
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-undated() { sed -E 's/\\date\{[0-9]{4}\. [0-9]{2}\. [0-9]{2}\.\}/\\date{DATE}/'; }
-if ! diff -u "$consumer/expected.tex" <("$work/my_report" | undated) >"$work.diff"; then
-    fail "the consumer's document differs from $consumer/expected.tex"
-    head -20 "$work.diff"
-fi
+source "$(dirname "$0")/check_helpers.sh"
+expect_document "$consumer/expected.tex" "the consumer's document" "$work/my_report"
 if [ "$mode" = add_subdirectory ]; then
     for folder in tests bench; do
         [ ! -e "$work/quantum_report/$folder" ] || fail "the subproject took in its $folder"

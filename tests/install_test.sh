@@ -7,11 +7,7 @@ set -u
 build=$1
 prefix=$2
 golden=$3
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/check_helpers.sh"
 
 rm -rf "$prefix"
 if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
@@ -42,11 +38,7 @@ interface=$(grep -o 'INTERFACE_[A-Z_]* "[^"]*"' "$targets" | sort)
 [ "$interface" = $'INTERFACE_COMPILE_FEATURES "cxx_std_20"\nINTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/include"' ] ||
     fail "the imported target carries: $interface"
 
-undated() { sed -E 's/\\date\{[0-9]{4}\. [0-9]{2}\. [0-9]{2}\.\}/\\date{DATE}/'; }
-if ! diff -u "$golden" <("$prefix/bin/quantum_report" | undated) >"$prefix.diff"; then
-    fail "the installed program's document differs from the golden copy"
-    head -20 "$prefix.diff"
-fi
+expect_document "$golden" "the installed program's document" "$prefix/bin/quantum_report"
 
 if command -v man >/dev/null; then
     found=$(man -M "$prefix/share/man" -w quantum_report 2>&1)

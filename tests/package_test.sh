@@ -17,11 +17,7 @@ if ! (cd "$build" && cpack -G DEB -B "$work") >"$work/cpack.log" 2>&1; then
     exit 1
 fi
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/check_helpers.sh"
 program=$(ls "$work"/quantum-report_*.deb 2>/dev/null)
 development=$(ls "$work"/libtarvelic-reporting-dev_*.deb 2>/dev/null)
 [ -n "$program" ] || { echo "FAIL: no quantum-report package in $work"; ls "$work"; exit 1; }
@@ -47,11 +43,7 @@ if grep -rlF "$absolute_build" "$work/root" >"$work/leaks"; then
     fail "the build folder's path is written in: $(cat "$work/leaks")"
 fi
 
-undated() { sed -E 's/\\date\{[0-9]{4}\. [0-9]{2}\. [0-9]{2}\.\}/\\date{DATE}/'; }
-if ! diff -u "$golden" <("$work/root/usr/bin/quantum_report" | undated) >"$work/diff"; then
-    fail "the packaged program's document differs from the golden copy"
-    head -20 "$work/diff"
-fi
+expect_document "$golden" "the packaged program's document" "$work/root/usr/bin/quantum_report"
 
 field() { dpkg-deb --field "$1" "$2"; }
 [ "$(field "$program" Package)" = quantum-report ] || fail "package name $(field "$program" Package)"

@@ -5,16 +5,9 @@
 set -u
 program=$1
 golden=$2
-failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-undated() { sed -E 's/\\date\{[0-9]{4}\. [0-9]{2}\. [0-9]{2}\.\}/\\date{DATE}/' "$1"; }
+source "$(dirname "$0")/check_helpers.sh"
 
 # The document, whatever the arguments.
 for args in "" "--help" "-x extra words"; do
@@ -23,10 +16,7 @@ for args in "" "--help" "-x extra words"; do
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status with arguments '$args'"
     [ -s "$work/err" ] && fail "wrote to standard error with arguments '$args': $(cat "$work/err")"
-    if ! diff -u "$golden" <(undated "$work/out.tex") >"$work/diff"; then
-        fail "document differs from the golden copy with arguments '$args'"
-        head -40 "$work/diff"
-    fi
+    expect_document "$golden" "the document with arguments '$args'" cat "$work/out.tex"
 done
 
 # The date is the local one. Fixed-offset zones need no time zone database; between them,
