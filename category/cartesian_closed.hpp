@@ -9,12 +9,44 @@
 //   W::curry<X, A, B, F> for F from product<X, A> to B, giving a morphism from X to
 //     exponential<A, B>, and W::uncurry<X, A, B, G> the other way.
 
+#include "category/category.hpp"
 #include "category/morphism.hpp"
 #include "category/type_list.hpp"
 
 #include <type_traits>
 
 namespace Tarvelic {
+
+namespace detail {
+
+template <class List> struct FirstOf {
+    struct NoObject {};
+    using type = NoObject;
+};
+template <class First, class... Rest> struct FirstOf<TypeList<First, Rest...>> {
+    using type = First;
+};
+
+} // namespace detail
+
+// The structure a witness W chooses, asked for at an object A of the category.
+template <class W, class A>
+concept WitnessMembersAt = requires
+{
+    typename W::terminal_object;
+    typename W::template product<A, A>;
+    typename W::template first<A, A>;
+    typename W::template second<A, A>;
+    typename W::template exponential<A, A>;
+    typename W::template evaluation<A, A>;
+    typename W::template curry<A, A, A, Identity<A>>;
+    typename W::template uncurry<A, A, A, Identity<A>>;
+};
+
+// W names every member of the structure above, for the objects of C.
+template <class W, class C>
+concept CartesianClosedWitness =
+    WitnessMembersAt<W, typename detail::FirstOf<typename C::objects>::type>;
 
 // T is an object with exactly one morphism from every object.
 template <class C, class T> constexpr bool is_terminal()
@@ -32,7 +64,7 @@ template <class C> constexpr bool has_terminal_object()
                     []<class T>(std::type_identity<T>) { return is_terminal<C, T>(); }) > 0;
 }
 
-template <class C, class W> struct CartesianClosed {
+template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed {
     using objects = typename C::objects;
     template <class A, class B> using hom = typename C::template hom<A, B>;
     template <class A, class B> using product = typename W::template product<A, B>;
@@ -106,9 +138,9 @@ template <class C, class W> struct CartesianClosed {
         }
     };
     template <class X, class A, class E, class G>
-    using times_identity = typename SoleImpl<decltype(filter(hom<product<X, A>, product<E, A>>{},
-                                                             IsTimesIdentity<X, A, E, G>{})),
-                                             product<X, A>, product<E, A>>::type;
+    using times_identity =
+        Sole<decltype(filter(hom<product<X, A>, product<E, A>>{}, IsTimesIdentity<X, A, E, G>{})),
+             product<X, A>, product<E, A>>;
 
     // With its evaluation, B^A is universal: for every f: X x A -> B there is exactly one
     // g: X -> B^A with (g x id_A) then evaluation = f.

@@ -15,6 +15,13 @@ concept Morphism = requires
     typename M::target;
 };
 
+// An object of a category: it names the rule by which the category's morphisms compose.
+template <class O>
+concept CategoryObject = requires
+{
+    typename O::composition;
+};
+
 template <class F, class G>
 concept Composable =
     Morphism<F> && Morphism<G> && std::same_as<typename F::target, typename G::source>;
@@ -28,27 +35,34 @@ template <class Object> struct Identity {
 template <class F, class G> struct NoComposite {
 };
 
-template <class F, class G> struct CompositeOf {
+// The composite where the ends meet, else NoComposite<F, G>.
+template <class F, class G> struct BinaryComposeImpl {
     using type = NoComposite<F, G>;
 };
 template <class F, class G>
 requires Composable<F, G>
-struct CompositeOf<F, G> {
+struct BinaryComposeImpl<F, G> {
     using type = typename F::source::composition::template compose<F, G>;
 };
 
-template <class F, class G> struct BinaryComposeImpl {
+// The composite for laws and traces that ask about any pair: NoComposite where the ends do not
+// meet, so that such a pair makes a check false instead of stopping the build.
+template <class F, class G> using TryCompose = typename BinaryComposeImpl<F, G>::type;
+
+namespace detail {
+
+template <class F, class G> struct CheckedCompose {
     static_assert(Morphism<F> && Morphism<G>,
                   "Tarvelic::Compose<F, G>: F and G must be morphisms, with a source and a target");
     static_assert(!Morphism<F> || !Morphism<G> || Composable<F, G>,
                   "Tarvelic::Compose<F, G>: the target of F is not the source of G, so G cannot "
                   "follow F");
-    using type = typename CompositeOf<F, G>::type;
+    using type = TryCompose<F, G>;
 };
 
-template <class F, class G> using Compose = typename BinaryComposeImpl<F, G>::type;
+} // namespace detail
 
-// The composite where the ends meet, else NoComposite<F, G>: for laws that ask about any pair.
-template <class F, class G> using TryCompose = typename CompositeOf<F, G>::type;
+// The composite of two morphisms that compose; any other pair stops the build with the reason.
+template <class F, class G> using Compose = typename detail::CheckedCompose<F, G>::type;
 
 } // namespace Tarvelic

@@ -17,17 +17,25 @@ template <class List, class Type> constexpr bool contains = false;
 template <class... Types, class Type>
 constexpr bool contains<TypeList<Types...>, Type> = (std::is_same_v<Types, Type> || ...);
 
+// How many times Type stands in the list.
+template <class List, class Type> constexpr std::size_t occurrences = 0;
+template <class... Types, class Type>
+constexpr std::size_t occurrences<TypeList<Types...>, Type> =
+    (std::size_t{0} + ... + (std::is_same_v<Types, Type> ? 1 : 0));
+
 template <class... Types, class Predicate>
-constexpr bool all_of(TypeList<Types...>, Predicate holds)
+constexpr bool all_of(TypeList<Types...>, [[maybe_unused]] Predicate holds)
 {
     return (holds(std::type_identity<Types>{}) && ...);
 }
 
 template <class... Types, class Predicate>
-constexpr std::size_t count_if(TypeList<Types...>, Predicate holds)
+constexpr std::size_t count_if(TypeList<Types...>, [[maybe_unused]] Predicate holds)
 {
     return (std::size_t{0} + ... + (holds(std::type_identity<Types>{}) ? 1 : 0));
 }
+
+namespace detail {
 
 template <class... Lists> struct ConcatImpl {
     using type = TypeList<>;
@@ -39,7 +47,10 @@ template <class... As, class... Bs, class... Rest>
 struct ConcatImpl<TypeList<As...>, TypeList<Bs...>, Rest...> {
     using type = typename ConcatImpl<TypeList<As..., Bs...>, Rest...>::type;
 };
-template <class... Lists> using Concat = typename ConcatImpl<Lists...>::type;
+
+} // namespace detail
+
+template <class... Lists> using Concat = typename detail::ConcatImpl<Lists...>::type;
 
 // The members for which `Predicate` holds, in order. The predicate must be a lambda without
 // captures, so that the filter can call it in a constant expression.
@@ -54,11 +65,26 @@ template <class... Types, class Predicate> constexpr auto filter(TypeList<Types.
 template <class Source, class Target> struct NoSoleMorphism {
 };
 
+namespace detail {
+
 template <class List, class Source, class Target> struct SoleImpl {
     using type = NoSoleMorphism<Source, Target>;
 };
 template <class Only, class Source, class Target> struct SoleImpl<TypeList<Only>, Source, Target> {
     using type = Only;
 };
+
+} // namespace detail
+
+// The one member of List, or NoSoleMorphism<Source, Target> where it has none or more than one.
+template <class List, class Source, class Target>
+using Sole = typename detail::SoleImpl<List, Source, Target>::type;
+
+// Both lists hold the same types, each as often as the other, in any order.
+template <class As, class Bs> constexpr bool same_members = false;
+template <class... As, class... Bs>
+constexpr bool same_members<TypeList<As...>, TypeList<Bs...>> =
+    sizeof...(As) == sizeof...(Bs) &&
+    ((occurrences<TypeList<As...>, As> == occurrences<TypeList<Bs...>, As>)&&...);
 
 } // namespace Tarvelic

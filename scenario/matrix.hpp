@@ -68,4 +68,22 @@ constexpr bool is_unitary(const Matrix& u)
     return u * adjoint(u) == identity_matrix;
 }
 
+constexpr Gaussian operator-(Gaussian a, Gaussian b)
+{
+    return {a.re - b.re, a.im - b.im};
+}
+
+constexpr Gaussian determinant(const Matrix& a)
+{
+    return a.entry[0][0] * a.entry[1][1] - a.entry[0][1] * a.entry[1][0];
+}
+
+// Hermitian, of trace 1 and positive semidefinite. A Hermitian 2x2 matrix is positive
+// semidefinite exactly when its diagonal and its determinant, all real, are not negative.
+constexpr bool is_density_matrix(const Matrix& rho)
+{
+    return rho == adjoint(rho) && rho.entry[0][0] + rho.entry[1][1] == Gaussian{1, 0} &&
+           rho.entry[0][0].re >= 0 && rho.entry[1][1].re >= 0 && determinant(rho).re >= 0;
+}
+
 } // namespace Quantum

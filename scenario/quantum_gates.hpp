@@ -14,8 +14,11 @@ namespace Quantum {
 
 struct GateComposition;
 
+// A state is meant to be named, `struct Zero : State<basis_state(0)> {};`, so that a diagnostic
+// says Zero instead of spelling out its matrix. Its category checks that it is a density matrix.
 template <Matrix Density> struct State {
     static constexpr Matrix density = Density;
+    static constexpr bool valid = is_density_matrix(Density);
     using composition = GateComposition;
 };
 
@@ -48,9 +51,13 @@ struct GateComposition {
 };
 
 // The outcome that measuring in the basis gives with certainty: the k whose probability
-// rho[k][k] is 1; -1 where no outcome is certain.
+// rho[k][k] is 1; -1 where no outcome is certain, or the matrix is no density matrix and so has
+// no probabilities to read.
 constexpr int certain_outcome(const Matrix& density)
 {
+    if (!is_density_matrix(density)) {
+        return -1;
+    }
     for (int k = 0; k < 2; ++k) {
         if (density.entry[k][k] == Gaussian{1, 0}) {
             return k;

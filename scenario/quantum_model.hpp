@@ -17,8 +17,8 @@ namespace Quantum {
 
 constexpr Matrix pauli_x = real_matrix(0, 1, 1, 0);
 
-using Zero = State<basis_state(0)>;
-using One = State<basis_state(1)>;
+struct Zero : State<basis_state(0)> {};
+struct One : State<basis_state(1)> {};
 using ZeroToOne = Gate<Zero, One, pauli_x>;
 using OneToZero = Gate<One, Zero, pauli_x>;
 

@@ -10,14 +10,29 @@
 #error "include scenario/check_rows.hpp, at the outer level, before this file"
 #endif
 
-// The values that the traces show, as the compiler works them out.
-using QuantumForwardComposition = Tarvelic::Compose<Quantum::ZeroToOne, Quantum::OneToZero>;
-using MeasuredForwardComposition = MeasureMorphism<QuantumForwardComposition>;
+// The report traces the two composable pairs of gates; those are all there are to check only while
+// the gates are the two bit flips, each the other's way back. A category that is no category
+// already fails the first check, whatever its gates.
+static_assert(
+    !QuantumCategory::valid ||
+        (Tarvelic::same_members<QuantumCategory::arrows,
+                                Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero>> &&
+         Tarvelic::same_members<
+             Tarvelic::ComposablePairs<QuantumCategory::arrows>,
+             Tarvelic::TypeList<Tarvelic::ComposablePair<Quantum::ZeroToOne, Quantum::OneToZero>,
+                                Tarvelic::ComposablePair<Quantum::OneToZero, Quantum::ZeroToOne>>>),
+    "the report traces the pairs (ZeroToOne, OneToZero) and (OneToZero, ZeroToOne) only: its "
+    "category checks do not cover a QuantumCategory with other gates or other composable pairs");
+
+// The values that the traces show, as the compiler works them out. Gates whose ends do not meet
+// have no composite, and the steps that ask for one fail.
+using QuantumForwardComposition = Tarvelic::TryCompose<Quantum::ZeroToOne, Quantum::OneToZero>;
+using MeasuredForwardComposition = Measurement::morphism<QuantumForwardComposition>;
 using ClassicalForwardComposition =
     Tarvelic::TryCompose<MeasureMorphism<Quantum::ZeroToOne>, MeasureMorphism<Quantum::OneToZero>>;
 
-using QuantumReverseComposition = Tarvelic::Compose<Quantum::OneToZero, Quantum::ZeroToOne>;
-using MeasuredReverseComposition = MeasureMorphism<QuantumReverseComposition>;
+using QuantumReverseComposition = Tarvelic::TryCompose<Quantum::OneToZero, Quantum::ZeroToOne>;
+using MeasuredReverseComposition = Measurement::morphism<QuantumReverseComposition>;
 using ClassicalReverseComposition =
     Tarvelic::TryCompose<MeasureMorphism<Quantum::OneToZero>, MeasureMorphism<Quantum::ZeroToOne>>;
 

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
+#include <type_traits>
 
 // Each model below declares only what it replaces; the tables find the rest of the built-in
 // model at the outer level.
@@ -24,7 +26,7 @@ template <class Zero, class One, class ZeroToOne, class OneToZero> struct OverGa
 
 // The built-in model itself, through the same inclusion as the broken ones.
 namespace built_in {
-#include "scenario/quantum_tables.hpp"
+#include "tests/model_report.hpp"
 } // namespace built_in
 
 // Gates that take each state to the other and are each other's inverse, so that they compose as
@@ -39,7 +41,7 @@ using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quant
 using QuantumCategory = Rebuilt::Category;
 using Measurement = Rebuilt::Measurement;
 using QuantumCCCWitness = Rebuilt::Witness;
-#include "scenario/quantum_tables.hpp"
+#include "tests/model_report.hpp"
 } // namespace gate_not_unitary
 
 // A unitary gate that misses its target: the identity matrix leaves |0><0| where it is.
@@ -52,15 +54,15 @@ using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quant
 using QuantumCategory = Rebuilt::Category;
 using Measurement = Rebuilt::Measurement;
 using QuantumCCCWitness = Rebuilt::Witness;
-#include "scenario/quantum_tables.hpp"
+#include "tests/model_report.hpp"
 } // namespace gate_misses_its_target
 
-// A state whose matrix is not |1><1| but |0><0|, so that both states are the same and the bit
-// flip that should join them misses its target.
+// A state whose matrix is not |1><1| but |0><0|, so that the bit flip that should join the two
+// misses its target.
 namespace state_matrix_wrong {
 namespace Quantum {
 using namespace ::Quantum;
-using One = State<basis_state(0)>;
+struct One : State<basis_state(0)> {};
 using ZeroToOne = Gate<Zero, One, pauli_x>;
 using OneToZero = Gate<One, Zero, pauli_x>;
 } // namespace Quantum
@@ -68,7 +70,7 @@ using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quant
 using QuantumCategory = Rebuilt::Category;
 using Measurement = Rebuilt::Measurement;
 using QuantumCCCWitness = Rebuilt::Witness;
-#include "scenario/quantum_tables.hpp"
+#include "tests/model_report.hpp"
 } // namespace state_matrix_wrong
 
 // A measurement that reads 0 off every state, One included.
@@ -77,7 +79,7 @@ template <class State> using MeasureObject = Classical::Number<0>;
 template <class Morphism>
 using MeasureMorphism = Quantum::MeasuredFunction<MeasureObject, Morphism>;
 using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "scenario/quantum_tables.hpp"
+#include "tests/model_report.hpp"
 } // namespace measurement_sends_one_to_zero
 
 // A measurement that reads a value that the classical category does not have.
@@ -86,7 +88,7 @@ template <class State> using MeasureObject = Classical::Number<2>;
 template <class Morphism>
 using MeasureMorphism = Quantum::MeasuredFunction<MeasureObject, Morphism>;
 using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "scenario/quantum_tables.hpp"
+#include "tests/model_report.hpp"
 } // namespace measurement_outside_the_values
 
 // A witness whose terminal object is no object of the category, so nothing reaches it.
@@ -94,8 +96,77 @@ namespace terminal_unreachable {
 using QuantumCCCWitness =
     Tarvelic::CartesianClosed<QuantumCategory,
                               Quantum::CodiscreteWitness<QuantumCategory, Classical::Number<0>>>;
-#include "scenario/quantum_tables.hpp"
+#include "tests/model_report.hpp"
 } // namespace terminal_unreachable
+
+// States that the bit flips take to each other, but that are no density matrices: a trace of 6,
+// and a matrix that is not Hermitian. Either way no outcome of measuring them is certain.
+namespace state_trace_not_one {
+namespace Quantum {
+using namespace ::Quantum;
+struct Zero : State<real_matrix(1, 0, 0, 5)> {};
+struct One : State<real_matrix(5, 0, 0, 1)> {};
+using ZeroToOne = Gate<Zero, One, pauli_x>;
+using OneToZero = Gate<One, Zero, pauli_x>;
+} // namespace Quantum
+using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
+using QuantumCategory = Rebuilt::Category;
+using Measurement = Rebuilt::Measurement;
+using QuantumCCCWitness = Rebuilt::Witness;
+#include "tests/model_report.hpp"
+} // namespace state_trace_not_one
+
+namespace state_not_hermitian {
+namespace Quantum {
+using namespace ::Quantum;
+struct Zero : State<real_matrix(1, 7, 0, 3)> {};
+struct One : State<real_matrix(3, 0, 7, 1)> {};
+using ZeroToOne = Gate<Zero, One, pauli_x>;
+using OneToZero = Gate<One, Zero, pauli_x>;
+} // namespace Quantum
+using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
+using QuantumCategory = Rebuilt::Category;
+using Measurement = Rebuilt::Measurement;
+using QuantumCCCWitness = Rebuilt::Witness;
+#include "tests/model_report.hpp"
+} // namespace state_not_hermitian
+
+// OneToZero listed with the ends of ZeroToOne: the same gate twice, and no pair that composes.
+namespace gate_with_wrong_ends {
+namespace Quantum {
+using namespace ::Quantum;
+using OneToZero = Gate<Zero, One, pauli_x>;
+} // namespace Quantum
+using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
+using QuantumCategory = Rebuilt::Category;
+using Measurement = Rebuilt::Measurement;
+using QuantumCCCWitness = Rebuilt::Witness;
+#include "tests/model_report.hpp"
+} // namespace gate_with_wrong_ends
+
+// A measurement that sends ZeroToOne to a function from 0 to 1 that the classical category does
+// not have.
+namespace measurement_image_outside_the_target {
+struct StrayFunction {
+    using source = Classical::Number<0>;
+    using target = Classical::Number<1>;
+};
+template <class Morphism>
+using MeasureMorphism =
+    std::conditional_t<std::is_same_v<Morphism, Quantum::ZeroToOne>, StrayFunction,
+                       Quantum::MeasuredFunction<MeasureObject, Morphism>>;
+using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
+#include "tests/model_report.hpp"
+} // namespace measurement_image_outside_the_target
+
+// A classical category without the function from 1 to 0: a category still, but measurement needs
+// that function for OneToZero.
+namespace target_lacks_a_function {
+using Set01 = Tarvelic::Category<Tarvelic::TypeList<Classical::Number<0>, Classical::Number<1>>,
+                                 Tarvelic::TypeList<Classical::ZeroToOne>>;
+using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
+#include "tests/model_report.hpp"
+} // namespace target_lacks_a_function
 
 namespace {
 
@@ -134,6 +205,8 @@ bool matches(std::string_view expected, std::string_view actual)
 struct ModelCase {
     const char* name;
     ScenarioDescription scenario;
+    // That QuantumCategory and Set01 are categories and Measurement a functor between them.
+    bool whole_category_claim;
     // Category checks 1 to 3, check 4 and its five steps, check 5 and its five steps.
     std::string_view category;
     std::string_view ccc;
@@ -161,44 +234,59 @@ TEST_P(BrokenModel, ChangesTheVerdicts)
     EXPECT_NE(doc.find(c.explanation), std::string::npos) << c.explanation;
 }
 
+// The category checks of the report, together, decide no less and no more than the claim.
+TEST_P(BrokenModel, CategoryChecksDecideTheWholeClaim)
+{
+    const ModelCase& c = GetParam();
+    const bool all_verified = std::ranges::all_of(
+        c.scenario.proofs, [](const ProofDescription& check) { return check.verified; });
+    EXPECT_EQ(all_verified, c.whole_category_claim);
+}
+
 constexpr std::string_view both_true =
     "The category proposition is \\textbf{true}. The CCC proposition is \\textbf{true}.";
 constexpr std::string_view category_false =
+    "The category proposition is \\textbf{false}. The CCC proposition is \\textbf{true}.";
+constexpr std::string_view both_false =
     "The category proposition is \\textbf{false}. The CCC proposition is \\textbf{false}.";
+
+// The name of a model's namespace, its report and its whole claim.
+#define MODEL(name) #name, name::quantum_scenario(), name::whole_category_claim
 
 INSTANTIATE_TEST_SUITE_P(
     OnePartReplaced, BrokenModel,
     testing::Values(
-        ModelCase{"built_in", built_in::quantum_scenario(), "VVV VVVVVV VVVVVV", "VVVVV", both_true,
+        ModelCase{MODEL(built_in), "VVV VVVVVV VVVVVV", "VVVVV", both_true,
                   "The compile-time expression evaluated successfully."},
-        ModelCase{"gate_not_unitary", gate_not_unitary::quantum_scenario(), "FVV VVVVVV VVVVVV",
-                  "VVVVV",
-                  "The category proposition is \\textbf{false}. The CCC proposition is "
-                  "\\textbf{true}.",
+        ModelCase{MODEL(gate_not_unitary), "FVV VVVVVV VVVVVV", "VVVVV", category_false,
                   "The quantum states and unitary gates fail the category checks."},
-        ModelCase{"gate_misses_its_target", gate_misses_its_target::quantum_scenario(),
-                  "FVV FFFFFF VFFFFV", "?????", category_false,
+        ModelCase{MODEL(gate_misses_its_target), "FVV FFFFFF FFFFFF", "?????", both_false,
                   "The quantum states and unitary gates fail the category checks."},
-        ModelCase{"state_matrix_wrong", state_matrix_wrong::quantum_scenario(), "FVV ?????? ??????",
-                  "?????", category_false,
+        ModelCase{MODEL(state_matrix_wrong), "FVV ?????? ??????", "?????", category_false,
                   "The quantum states and unitary gates fail the category checks."},
-        ModelCase{"measurement_sends_one_to_zero",
-                  measurement_sends_one_to_zero::quantum_scenario(), "VVV FVVVFF FVVFFF", "VVVVV",
-                  "The category proposition is \\textbf{false}. The CCC proposition is "
-                  "\\textbf{true}.",
-                  "The compile-time expression evaluated to false."},
-        ModelCase{"measurement_outside_the_values",
-                  measurement_outside_the_values::quantum_scenario(), "VVF F????? F?????", "VVVVV",
-                  "The category proposition is \\textbf{false}. The CCC proposition is "
-                  "\\textbf{true}.",
+        ModelCase{MODEL(state_trace_not_one), "FVF FVVFFF FVVFFF", "VVVVV", category_false,
                   "Measurement does not preserve identities for every quantum object."},
-        ModelCase{"terminal_unreachable", terminal_unreachable::quantum_scenario(),
-                  "VVV VVVVVV VVVVVV", "FVVVV",
+        ModelCase{MODEL(state_not_hermitian), "FVF FVVFFF FVVFFF", "VVVVV", category_false,
+                  "The quantum states and unitary gates fail the category checks."},
+        ModelCase{MODEL(gate_with_wrong_ends), "FVV FFFFFF FFFFFF", "?????", both_false,
+                  "The compile-time expression evaluated to false."},
+        ModelCase{MODEL(measurement_sends_one_to_zero), "VVV FVVVFF FVVFFF", "VVVVV",
+                  category_false, "The compile-time expression evaluated to false."},
+        ModelCase{MODEL(measurement_outside_the_values), "VVF F????? F?????", "VVVVV",
+                  category_false,
+                  "Measurement does not preserve identities for every quantum object."},
+        ModelCase{MODEL(measurement_image_outside_the_target), "VVV FVVVVF FVVVVF", "VVVVV",
+                  category_false, "The compile-time expression evaluated to false."},
+        ModelCase{MODEL(target_lacks_a_function), "VVV FVVVVF FVVVVF", "VVVVV", category_false,
+                  "The compile-time expression evaluated to false."},
+        ModelCase{MODEL(terminal_unreachable), "VVV VVVVVV VVVVVV", "FVVVV",
                   "The category proposition is \\textbf{true}. The CCC proposition is "
                   "\\textbf{false}.",
                   "The chosen terminal object does not have exactly one morphism from each "
                   "listed object."}),
     [](const testing::TestParamInfo<ModelCase>& info) { return info.param.name; });
+
+#undef MODEL
 
 // The other half of the linkage test: this file's scenario views this file's tables.
 TEST(ScenarioLinkage, ViewsTheModelTestsTables)
