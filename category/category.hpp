@@ -27,12 +27,14 @@ template <class... Ms> struct ComposablePairsImpl<TypeList<Ms...>> {
     using type = Concat<PairsStartingWith<Ms, Ms...>...>;
 };
 
-template <class List> constexpr bool is_list_of_objects = false;
+template <class List> constexpr bool every_object_names_its_composition = false;
 template <class... Objects>
-constexpr bool is_list_of_objects<TypeList<Objects...>> = (CategoryObject<Objects> && ...);
+constexpr bool
+    every_object_names_its_composition<TypeList<Objects...>> = (CategoryObject<Objects> && ...);
 
-template <class List> constexpr bool is_list_of_morphisms = false;
-template <class... Ms> constexpr bool is_list_of_morphisms<TypeList<Ms...>> = (Morphism<Ms> && ...);
+template <class List> constexpr bool every_morphism_names_its_ends = false;
+template <class... Ms>
+constexpr bool every_morphism_names_its_ends<TypeList<Ms...>> = (Morphism<Ms> && ...);
 
 } // namespace detail
 
@@ -42,11 +44,11 @@ using ComposablePairs = typename detail::ComposablePairsImpl<Morphisms>::type;
 
 // A TypeList of objects, each naming the rule by which its category's morphisms compose.
 template <class List>
-concept ObjectList = detail::is_list_of_objects<List>;
+concept ObjectList = detail::every_object_names_its_composition<List>;
 
 // A TypeList of morphisms, each naming its source and target.
 template <class List>
-concept MorphismList = detail::is_list_of_morphisms<List>;
+concept MorphismList = detail::every_morphism_names_its_ends<List>;
 
 // Every morphism goes from an object of the category to an object of the category.
 template <class Objects, class Morphisms> constexpr bool ends_are_objects()

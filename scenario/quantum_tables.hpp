@@ -13,16 +13,18 @@
 // The report traces the two composable pairs of gates; those are all there are to check only while
 // the gates are the two bit flips, each the other's way back. A category that is no category
 // already fails the first check, whatever its gates.
-static_assert(
+constexpr bool quantum_traces_cover_the_category =
     !QuantumCategory::valid ||
-        (Tarvelic::same_members<QuantumCategory::arrows,
-                                Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero>> &&
-         Tarvelic::same_members<
-             Tarvelic::ComposablePairs<QuantumCategory::arrows>,
-             Tarvelic::TypeList<Tarvelic::ComposablePair<Quantum::ZeroToOne, Quantum::OneToZero>,
-                                Tarvelic::ComposablePair<Quantum::OneToZero, Quantum::ZeroToOne>>>),
-    "the report traces the pairs (ZeroToOne, OneToZero) and (OneToZero, ZeroToOne) only: its "
-    "category checks do not cover a QuantumCategory with other gates or other composable pairs");
+    (Tarvelic::same_members<QuantumCategory::arrows,
+                            Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero>> &&
+     Tarvelic::same_members<
+         Tarvelic::ComposablePairs<QuantumCategory::arrows>,
+         Tarvelic::TypeList<Tarvelic::ComposablePair<Quantum::ZeroToOne, Quantum::OneToZero>,
+                            Tarvelic::ComposablePair<Quantum::OneToZero, Quantum::ZeroToOne>>>);
+static_assert(quantum_traces_cover_the_category,
+              "the report traces the pairs (ZeroToOne, OneToZero) and (OneToZero, ZeroToOne) "
+              "only: its category checks do not cover a QuantumCategory with other gates or other "
+              "composable pairs");
 
 // The values that the traces show, as the compiler works them out. Gates whose ends do not meet
 // have no composite, and the steps that ask for one fail.

@@ -273,4 +273,182 @@ static_assert(!Tarvelic::ends_are_objects<Outside::objects, Outside::morphisms>(
 static_assert(!Outside::valid);
 static_assert(!Tarvelic::CartesianClosed<Outside, TerminalWitness<Right>>::terminal);
 
+// Each law on its own, failing on one side only.
+
+// An end outside the category at the source only, and at the target only.
+using SourceOutside = Category<TypeList<Left>, TypeList<Arrow<Right, Left>>>;
+static_assert(!Tarvelic::ends_are_objects<SourceOutside::objects, SourceOutside::morphisms>());
+static_assert(!SourceOutside::valid);
+
+// Identities neutral on the right only: id then f is no longer f.
+struct RightOnly;
+using R = Arrow<RightOnly, RightOnly>;
+struct RightOnly {
+    struct composition {
+        template <class F1, class G1> struct Rule {
+            using type = Stray<F1, G1>;
+        };
+        template <class F1, class O> struct Rule<F1, Identity<O>> {
+            using type = F1;
+        };
+        template <class F1, class G1> using compose = typename Rule<F1, G1>::type;
+    };
+};
+using RightOnlyCategory = Category<TypeList<RightOnly>, TypeList<R>>;
+static_assert(!Tarvelic::identities_are_neutral<RightOnlyCategory::morphisms>());
+static_assert(!RightOnlyCategory::valid);
+
+// Associative wherever it is defined, but a then a is b, which is not listed: not closed.
+struct Loop;
+using A = Arrow<Loop, Loop>;
+struct B {
+    using source = Loop;
+    using target = Loop;
+};
+struct Loop {
+    using composition =
+        TableComposition<Entry<A, A, B>, Entry<A, B, B>, Entry<B, A, B>, Entry<B, B, B>>;
+};
+using OpenLoop = Category<TypeList<Loop>, TypeList<A>>;
+static_assert(Tarvelic::identities_are_neutral<OpenLoop::morphisms>());
+static_assert(Tarvelic::composition_is_associative<OpenLoop::morphisms>());
+static_assert(!Tarvelic::closed_under_composition<OpenLoop::morphisms>());
+static_assert(!OpenLoop::valid);
+// With b listed it is a category: the monoid {1, a, b} with b absorbing.
+static_assert(Category<TypeList<Loop>, TypeList<A, B>>::valid);
+
+// Objects and morphisms that state `valid`: one invalid member of either spoils the category,
+// and a member that states nothing counts as valid.
+template <bool Valid> struct Checked {
+    using composition = TableComposition<>;
+    static constexpr bool valid = Valid;
+};
+template <bool Valid> struct CheckedArrow : Arrow<Left, Left> {
+    static constexpr bool valid = Valid;
+};
+static_assert(Category<TypeList<Checked<true>, Left>, TypeList<>>::valid);
+static_assert(!Tarvelic::objects_are_valid<TypeList<Left, Checked<false>>>());
+static_assert(!Category<TypeList<Checked<false>, Left>, TypeList<>>::valid);
+static_assert(!Category<TypeList<Left, Checked<false>>, TypeList<>>::valid);
+static_assert(Tarvelic::morphisms_are_valid<TypeList<Identity<Left>, CheckedArrow<true>>>());
+static_assert(!Tarvelic::morphisms_are_valid<TypeList<CheckedArrow<true>, CheckedArrow<false>>>());
+
+// A morphism listed twice, or an identity listed again among the arrows, would be counted twice
+// in its hom-set.
+static_assert(!Category<TypeList<Flipped>, TypeList<Flip, Flip>>::valid);
+static_assert(!Category<TypeList<Flipped>, TypeList<Identity<Flipped>>>::valid);
+static_assert(!Tarvelic::morphisms_are_distinct<TypeList<Flip, Identity<Flipped>, Flip>>());
+static_assert(Tarvelic::morphisms_are_distinct<Group2::morphisms>());
+
+// The pairs whose ends meet, in the order of the list.
+static_assert(std::is_same_v<Tarvelic::ComposablePairs<TypeList<There, Return, Identity<Away>>>,
+                             TypeList<Tarvelic::ComposablePair<There, Return>,
+                                      Tarvelic::ComposablePair<Return, There>,
+                                      Tarvelic::ComposablePair<Return, Identity<Away>>,
+                                      Tarvelic::ComposablePair<Identity<Away>, There>,
+                                      Tarvelic::ComposablePair<Identity<Away>, Identity<Away>>>>);
+static_assert(std::is_same_v<Tarvelic::ComposablePairs<TypeList<>>, TypeList<>>);
+
+// Two objects with exactly one morphism each way, composing by their ends: both are terminal.
+template <class From, class To>
+using Between = std::conditional_t<std::is_same_v<From, To>, Identity<From>, Arrow<From, To>>;
+struct ByEnds {
+    template <class F1, class G1> using compose = Between<typename F1::source, typename G1::target>;
+};
+struct P {
+    using composition = ByEnds;
+};
+struct Q {
+    using composition = ByEnds;
+};
+using Codiscrete = Category<TypeList<P, Q>, TypeList<Arrow<P, Q>, Arrow<Q, P>>>;
+static_assert(Codiscrete::valid);
+static_assert(Tarvelic::is_terminal<Codiscrete, P>() && Tarvelic::is_terminal<Codiscrete, Q>());
+static_assert(Tarvelic::has_terminal_object<Codiscrete>());
+
+// Either object stands for every product and exponential; the structure morphisms are the one
+// morphism between their ends.
+struct CodiscreteWitness {
+    using terminal_object = P;
+    template <class A1, class B1> using product = A1;
+    template <class A1, class B1> using first = Identity<A1>;
+    template <class A1, class B1> using second = Codiscrete::sole<A1, B1>;
+    template <class A1, class B1> using exponential = B1;
+    template <class A1, class B1> using evaluation = Identity<B1>;
+    template <class X, class A1, class B1, class F1> using curry = Codiscrete::sole<X, B1>;
+    template <class X, class A1, class B1, class G1> using uncurry = Codiscrete::sole<X, B1>;
+};
+using CodiscreteClosed = Tarvelic::CartesianClosed<Codiscrete, CodiscreteWitness>;
+static_assert(CodiscreteClosed::terminal && CodiscreteClosed::products &&
+              CodiscreteClosed::exponentials && CodiscreteClosed::evaluation &&
+              CodiscreteClosed::curry_uncurry);
+
+// A curry that lands in the category but outside hom(X, B^A), from B to X; uncurry still gives
+// back every f, since each hom-set has one member. And the same for an uncurry.
+struct CurryOutsideItsHom : CodiscreteWitness {
+    template <class X, class A1, class B1, class F1> using curry = Codiscrete::sole<B1, X>;
+};
+static_assert(!Tarvelic::CartesianClosed<Codiscrete, CurryOutsideItsHom>::curry_uncurry);
+struct UncurryOutsideItsHom : CodiscreteWitness {
+    template <class X, class A1, class B1, class G1> using uncurry = Codiscrete::sole<B1, X>;
+};
+static_assert(!Tarvelic::CartesianClosed<Codiscrete, UncurryOutsideItsHom>::curry_uncurry);
+
+// Functors, law by law.
+template <class Object> using Same = Object;
+template <class M> using SameMorphism = M;
+template <class Object> using ToP = P;
+template <class Object> using Swap = std::conditional_t<std::is_same_v<Object, P>, Q, P>;
+template <class M> using Swapped = Between<Swap<typename M::source>, Swap<typename M::target>>;
+using SwapFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, Swapped>;
+static_assert(SwapFunctor::valid);
+static_assert(SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, P>>);
+
+// An object sent outside the target.
+using ToStrangerFunctor = Tarvelic::Functor<PointCategory, Discrete, ToStranger, IdentityOfLeft>;
+static_assert(!ToStrangerFunctor::maps_objects && !ToStrangerFunctor::valid);
+
+// Morphisms sent outside the target, or between the wrong objects: at the source only, at the
+// target only, or to a morphism the target does not have though its ends are right.
+template <class M>
+using StrayImage =
+    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Stray<Arrow<Q, P>, Arrow<P, Q>>, M>;
+template <class M>
+using WrongSourceImage =
+    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<Q>, Swapped<M>>;
+template <class M>
+using WrongTargetImage =
+    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<P>, Swapped<M>>;
+using StrayFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Same, StrayImage>;
+using WrongSourceFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, WrongSourceImage>;
+using WrongTargetFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, WrongTargetImage>;
+static_assert(StrayFunctor::maps_objects && StrayFunctor::maps_identities);
+static_assert(!StrayFunctor::maps_morphisms && !StrayFunctor::valid);
+static_assert(!StrayFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, P>>);
+static_assert(!StrayFunctor::template preserves_composition<Arrow<Q, P>, Arrow<P, Q>>);
+static_assert(!WrongSourceFunctor::maps_morphisms && !WrongSourceFunctor::valid);
+static_assert(!WrongTargetFunctor::maps_morphisms && !WrongTargetFunctor::valid);
+static_assert(!WrongTargetFunctor::template preserves_composition<Arrow<Q, P>, Arrow<P, Q>>);
+
+// A pair that does not compose, or is not the source's, is false and stops nothing.
+static_assert(!SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<P, Q>>);
+static_assert(!SwapFunctor::template preserves_composition<Arrow<P, P>, Arrow<P, Q>>);
+
+// The identity sent to another morphism with the right ends: the flip. It is a morphism of the
+// target between the right objects, but neither an identity nor compatible with composition.
+template <class Object> using ToFlipped = Flipped;
+template <class M> using ToFlip = Flip;
+using IdentityToFlip = Tarvelic::Functor<PointCategory, Group2, ToFlipped, ToFlip>;
+static_assert(IdentityToFlip::maps_objects && IdentityToFlip::maps_morphisms);
+static_assert(!IdentityToFlip::maps_identities && !IdentityToFlip::preserves_all_compositions);
+static_assert(!IdentityToFlip::valid);
+
+// Sending the flip of Group2 to the identity of the point is a functor; sending it to itself, with
+// the identity sent to the flip, preserves no composition.
+template <class Object> using ToPoint = Point;
+template <class M> using ToPointIdentity = Identity<Point>;
+static_assert(Tarvelic::Functor<Group2, PointCategory, ToPoint, ToPointIdentity>::valid);
+static_assert(
+    !Tarvelic::Functor<Group2, Group2, Same, ToFlip>::template preserves_composition<Flip, Flip>);
+
 } // namespace

@@ -14,11 +14,27 @@ using namespace Quantum;
 using Tarvelic::Compose;
 using Tarvelic::Identity;
 
-using Zero = State<basis_state(0)>;
-using One = State<basis_state(1)>;
+struct Zero : State<basis_state(0)> {};
+struct One : State<basis_state(1)> {};
 constexpr Matrix pauli_x = real_matrix(0, 1, 1, 0);
 constexpr Matrix pauli_z = real_matrix(1, 0, 0, -1);
 constexpr Matrix phase_i = {{{{1, 0}, {0, 0}}, {{0, 0}, {0, 1}}}};
+// iY: real, but not symmetric.
+constexpr Matrix i_pauli_y = real_matrix(0, 1, -1, 0);
+// The bit flip with a phase i on its first row, and on its second: complex and not symmetric.
+constexpr Matrix flip_phase_first = {{{{0, 0}, {0, 1}}, {{1, 0}, {0, 0}}}};
+constexpr Matrix flip_phase_second = {{{{0, 0}, {1, 0}}, {{0, 1}, {0, 0}}}};
+
+// The entries in reading order, row by row.
+static_assert(real_matrix(1, 2, 3, 4).entry[0][1] == Gaussian{2, 0} &&
+              real_matrix(1, 2, 3, 4).entry[1][0] == Gaussian{3, 0});
+static_assert(Gaussian{0, 1} * Gaussian{0, 1} == Gaussian{-1, 0} &&
+              Gaussian{1, 2} * Gaussian{3, -1} == Gaussian{5, 5});
+
+// The adjoint transposes and conjugates.
+static_assert(adjoint(flip_phase_first) == Matrix{{{{0, 0}, {1, 0}}, {{0, -1}, {0, 0}}}});
+static_assert(adjoint(i_pauli_y) == real_matrix(0, -1, 1, 0));
+static_assert(determinant(real_matrix(1, 2, 3, 4)) == Gaussian{-2, 0});
 
 // The first gate acts first: X then Z is the matrix ZX, which is not XZ.
 static_assert(pauli_z * pauli_x != pauli_x * pauli_z);
@@ -36,13 +52,70 @@ static_assert(!is_unitary(real_matrix(1, 1, 0, 1)));
 static_assert(Gate<Zero, One, pauli_x>::valid && Gate<One, One, phase_i>::valid);
 static_assert(!Gate<Zero, Zero, pauli_x>::valid);
 
-// Measuring reads the certain outcome off the diagonal; a state without one has none.
+// Gates with complex or non-symmetric matrices: unitary, taking each basis state to the other,
+// and composing in the order they act. Z then iY is the matrix iY Z = -X; iY then Z is Z iY = X.
+static_assert(is_unitary(i_pauli_y) && is_unitary(flip_phase_first) &&
+              is_unitary(flip_phase_second));
+static_assert(Gate<Zero, One, i_pauli_y>::valid && Gate<One, Zero, i_pauli_y>::valid);
+static_assert(Gate<Zero, One, flip_phase_first>::valid && Gate<One, Zero, flip_phase_first>::valid);
+static_assert(Gate<Zero, One, flip_phase_second>::valid &&
+              Gate<One, Zero, flip_phase_second>::valid);
+static_assert(!Gate<Zero, Zero, i_pauli_y>::valid);
+static_assert(std::is_same_v<Compose<Gate<Zero, Zero, pauli_z>, Gate<Zero, One, i_pauli_y>>,
+                             Gate<Zero, One, real_matrix(0, -1, -1, 0)>>);
+static_assert(std::is_same_v<Compose<Gate<Zero, One, i_pauli_y>, Gate<One, One, pauli_z>>,
+                             Gate<Zero, One, pauli_x>>);
+// The phases on the two rows make the composite Z, not the identity, and (iY)(iY) is -I.
+static_assert(
+    std::is_same_v<Compose<Gate<Zero, One, flip_phase_first>, Gate<One, Zero, flip_phase_second>>,
+                   Gate<Zero, Zero, pauli_z>>);
+static_assert(std::is_same_v<Compose<Gate<Zero, One, i_pauli_y>, Gate<One, Zero, i_pauli_y>>,
+                             Gate<Zero, Zero, real_matrix(-1, 0, 0, -1)>>);
+
+// Density matrices: Hermitian, of trace 1, positive semidefinite; each condition on its own.
+static_assert(is_density_matrix(basis_state(0)) && is_density_matrix(basis_state(1)));
+static_assert(Zero::valid && One::valid && !State<real_matrix(1, 0, 0, 5)>::valid);
+struct DensityCase {
+    Matrix rho;
+    bool density;
+};
+constexpr DensityCase density_cases[] = {
+    {real_matrix(1, 0, 0, 5), false},                       // trace 6
+    {real_matrix(0, 0, 0, 0), false},                       // trace 0
+    {real_matrix(1, 7, 0, 3), false},                       // not Hermitian, trace 4
+    {real_matrix(1, 2, 0, 0), false},                       // trace 1, not symmetric
+    {Matrix{{{{1, 0}, {0, 1}}, {{0, 1}, {0, 0}}}}, false},  // symmetric, not Hermitian
+    {Matrix{{{{1, 0}, {0, 1}}, {{0, -1}, {0, 0}}}}, false}, // Hermitian, determinant -1
+    {real_matrix(2, 0, 0, -1), false},                      // a negative diagonal entry
+    {real_matrix(-1, 0, 0, 2), false},                      // the other one
+    {real_matrix(1, 1, 1, 0), false},                       // determinant -1
+    {Matrix{{{{1, 1}, {0, 0}}, {{0, 0}, {0, 0}}}}, false},  // a complex diagonal entry
+    {Matrix{{{{0, 0}, {0, 0}}, {{0, 0}, {1, 0}}}}, true},   // |1><1|, written out
+};
+static_assert([] {
+    for (const DensityCase& c : density_cases) {
+        if (is_density_matrix(c.rho) != c.density) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+// Measuring reads the certain outcome off the diagonal of a density matrix; a matrix that is
+// none, or a state without a certain outcome, has none.
 static_assert(certain_outcome(basis_state(0)) == 0 && certain_outcome(basis_state(1)) == 1);
 static_assert(certain_outcome(real_matrix(0, 0, 0, 0)) == -1);
+static_assert(certain_outcome(real_matrix(1, 0, 0, 5)) == -1);
+static_assert(certain_outcome(real_matrix(5, 0, 0, 1)) == -1);
+static_assert(certain_outcome(real_matrix(1, 7, 0, 3)) == -1);
+static_assert(certain_outcome(real_matrix(3, 0, 7, 1)) == -1);
 
 // A gate goes to the function on the basis state it produces; a superposition produces none.
 static_assert(basis_image(pauli_x, 0) == 1 && basis_image(pauli_x, 1) == 0);
 static_assert(basis_image(phase_i, 1) == 1);
+static_assert(basis_image(flip_phase_first, 0) == 1 && basis_image(flip_phase_first, 1) == 0);
+static_assert(basis_image(flip_phase_second, 0) == 1 && basis_image(flip_phase_second, 1) == 0);
+static_assert(basis_image(i_pauli_y, 0) == 1 && basis_image(i_pauli_y, 1) == 0);
 static_assert(basis_image(real_matrix(1, -1, 1, 1), 0) == -1);
 static_assert(basis_image(pauli_x, 2) == -1);
 
@@ -51,6 +124,8 @@ static_assert(
     std::is_same_v<MeasuredFunction<Outcome, Gate<Zero, One, pauli_x>>, Classical::ZeroToOne>);
 static_assert(std::is_same_v<MeasuredFunction<Outcome, Gate<One, One, phase_i>>,
                              Identity<Classical::Number<1>>>);
+static_assert(std::is_same_v<MeasuredFunction<Outcome, Gate<One, Zero, flip_phase_first>>,
+                             Classical::OneToZero>);
 
 // Classical functions compose by their ends.
 static_assert(std::is_same_v<Compose<Classical::ZeroToOne, Classical::OneToZero>,

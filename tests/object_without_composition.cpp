@@ -1,0 +1,8 @@
+// Must not compile: an object that names no composition rule is no object of a category.
+
+#include "category/category.hpp"
+
+struct Bare {
+};
+using Broken = Tarvelic::Category<Tarvelic::TypeList<Bare>, Tarvelic::TypeList<>>;
+constexpr bool valid = Broken::valid;
