@@ -6,7 +6,7 @@
 // this one and are laid out entirely at compile time.
 
 #include "reporting/descriptions.hpp"
-#include "scenario/check_rows.hpp"
+#include "reporting/check_rows.hpp"
 #include "scenario/quantum_model.hpp"
 
 #include <type_traits>

@@ -6,9 +6,12 @@
 // model, and gets the same report about that one. So it has no include guard, includes nothing,
 // and everything in it is local to the file and the namespace it lands in.
 
-#ifndef QUANTUM_CHECK
-#error "include scenario/check_rows.hpp, at the outer level, before this file"
+#ifndef TARVELIC_CHECK
+#error "include reporting/check_rows.hpp, at the outer level, before this file"
 #endif
+
+using Tarvelic::Reporting::code_check;
+using Tarvelic::Reporting::formula_check;
 
 // The report traces the two composable pairs of gates; those are all there are to check only while
 // the gates are the two bit flips, each the other's way back. A category that is no category
@@ -92,20 +95,20 @@ constexpr Tarvelic::Reporting::SetDescription quantum_sets[] = {
 // The spacing inside the template argument lists is the report's.
 // clang-format off
 constexpr Tarvelic::Reporting::ProofDescription quantum_proofs[] = {
-    formula_check("\\mathrm{Category}(QuantumCategory)", QUANTUM_CHECK(QuantumCategory::valid),
+    formula_check("\\mathrm{Category}(QuantumCategory)", TARVELIC_CHECK(QuantumCategory::valid),
                   {"The quantum states and unitary gates satisfy the category checks.",
                    "The quantum states and unitary gates fail the category checks."}),
-    formula_check("\\mathrm{Category}(Set01)", QUANTUM_CHECK(Set01::valid),
+    formula_check("\\mathrm{Category}(Set01)", TARVELIC_CHECK(Set01::valid),
                   {"The measured objects and functions form the target category.",
                    "The measured objects and functions do not form a category."}),
-    formula_check("M(id_A)=id_{M(A)}", QUANTUM_CHECK(Measurement::maps_identities),
+    formula_check("M(id_A)=id_{M(A)}", TARVELIC_CHECK(Measurement::maps_identities),
                   {"Measurement preserves identities for every quantum object.",
                    "Measurement does not preserve identities for every quantum object."}),
-    code_check(QUANTUM_CHECK(Measurement::template preserves_composition< Quantum::ZeroToOne, Quantum::OneToZero>),
+    code_check(TARVELIC_CHECK(Measurement::template preserves_composition< Quantum::ZeroToOne, Quantum::OneToZero>),
                {"The compile-time expression evaluated successfully.",
                 "The compile-time expression evaluated to false."},
                quantum_forward_trace),
-    code_check(QUANTUM_CHECK(Measurement::template preserves_composition< Quantum::OneToZero, Quantum::ZeroToOne>),
+    code_check(TARVELIC_CHECK(Measurement::template preserves_composition< Quantum::OneToZero, Quantum::ZeroToOne>),
                {"The compile-time expression evaluated successfully.",
                 "The compile-time expression evaluated to false."},
                quantum_reverse_trace),
@@ -113,20 +116,20 @@ constexpr Tarvelic::Reporting::ProofDescription quantum_proofs[] = {
 // clang-format on
 
 constexpr Tarvelic::Reporting::ProofDescription quantum_ccc_proofs[] = {
-    formula_check("A terminal object exists", QUANTUM_CHECK(QuantumCCCWitness::terminal),
+    formula_check("A terminal object exists", TARVELIC_CHECK(QuantumCCCWitness::terminal),
                   {"The chosen terminal object has one morphism from each listed object.",
                    "The chosen terminal object does not have exactly one morphism from each "
                    "listed object."}),
-    formula_check("Binary products exist", QUANTUM_CHECK(QuantumCCCWitness::products),
+    formula_check("Binary products exist", TARVELIC_CHECK(QuantumCCCWitness::products),
                   {"Product objects and projections satisfy the product witness.",
                    "Product objects and projections fail the product witness."}),
-    formula_check("Exponentials exist", QUANTUM_CHECK(QuantumCCCWitness::exponentials),
+    formula_check("Exponentials exist", TARVELIC_CHECK(QuantumCCCWitness::exponentials),
                   {"Exponential objects satisfy the exponential witness.",
                    "Exponential objects fail the exponential witness."}),
-    formula_check("Evaluation exists", QUANTUM_CHECK(QuantumCCCWitness::evaluation),
+    formula_check("Evaluation exists", TARVELIC_CHECK(QuantumCCCWitness::evaluation),
                   {"The evaluation morphism is supplied by the CCC witness.",
                    "The CCC witness supplies no evaluation morphism of the right type."}),
-    formula_check("Curry and uncurry are inverse", QUANTUM_CHECK(QuantumCCCWitness::curry_uncurry),
+    formula_check("Curry and uncurry are inverse", TARVELIC_CHECK(QuantumCCCWitness::curry_uncurry),
                   {"The curry/uncurry equations hold for the supplied witness.",
                    "The curry/uncurry equations fail for the supplied witness."}),
 };

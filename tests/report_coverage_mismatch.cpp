@@ -1,7 +1,7 @@
 // Must not compile: a quantum category with more gates than the two bit flips, the phase -1 and
 // the flips with it, is a category, but the report's traced pairs do not cover it.
 
-#include "scenario/check_rows.hpp"
+#include "reporting/check_rows.hpp"
 #include "scenario/quantum_model.hpp"
 
 namespace wider {
