@@ -6,8 +6,8 @@
 // a piece that the buffer does not take in full marks the stream bad, and so does an exception
 // from the buffer. Where the stream's exceptions() includes badbit, a short piece throws
 // ios_base::failure and the buffer's exception goes on to the caller; otherwise neither is thrown.
-// After the first refused piece nothing more reaches the buffer, so the caller checks the stream
-// once, at the end.
+// After the first refused piece nothing more reaches the buffer, and errno keeps what the failing
+// call left there, so the caller checks the stream, and reads errno, once, at the end.
 
 // Beside this header, in the source tree and where it is installed.
 #include "descriptions.hpp"
@@ -32,7 +32,7 @@ void write_latex_text(std::ostream& os, std::string_view text);
 // backslashes, braces and the rest stay markup.
 void write_latex_math(std::ostream& os, std::string_view text);
 
-// The local date as "YYYY. MM. DD.".
+// The local date as "YYYY. MM. DD.". Leaves errno as it found it.
 std::string current_date();
 
 // Writes the whole document for `scenario`, front to back, dated with `current_date()`.
