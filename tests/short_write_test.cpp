@@ -174,6 +174,16 @@ std::vector<std::string> pieces_of(void (*write)(std::ostream&))
     return sink.pieces;
 }
 
+// What the buffer holds when the `n`-th call into it fails and is the last.
+std::string pieces_before(const std::vector<std::string>& pieces, std::size_t n)
+{
+    std::string held;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        held += pieces[i];
+    }
+    return held;
+}
+
 // The first failure is the last call into the buffer: what it holds is the pieces before the
 // refused one, errno is what the refusal left, and the stream is bad.
 struct RefusalCase {
@@ -202,11 +212,7 @@ TEST_P(RefusedPiece, IsTheLastCallIntoTheBuffer)
     EXPECT_EQ(errno, ENOSPC);
     EXPECT_TRUE(os.bad());
     EXPECT_EQ(sink.calls, refused);
-    std::string before;
-    for (std::size_t i = 0; i + 1 < refused; ++i) {
-        before += pieces[i];
-    }
-    EXPECT_EQ(undated(sink.held()), undated(before));
+    EXPECT_EQ(undated(sink.held()), undated(pieces_before(pieces, refused)));
 }
 
 std::size_t first(const std::vector<std::string>&)
@@ -257,17 +263,22 @@ TEST_P(ThrowingBuffer, LeavesTheStreamBad)
 {
     for (void (*write)(std::ostream&) : {print_small, text_escape, math_escape}) {
         const std::vector<std::string> pieces = pieces_of(write);
-        FaultySink sink(2, FaultySink::Fault::throw_error);
-        std::ostream os(&sink);
-        os.exceptions(GetParam().exceptions);
-        if (GetParam().passed_on) {
-            EXPECT_THROW(write(os), FaultySink::Error);
-        } else {
-            EXPECT_NO_THROW(write(os));
+        for (std::size_t (*at)(const std::vector<std::string>&) : {first, middle, last}) {
+            const std::size_t faulty = at(pieces);
+            SCOPED_TRACE(testing::Message()
+                         << "the buffer throws at call " << faulty << " of " << pieces.size());
+            FaultySink sink(faulty, FaultySink::Fault::throw_error);
+            std::ostream os(&sink);
+            os.exceptions(GetParam().exceptions);
+            if (GetParam().passed_on) {
+                EXPECT_THROW(write(os), FaultySink::Error);
+            } else {
+                EXPECT_NO_THROW(write(os));
+            }
+            EXPECT_TRUE(os.bad());
+            EXPECT_EQ(sink.calls, faulty);
+            EXPECT_EQ(undated(sink.held()), undated(pieces_before(pieces, faulty)));
         }
-        EXPECT_TRUE(os.bad());
-        EXPECT_EQ(sink.calls, 2u);
-        EXPECT_EQ(sink.held(), pieces.front());
     }
 }
 
