@@ -1,6 +1,7 @@
 #include "reporting/date_format.hpp"
 #include "reporting/latex_report.hpp"
 
+#include <cerrno>
 #include <ctime>
 
 namespace Tarvelic::Reporting {
@@ -14,10 +15,15 @@ std::string format_date(const std::tm& local)
 
 std::string current_date()
 {
+    // The first conversion looks the time zone up, and an unknown zone leaves ENOENT behind; the
+    // caller may be holding the cause of a failed write in errno.
+    const int cause = errno;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return format_date(local);
+    std::string date = format_date(local);
+    errno = cause;
+    return date;
 }
 
 } // namespace Tarvelic::Reporting

@@ -16,11 +16,6 @@ bool holds(std::span<const ProofDescription> checks)
                                           [](const ProofDescription& c) { return c.verified; });
 }
 
-std::string_view truth(bool value)
-{
-    return value ? "\\textbf{true}" : "\\textbf{false}";
-}
-
 void write_bibliography(std::ostream& os, std::span<const BibitemDescription> entries)
 {
     put(os, "\\begin{thebibliography}{9}\n");
@@ -45,12 +40,11 @@ void write_conclusion(std::ostream& os, const ScenarioDescription& scenario)
 {
     const bool category_holds = holds(scenario.proofs);
     const bool ccc_holds = holds(scenario.ccc_proofs);
-    put(os, "\\section{Conclusion}\n"
-            "The category proposition is ");
-    put(os, truth(category_holds));
-    put(os, ". The CCC proposition is ");
-    put(os, truth(ccc_holds));
-    put(os, ".\n");
+    // One piece for each verdict, with its sentence around it.
+    put(os, category_holds ? "\\section{Conclusion}\nThe category proposition is \\textbf{true}"
+                           : "\\section{Conclusion}\nThe category proposition is \\textbf{false}");
+    put(os, ccc_holds ? ". The CCC proposition is \\textbf{true}.\n"
+                      : ". The CCC proposition is \\textbf{false}.\n");
     write_bibliography(os, scenario.bibliography);
 }
 

@@ -86,12 +86,12 @@ void write_escaped(std::ostream& os, const Replacement* map, const ByteIndex& in
 
 void write_latex_text(std::ostream& os, std::string_view text)
 {
-    write_escaped(os, text_map, text_index, text);
+    detail::write_guarded(os, [&] { write_escaped(os, text_map, text_index, text); });
 }
 
 void write_latex_math(std::ostream& os, std::string_view text)
 {
-    write_escaped(os, math_map, math_index, text);
+    detail::write_guarded(os, [&] { write_escaped(os, math_map, math_index, text); });
 }
 
 } // namespace Tarvelic::Reporting

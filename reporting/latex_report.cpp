@@ -35,8 +35,10 @@ constexpr std::string_view preamble =
     "\\setlength{\\emergencystretch}{3em}\n"
     "\\sloppy\n";
 
-void write_front_matter(std::ostream& os, const ScenarioDescription& scenario)
+// Everything before the date: the running head and foot, and the title block up to its date.
+void write_head(std::ostream& os, const ScenarioDescription& scenario)
 {
+    put(os, preamble);
     put(os, "\\pagestyle{fancy}\\fancyhf{}\\fancyhead[R]{\\small ");
     put(os, scenario.title);
     put(os, "}\\cfoot{\\small\\thepage}\n"
@@ -46,7 +48,13 @@ void write_front_matter(std::ostream& os, const ScenarioDescription& scenario)
     put(os, "}\\author{");
     put(os, scenario.author);
     put(os, "}\\date{");
-    put(os, current_date());
+}
+
+// The date, the abstract and the introduction.
+void write_front_matter(std::ostream& os, const ScenarioDescription& scenario,
+                        std::string_view date)
+{
+    put(os, date);
     put(os, "}\n"
             "\\begin{document}\n"
             "\\maketitle\n"
@@ -100,13 +108,18 @@ void write_category_list(std::ostream& os, std::span<const SetDescription> sets)
 
 void print_latex(std::ostream& os, const ScenarioDescription& scenario)
 {
-    put(os, preamble);
-    write_front_matter(os, scenario);
-    write_definitions(os, scenario);
-    write_category_list(os, scenario.sets);
-    write_verification_sections(os, scenario);
-    write_conclusion(os, scenario);
-    put(os, "\\end{document}\n");
+    detail::write_guarded(os, [&] { write_head(os, scenario); });
+    // Read between the two guarded runs: running out of memory for the date is no failure of the
+    // buffer's, and is left to the standard library's default handling.
+    const std::string date = current_date();
+    detail::write_guarded(os, [&] {
+        write_front_matter(os, scenario, date);
+        write_definitions(os, scenario);
+        write_category_list(os, scenario.sets);
+        write_verification_sections(os, scenario);
+        write_conclusion(os, scenario);
+        put(os, "\\end{document}\n");
+    });
 }
 
 } // namespace Tarvelic::Reporting

@@ -1,10 +1,13 @@
 #pragma once
 
 // The LaTeX report writer. Every function appends to the stream it is given, straight to its
-// buffer, and never flushes or closes it. A piece that the buffer does not take in full marks the
-// stream bad, as unformatted output does (and throws where the stream's exceptions ask for it);
-// otherwise the writer goes on to the end of its text, so the caller checks the stream once, at
-// the end.
+// buffer, and never flushes or closes it. Each piece goes out as unformatted output does, though
+// without a sentry (a tied stream is not flushed first): a stream that is not good gets nothing;
+// a piece that the buffer does not take in full marks the stream bad, and so does an exception
+// from the buffer. Where the stream's exceptions() includes badbit, a short piece throws
+// ios_base::failure and the buffer's exception goes on to the caller; otherwise neither is thrown.
+// After the first refused piece nothing more reaches the buffer, and errno keeps what the failing
+// call left there, so the caller checks the stream, and reads errno, once, at the end.
 
 // Beside this header, in the source tree and where it is installed.
 #include "descriptions.hpp"
@@ -29,7 +32,7 @@ void write_latex_text(std::ostream& os, std::string_view text);
 // backslashes, braces and the rest stay markup.
 void write_latex_math(std::ostream& os, std::string_view text);
 
-// The local date as "YYYY. MM. DD.".
+// The local date as "YYYY. MM. DD.". Leaves errno as it found it.
 std::string current_date();
 
 // Writes the whole document for `scenario`, front to back, dated with `current_date()`.

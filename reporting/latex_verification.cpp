@@ -11,9 +11,16 @@ namespace {
 
 enum class EntryStyle { category, ccc };
 
-std::string_view verdict_word(bool verified)
+// A check's heading and a step's label hold its verdict word, "Verified" or "Failed"; each is one
+// piece, as every call into the stream buffer counts.
+std::string_view check_heading(bool verified)
 {
-    return verified ? "Verified" : "Failed";
+    return verified ? "\\paragraph{Verified.} " : "\\paragraph{Failed.} ";
+}
+
+std::string_view step_label(bool verified)
+{
+    return verified ? "\\item[Verified] \\texttt{" : "\\item[Failed] \\texttt{";
 }
 
 void write_code(std::ostream& os, std::string_view code)
@@ -37,9 +44,7 @@ void write_trace(std::ostream& os, std::span<const TraceDescription> trace)
     }
     put(os, "\\begin{description}\n");
     for (const TraceDescription& step : trace) {
-        put(os, "\\item[");
-        put(os, verdict_word(step.verified));
-        put(os, "] \\texttt{");
+        put(os, step_label(step.verified));
         write_latex_text(os, step.name);
         put(os, "} \\textbf{inputs:} \\texttt{");
         write_latex_text(os, step.inputs);
@@ -54,9 +59,7 @@ void write_trace(std::ostream& os, std::span<const TraceDescription> trace)
 
 void write_entry(std::ostream& os, const ProofDescription& proof, EntryStyle style)
 {
-    put(os, "\\paragraph{");
-    put(os, verdict_word(proof.verified));
-    put(os, ".} ");
+    put(os, check_heading(proof.verified));
     if (proof.is_code) {
         write_code(os, proof.statement);
     } else if (style == EntryStyle::category) {

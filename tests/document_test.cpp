@@ -107,6 +107,54 @@ TEST(Document, FrontMatterFieldsAreWrittenUnchanged)
               "\\begin{theorem}{Functor}{functor}\n$F(f)$\n\\end{theorem}\n");
 }
 
+// Each definition box on its own: only the Functor box is left out when its body is empty.
+struct DefinitionCase {
+    const char* name;
+    std::string_view category;
+    std::string_view functor;
+    std::string_view ccc;
+    std::string definitions;
+    std::string ccc_box;
+};
+
+void PrintTo(const DefinitionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::string category_box = "\\begin{theorem}{Category}{category}\nC.\n\\end{theorem}\n";
+const std::string empty_category_box = "\\begin{theorem}{Category}{category}\n\n\\end{theorem}\n";
+const std::string functor_box = "\\begin{theorem}{Functor}{functor}\nF.\n\\end{theorem}\n";
+const std::string ccc_box =
+    "\\begin{theorem}{Cartesian closed category}{ccc-definition}\nX.\n\\end{theorem}\n";
+const std::string empty_ccc_box =
+    "\\begin{theorem}{Cartesian closed category}{ccc-definition}\n\n\\end{theorem}\n";
+
+class DefinitionBoxes : public testing::TestWithParam<DefinitionCase> {};
+
+TEST_P(DefinitionBoxes, FollowTheirOwnBodies)
+{
+    const DefinitionCase& c = GetParam();
+    ScenarioDescription scenario{};
+    scenario.category_definition = c.category;
+    scenario.functor_definition = c.functor;
+    scenario.ccc_definition = c.ccc;
+    const std::string doc = render(scenario);
+    EXPECT_EQ(between(doc, "\\section{Definitions}\n", "\\section{Category definition}"),
+              c.definitions);
+    EXPECT_EQ(between(doc, "\\subsection{CCC verification}\n", "\\subsection{CCC verifications}"),
+              c.ccc_box);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEmptyAlone, DefinitionBoxes,
+    testing::Values(
+        DefinitionCase{"none_empty", "C.", "F.", "X.", category_box + functor_box, ccc_box},
+        DefinitionCase{"category_empty", "", "F.", "X.", empty_category_box + functor_box, ccc_box},
+        DefinitionCase{"functor_empty", "C.", "", "X.", category_box, ccc_box},
+        DefinitionCase{"ccc_empty", "C.", "F.", "", category_box + functor_box, empty_ccc_box}),
+    [](const testing::TestParamInfo<DefinitionCase>& info) { return info.param.name; });
+
 // The clock is read before and after, so that a run across midnight still finds its date.
 TEST(Document, DateIsTheCurrentDate)
 {
@@ -249,6 +297,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "\\paragraph{Verified.} Products\\_exist \\& more\\\\\n"
                   "\\emph{Template substitutions:} $W::curry\\_uncurry$\\\\\n"
                   "Ok.\n"},
+        EntryCase{"category_formula_failed_with_trace",
+                  {"x_1", "S::v", "E.", false, one_step, false},
+                  false,
+                  "\\paragraph{Failed.} $x\\_1$\\\\\n"
+                  "\\emph{Template substitutions:} $S::v$\\\\\n"
+                  "E.\n" +
+                      one_step_list + "\n"},
+        EntryCase{"ccc_sentence_with_trace",
+                  {"A sentence_1", "W::t", "E.", true, one_step, false},
+                  true,
+                  "\\paragraph{Verified.} A sentence\\_1\\\\\n"
+                  "\\emph{Template substitutions:} $W::t$\\\\\n"
+                  "E.\n" +
+                      one_step_list},
         EntryCase{"ccc_code_failed_with_trace",
                   {"a_b", "c", "E.", false, one_step, true},
                   true,
@@ -274,7 +336,8 @@ TEST(Document, TraceStepsShowTheirOwnVerdicts)
     EXPECT_NE(doc.find("\\item[Verified] \\texttt{c}"), std::string::npos);
 }
 
-// The aggregate verdicts count the checks' own flags only, and an empty list proves nothing.
+// The aggregate verdicts count the checks' own flags only, a failed check counts wherever it stands
+// in its list, and an empty list proves nothing.
 struct VerdictCase {
     const char* name;
     std::vector<bool> category;
@@ -328,8 +391,20 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "The category proposition is \\textbf{true}. The CCC proposition is "
                     "\\textbf{true}.\n"},
-        VerdictCase{"one_category_check_failed",
+        VerdictCase{"first_category_check_failed",
+                    {false, true, true},
+                    {true},
+                    false,
+                    "The category proposition is \\textbf{false}. The CCC proposition is "
+                    "\\textbf{true}.\n"},
+        VerdictCase{"middle_category_check_failed",
                     {true, false, true},
+                    {true},
+                    false,
+                    "The category proposition is \\textbf{false}. The CCC proposition is "
+                    "\\textbf{true}.\n"},
+        VerdictCase{"last_category_check_failed",
+                    {true, true, false},
                     {true},
                     false,
                     "The category proposition is \\textbf{false}. The CCC proposition is "
@@ -337,6 +412,18 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"first_ccc_check_failed",
                     {true},
                     {false, true},
+                    false,
+                    "The category proposition is \\textbf{true}. The CCC proposition is "
+                    "\\textbf{false}.\n"},
+        VerdictCase{"middle_ccc_check_failed",
+                    {true},
+                    {true, false, true},
+                    false,
+                    "The category proposition is \\textbf{true}. The CCC proposition is "
+                    "\\textbf{false}.\n"},
+        VerdictCase{"last_ccc_check_failed",
+                    {true},
+                    {true, true, false},
                     false,
                     "The category proposition is \\textbf{true}. The CCC proposition is "
                     "\\textbf{false}.\n"},

@@ -39,10 +39,15 @@ expect_write_failure() {
     local expected="quantum_report: cannot write the report: $cause"
     [ "$(cat "$work/err")" = "$expected" ] || fail "$what: standard error says '$(cat "$work/err")'"
 }
+# An unknown time zone leaves ENOENT in errno when the date is looked up; the cause is still the
+# write's.
 if [ -w /dev/full ]; then
-    "$program" >/dev/full 2>"$work/err"
-    echo $? >"$work/status"
-    expect_write_failure "/dev/full" "No space left on device"
+    for setting in "" TZ=Europe/Nowhere; do
+        # shellcheck disable=SC2086
+        env $setting "$program" >/dev/full 2>"$work/err"
+        echo $? >"$work/status"
+        expect_write_failure "/dev/full ${setting:-as the environment is}" "No space left on device"
+    done
 fi
 "$program" >&- 2>"$work/err"
 echo $? >"$work/status"

@@ -1,11 +1,13 @@
-// A stream whose buffer takes fewer bytes than the writer hands it is marked bad, however the
-// writer got there, and the writer still goes on to the end of its text.
+// The writer keeps the contract of unformatted output: a buffer that takes fewer bytes than it is
+// handed, or throws, marks the stream bad, however the writer got there; the writer then stops,
+// and a stream that is not good gets nothing at all.
 
 #include "reporting/latex_report.hpp"
 #include "tests/document_text.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <ios>
 #include <ostream>
@@ -29,23 +31,49 @@ struct FixedSink : std::streambuf {
     std::string held() const { return {pbase(), pptr()}; }
 };
 
-// Refuses the `refused`-th write only, then takes everything again.
-struct HiccupSink : std::streambuf {
-    std::size_t refused;
-    std::size_t calls = 0;
-    std::string held;
+// Counts the calls into it and fails the `faulty`-th (0: none), by refusing its bytes with errno
+// set as a full device sets it, or by throwing. It takes every other call in full, so that a
+// writer that went on after the fault would still reach the end of its text.
+struct FaultySink : std::streambuf {
+    enum class Fault { refuse, throw_error };
+    struct Error {};
 
-    explicit HiccupSink(std::size_t n) : refused(n) {}
+    std::size_t faulty;
+    Fault fault;
+    std::size_t calls = 0;
+    std::vector<std::string> pieces;
+
+    explicit FaultySink(std::size_t n = 0, Fault f = Fault::refuse) : faulty(n), fault(f) {}
+
+    std::string held() const
+    {
+        std::string all;
+        for (const std::string& piece : pieces) {
+            all += piece;
+        }
+        return all;
+    }
 
     std::streamsize xsputn(const char* s, std::streamsize n) override
     {
-        if (++calls == refused) {
+        if (++calls == faulty) {
+            if (fault == Fault::throw_error) {
+                throw Error{};
+            }
+            errno = ENOSPC;
             return 0;
         }
-        held.append(s, static_cast<std::size_t>(n));
+        pieces.emplace_back(s, static_cast<std::size_t>(n));
         return n;
     }
-    int_type overflow(int_type c) override { return c; }
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::not_eof(c);
+        }
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
 };
 
 constexpr TraceDescription step[] = {{"Quantum::Zero", "(F = A)", "out", "\"a<b>\"", true}};
@@ -127,16 +155,6 @@ TEST(ShortWrite, RoomySinkStaysGoodAndHoldsTheWholeDocument)
     EXPECT_EQ(undated(sink.held()), undated(whole));
 }
 
-TEST(ShortWrite, WriterGoesOnToTheEndAfterARefusedPiece)
-{
-    HiccupSink sink(3);
-    std::ostream os(&sink);
-    print_small(os);
-    EXPECT_TRUE(os.bad());
-    EXPECT_LT(sink.held.size(), whole.size());
-    EXPECT_TRUE(sink.held.ends_with("\\end{document}\n"));
-}
-
 TEST(ShortWrite, ThrowsWhereTheStreamAsksForExceptions)
 {
     for (void (*write)(std::ostream&) : {print_small, text_escape, math_escape}) {
@@ -146,5 +164,157 @@ TEST(ShortWrite, ThrowsWhereTheStreamAsksForExceptions)
         EXPECT_THROW(write(os), std::ios_base::failure);
     }
 }
+
+// The pieces each writer hands its stream when nothing fails.
+std::vector<std::string> pieces_of(void (*write)(std::ostream&))
+{
+    FaultySink sink;
+    std::ostream os(&sink);
+    write(os);
+    return sink.pieces;
+}
+
+// What the buffer holds when the `n`-th call into it fails and is the last.
+std::string pieces_before(const std::vector<std::string>& pieces, std::size_t n)
+{
+    std::string held;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        held += pieces[i];
+    }
+    return held;
+}
+
+// The first failure is the last call into the buffer: what it holds is the pieces before the
+// refused one, errno is what the refusal left, and the stream is bad.
+struct RefusalCase {
+    const char* name;
+    void (*write)(std::ostream&);
+    std::size_t (*refused)(const std::vector<std::string>& pieces);
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedPiece : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedPiece, IsTheLastCallIntoTheBuffer)
+{
+    const std::vector<std::string> pieces = pieces_of(GetParam().write);
+    const std::size_t refused = GetParam().refused(pieces);
+    ASSERT_GE(refused, 1u);
+    ASSERT_LE(refused, pieces.size());
+    FaultySink sink(refused);
+    std::ostream os(&sink);
+    errno = 0;
+    GetParam().write(os);
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_TRUE(os.bad());
+    EXPECT_EQ(sink.calls, refused);
+    EXPECT_EQ(undated(sink.held()), undated(pieces_before(pieces, refused)));
+}
+
+std::size_t first(const std::vector<std::string>&)
+{
+    return 1;
+}
+std::size_t second(const std::vector<std::string>&)
+{
+    return 2;
+}
+std::size_t middle(const std::vector<std::string>& pieces)
+{
+    return pieces.size() / 2;
+}
+std::size_t last(const std::vector<std::string>& pieces)
+{
+    return pieces.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, RefusedPiece,
+                         testing::Values(RefusalCase{"document_first_piece", print_small, first},
+                                         RefusalCase{"document_second_piece", print_small, second},
+                                         RefusalCase{"document_middle_piece", print_small, middle},
+                                         RefusalCase{"document_last_piece", print_small, last},
+                                         RefusalCase{"text_first_piece", text_escape, first},
+                                         RefusalCase{"text_middle_piece", text_escape, middle},
+                                         RefusalCase{"math_last_piece", math_escape, last}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A buffer that throws marks the stream bad and is the last one called; its exception, never
+// ios_base::failure, goes on only where the stream's exceptions include badbit.
+struct ThrowCase {
+    const char* name;
+    std::ios_base::iostate exceptions;
+    bool passed_on;
+};
+
+void PrintTo(const ThrowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ThrowingBuffer : public testing::TestWithParam<ThrowCase> {};
+
+TEST_P(ThrowingBuffer, LeavesTheStreamBad)
+{
+    for (void (*write)(std::ostream&) : {print_small, text_escape, math_escape}) {
+        const std::vector<std::string> pieces = pieces_of(write);
+        for (std::size_t (*at)(const std::vector<std::string>&) : {first, middle, last}) {
+            const std::size_t faulty = at(pieces);
+            SCOPED_TRACE(testing::Message()
+                         << "the buffer throws at call " << faulty << " of " << pieces.size());
+            FaultySink sink(faulty, FaultySink::Fault::throw_error);
+            std::ostream os(&sink);
+            os.exceptions(GetParam().exceptions);
+            if (GetParam().passed_on) {
+                EXPECT_THROW(write(os), FaultySink::Error);
+            } else {
+                EXPECT_NO_THROW(write(os));
+            }
+            EXPECT_TRUE(os.bad());
+            EXPECT_EQ(sink.calls, faulty);
+            EXPECT_EQ(undated(sink.held()), undated(pieces_before(pieces, faulty)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExceptionMasks, ThrowingBuffer,
+    testing::Values(
+        ThrowCase{"none", std::ios_base::goodbit, false},
+        ThrowCase{"failbit", std::ios_base::failbit, false},
+        ThrowCase{"eofbit_and_failbit", std::ios_base::eofbit | std::ios_base::failbit, false},
+        ThrowCase{"badbit", std::ios_base::badbit, true},
+        ThrowCase{"every_bit",
+                  std::ios_base::badbit | std::ios_base::failbit | std::ios_base::eofbit, true}),
+    [](const testing::TestParamInfo<ThrowCase>& info) { return std::string(info.param.name); });
+
+// A stream that is not good gets nothing, as ostream::write gives it nothing, and keeps its state.
+class StreamNotGood : public testing::TestWithParam<std::ios_base::iostate> {};
+
+TEST_P(StreamNotGood, GetsNothing)
+{
+    for (void (*write)(std::ostream&) : {print_small, text_escape, math_escape}) {
+        FaultySink sink;
+        std::ostream os(&sink);
+        os.setstate(GetParam());
+        write(os);
+        EXPECT_EQ(sink.calls, 0u);
+        EXPECT_EQ(os.rdstate(), GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StreamNotGood,
+                         testing::Values(std::ios_base::eofbit, std::ios_base::failbit,
+                                         std::ios_base::badbit),
+                         [](const testing::TestParamInfo<std::ios_base::iostate>& info) {
+                             return info.param == std::ios_base::eofbit    ? "eofbit"
+                                    : info.param == std::ios_base::failbit ? "failbit"
+                                                                           : "badbit";
+                         });
 
 } // namespace
