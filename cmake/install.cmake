@@ -16,10 +16,10 @@ add_custom_command(OUTPUT ${manual}.gz
     COMMAND ${GZIP} -n -9 -f ${manual}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/man/quantum_report.1
     VERBATIM)
-add_custom_target(manual ALL DEPENDS ${manual}.gz)
+add_custom_target(quantum_report_manual ALL DEPENDS ${manual}.gz)
 install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 
-install(TARGETS reporting EXPORT quantum_report_targets
+install(TARGETS tarvelic_reporting EXPORT quantum_report_targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 # The folder holds just the public headers, copied there from the list in CMakeLists.txt.
