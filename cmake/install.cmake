@@ -1,6 +1,6 @@
-# Installing: the program with its manual page, and the writer library with its headers and a
-# CMake package configuration (find_package(quantum_report CONFIG) gives the imported target
-# Tarvelic::reporting). Each half, which is one Debian package, has its
+# Installing: the program with its manual page, and the writer library with its headers, a CMake
+# package configuration (find_package(quantum_report CONFIG) gives the imported target
+# Tarvelic::reporting) and a pkg-config file. Each half, which is one Debian package, has its
 # copyright and changelog in a doc folder of its own.
 
 include(CMakePackageConfigHelpers)
@@ -41,7 +41,8 @@ compress(${manual})
 install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
     COMPONENT quantum_report_program)
 
-# The library, its public headers, and the CMake package.
+# The library, its public headers, and the CMake package, also exported from the build tree
+# (quantum_report_DIR=<build folder>).
 install(TARGETS tarvelic_reporting EXPORT quantum_report_targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_development)
 list(TRANSFORM tarvelic_reporting_public_headers PREPEND ${PROJECT_SOURCE_DIR}/reporting/
@@ -50,6 +51,8 @@ install(FILES ${public_header_files} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tar
     COMPONENT quantum_report_development)
 install(EXPORT quantum_report_targets NAMESPACE Tarvelic:: FILE quantum_reportTargets.cmake
     DESTINATION ${config_dir} COMPONENT quantum_report_development)
+export(EXPORT quantum_report_targets NAMESPACE Tarvelic::
+    FILE ${PROJECT_BINARY_DIR}/quantum_reportTargets.cmake)
 configure_package_config_file(cmake/quantum_reportConfig.cmake.in
     ${PROJECT_BINARY_DIR}/quantum_reportConfig.cmake INSTALL_DESTINATION ${config_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/quantum_reportConfigVersion.cmake
@@ -76,6 +79,32 @@ if(CMAKE_STRIP)
     strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_development
         --strip-debug --enable-deterministic-archives)
 endif()
+
+# The pkg-config file names the prefix that the install goes to (a Debian package's is /usr), so
+# it is written when the install runs. Its folders are relative to the prefix, as pkg-config
+# expects. pkg-config takes a space for the end of a flag unless a backslash escapes it.
+foreach(folder libdir includedir)
+    string(TOUPPER ${folder} name)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${name}}")
+        string(REPLACE " " "\\ " pc_${folder} "${CMAKE_INSTALL_${name}}")
+    else()
+        set(pc_${folder} "\${prefix}/${CMAKE_INSTALL_${name}}")
+    endif()
+endforeach()
+set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/tarvelic-reporting.pc)
+install_time_path(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+string(CONFIGURE [=[
+    block()
+        string(REPLACE " " [[\ ]] prefix "${CMAKE_INSTALL_PREFIX}")
+        set(libdir [[@pc_libdir@]])
+        set(includedir [[@pc_includedir@]])
+        set(library [[$<TARGET_FILE_BASE_NAME:tarvelic_reporting>]])
+        set(version [[@PROJECT_VERSION@]])
+        configure_file([[@PROJECT_SOURCE_DIR@/cmake/tarvelic-reporting.pc.in]] [[@pc_file@]] @ONLY)
+        file(INSTALL DESTINATION "@pc_dir@" TYPE FILE FILES [[@pc_file@]]
+            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endblock()]=] write_pc_file @ONLY)
+install(CODE "${write_pc_file}" COMPONENT quantum_report_development)
 
 # Each Debian package's doc folder: the copyright, machine-readable (DEP-5) and taken from
 # LICENSE, and the changelog.

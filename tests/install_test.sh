@@ -22,7 +22,7 @@ fi
 config_dir=$libdir/cmake/quantum_report
 expected=("$bindir/quantum_report" "$mandir/man1/quantum_report.1.gz" "$libdir/$library"
     "$config_dir/quantum_reportConfig.cmake" "$config_dir/quantum_reportConfigVersion.cmake"
-    "$config_dir/quantum_reportTargets.cmake")
+    "$config_dir/quantum_reportTargets.cmake" "$libdir/pkgconfig/tarvelic-reporting.pc")
 for header in $headers; do
     expected+=("$includedir/tarvelic/reporting/$header")
 done
@@ -53,6 +53,9 @@ interface=$(grep -o 'INTERFACE_[A-Z_]* "[^"]*"' "$targets" | sort)
 expected_interface='INTERFACE_COMPILE_FEATURES "cxx_std_20"
 INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/'$includedir'"'
 [ "$interface" = "$expected_interface" ] || fail "the imported target carries: $interface"
+# pkg-config's file names the prefix, a space in it escaped.
+pc_prefix=$(sed -n 's/^prefix=//p' "$prefix/$libdir/pkgconfig/tarvelic-reporting.pc")
+[ "$pc_prefix" = "${prefix// /\\ }" ] || fail "tarvelic-reporting.pc names the prefix '$pc_prefix'"
 
 expect_document "$golden" "the installed program's document" "$prefix/$bindir/quantum_report"
 

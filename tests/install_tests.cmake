@@ -28,21 +28,23 @@ set(build_settings
     -DBUILD_SHARED_LIBS=${BUILD_SHARED_LIBS})
 
 # The work folders have spaces in their names, which every script must take as they are. The
-# first test installs into a prefix of its own, which the find_package consumer uses.
+# first test installs into a prefix of its own, which the find_package and pkg-config consumers
+# use.
 set(prefix "${CMAKE_CURRENT_BINARY_DIR}/install prefix")
 add_test(NAME install_into_a_prefix
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${layout} ${PROJECT_BINARY_DIR}
             ${prefix} ${CMAKE_CURRENT_SOURCE_DIR}/golden/quantum_report.tex)
 set_tests_properties(install_into_a_prefix PROPERTIES FIXTURES_SETUP installed)
 set(consumer_tests)
-foreach(mode find_package add_subdirectory)
+foreach(mode find_package pkg_config build_tree add_subdirectory)
     add_test(NAME consumer_with_${mode}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/consumer_test.sh ${mode} ${layout}
                 ${CMAKE_CURRENT_SOURCE_DIR}/consumer "${CMAKE_CURRENT_BINARY_DIR}/consumer ${mode}"
                 ${prefix} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} -- ${build_settings})
     list(APPEND consumer_tests consumer_with_${mode})
 endforeach()
-set_tests_properties(consumer_with_find_package PROPERTIES FIXTURES_REQUIRED installed)
+set_tests_properties(consumer_with_find_package consumer_with_pkg_config
+    PROPERTIES FIXTURES_REQUIRED installed)
 set(install_tests install_into_a_prefix ${consumer_tests})
 
 # The packages are made by CPack, which only the top-level project sets up.

@@ -40,7 +40,7 @@ listed=$(contents "$program")
 [ "$listed" = "$(printf '%s\n' "${expected_program[@]}" | sort)" ] ||
     fail "quantum-report holds: $listed"
 dev_listed=$(contents "$development")
-dev_expected=("./usr/$libdir/$library"
+dev_expected=("./usr/$libdir/$library" "./usr/$libdir/pkgconfig/tarvelic-reporting.pc"
     "./usr/$libdir/cmake/quantum_report/quantum_reportConfig.cmake"
     "./usr/$docdir/libtarvelic-reporting-dev/copyright"
     "./usr/$docdir/libtarvelic-reporting-dev/changelog.gz")
