@@ -2,7 +2,7 @@
 # Builds the consumer project against the writer, runs it and compares what it writes. The writer
 # is found as an installed package (find_package), in this project's build tree (build_tree), by
 # pkg-config from the installed prefix (pkg_config), or taken from this source tree
-# (add_subdirectory), which then builds neither its tests nor its benchmarks. The
+# (add_subdirectory), which then builds neither its program nor its tests or benchmarks. The
 # consumer is built with this build's settings: generator, compiler, flags and build type.
 # Usage: consumer_test.sh MODE LAYOUT CONSUMER_DIR WORK_DIR PREFIX SOURCE_DIR BUILD_DIR
 #            -- CMAKE_SETTING...
@@ -67,5 +67,6 @@ if [ "$mode" = add_subdirectory ]; then
     for folder in tests bench; do
         [ ! -e "$work/quantum_report/$folder" ] || fail "the subproject took in its $folder"
     done
+    [ ! -e "$work/quantum_report/quantum_report" ] || fail "the subproject built its program"
 fi
 finish "consumer built with $mode and wrote the expected document"

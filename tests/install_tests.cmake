@@ -45,6 +45,14 @@ foreach(mode find_package pkg_config build_tree add_subdirectory)
 endforeach()
 set_tests_properties(consumer_with_find_package consumer_with_pkg_config
     PROPERTIES FIXTURES_REQUIRED installed)
+# A parent with targets and packaging of its own takes this project in, and keeps both.
+foreach(mode add_subdirectory fetch_content)
+    add_test(NAME parent_with_${mode}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/parent_test.sh ${mode} ${CMAKE_CURRENT_SOURCE_DIR}
+                "${CMAKE_CURRENT_BINARY_DIR}/parent ${mode}" ${PROJECT_SOURCE_DIR}
+                -- ${build_settings})
+    list(APPEND consumer_tests parent_with_${mode})
+endforeach()
 set(install_tests install_into_a_prefix ${consumer_tests})
 
 # The packages are made by CPack, which only the top-level project sets up.
