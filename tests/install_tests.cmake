@@ -74,10 +74,22 @@ if(PROJECT_IS_TOP_LEVEL)
     add_test(NAME debian_package_lintian
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lintian_test.sh ${packages} ${debian_layout})
     set_tests_properties(debian_package_lintian PROPERTIES FIXTURES_REQUIRED packages)
+    # Two fresh builds of the packages, in folders of other names, give the same bytes.
+    add_test(NAME debian_package_reproducible
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/reproducible_test.sh ${PROJECT_SOURCE_DIR}
+                ${CMAKE_CURRENT_BINARY_DIR}/reproducible -- ${build_settings}
+                -DQUANTUM_REPORT_STATIC=${QUANTUM_REPORT_STATIC}
+                -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
+                -DCMAKE_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR}
+                -DCMAKE_INSTALL_LIBDIR=${CMAKE_INSTALL_LIBDIR}
+                -DCMAKE_INSTALL_INCLUDEDIR=${CMAKE_INSTALL_INCLUDEDIR}
+                -DCMAKE_INSTALL_DATAROOTDIR=${CMAKE_INSTALL_DATAROOTDIR}
+                -DCMAKE_INSTALL_MANDIR=${CMAKE_INSTALL_MANDIR})
     add_test(NAME source_package
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/source_package_test.sh ${PROJECT_SOURCE_DIR}
                 ${PROJECT_BINARY_DIR} "${CMAKE_CURRENT_BINARY_DIR}/source package")
-    list(APPEND install_tests debian_package debian_package_lintian source_package)
+    list(APPEND install_tests debian_package debian_package_lintian debian_package_reproducible
+        source_package)
 endif()
 set_tests_properties(${install_tests} PROPERTIES LABELS install)
 # Each of these configures or builds a CMake project of its own; one at a time keeps the
