@@ -38,6 +38,20 @@ finish() {
     exit 0
 }
 
+# build_project WHAT SOURCE_DIR BUILD_DIR CMAKE_SETTING...: configures and builds a CMake project
+# into a fresh BUILD_DIR, or ends the test with CMake's output.
+build_project() {
+    local what=$1 source_dir=$2 build=$3
+    shift 3
+    rm -rf "$build"
+    if ! cmake -S "$source_dir" -B "$build" "$@" >"$build.log" 2>&1 ||
+        ! cmake --build "$build" -j2 >>"$build.log" 2>&1; then
+        echo "FAIL: $what did not configure and build:"
+        cat "$build.log"
+        exit 1
+    fi
+}
+
 # The date is the only part of a document that changes from run to run.
 undated() { sed -E 's/\\date\{[0-9]{4}\. [0-9]{2}\. [0-9]{2}\.\}/\\date{DATE}/'; }
 

@@ -55,11 +55,8 @@ if [ "$mode" = pkg_config ]; then
         cat "$work.log"
         exit 1
     fi
-elif ! cmake -S "$consumer" -B "$work" "${settings[@]}" >"$work.log" 2>&1 ||
-    ! cmake --build "$work" -j2 >>"$work.log" 2>&1; then
-    echo "FAIL: the consumer did not configure and build with $mode:"
-    cat "$work.log"
-    exit 1
+else
+    build_project "the consumer with $mode" "$consumer" "$work" "${settings[@]}"
 fi
 
 expect_document "$consumer/expected.tex" "the consumer's document" "$work/my_report"

@@ -21,13 +21,7 @@ fetch_content) settings+=(-DFETCH_QUANTUM_REPORT=ON) ;;
 *) echo "usage: parent_test.sh add_subdirectory|fetch_content ..."; exit 2 ;;
 esac
 
-rm -rf "$work"
-if ! cmake -S "$tests/parent" -B "$work" "${settings[@]}" >"$work.log" 2>&1 ||
-    ! cmake --build "$work" -j2 >>"$work.log" 2>&1; then
-    echo "FAIL: the parent did not configure and build with $mode:"
-    cat "$work.log"
-    exit 1
-fi
+build_project "the parent with $mode" "$tests/parent" "$work" "${settings[@]}"
 
 expect_document "$tests/consumer/expected.tex" "the parent's document" "$work/my_report"
 for config in CPackConfig CPackSourceConfig; do
