@@ -4,6 +4,8 @@
 # from what is needed only to build against it.
 
 set(CPACK_GENERATOR DEB)
+# The values go into CPack's settings as they are, regular expressions and all.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME ${program_package})
 set(CPACK_PACKAGE_VENDOR "Tarvelic")
 set(CPACK_PACKAGE_CONTACT ${maintainer})
@@ -39,9 +41,9 @@ verdicts computed at compile time, that quantum measurement is a functor from a
 small quantum category to the category of the classical values 0 and 1, and
 that the quantum category with its witness is cartesian closed.")
 set(CPACK_DEBIAN_QUANTUM_REPORT_DEVELOPMENT_DESCRIPTION "LaTeX report writer of quantum_report, for C++20
-The static library, headers and CMake package of the writer that quantum_report
-uses: plain records that describe a report, and functions that write it as
-LaTeX to an output stream, escaped.")
+The static library, headers, CMake package and pkg-config file of the writer
+that quantum_report uses: plain records that describe a report, and functions
+that write it as LaTeX to an output stream, escaped.")
 
 # The source package holds what git does: .gitignore's patterns, turned into CPack's regular
 # expressions over full paths, and git's own folder (a file in a worktree).

@@ -62,20 +62,28 @@ install(FILES ${PROJECT_BINARY_DIR}/quantum_reportConfig.cmake
     DESTINATION ${config_dir} COMPONENT quantum_report_development)
 
 # CMake strips the program on `cmake --install --strip` (and so in the Debian packages), but
-# plainly, and leaves a static library as it is. Here both lose the comments and notes that
-# Debian's dh_strip takes out, and the library its debug information, keeping the symbols that
-# linking needs.
+# plainly, and leaves a static library as it is. Here both are stripped as Debian's dh_strip
+# does: the program to what runs, the library to the symbols that linking needs, and both without
+# their comments and notes. dh_strip uses binutils' strip; llvm-strip, which CMake takes with
+# clang, cannot strip a statically linked program (LLVM 14), so binutils' is preferred to it.
+set(strip ${CMAKE_STRIP})
+if(CMAKE_STRIP MATCHES "llvm-strip")
+    find_program(BINUTILS_STRIP strip)
+    if(BINUTILS_STRIP)
+        set(strip ${BINUTILS_STRIP})
+    endif()
+endif()
 function(strip_as_debian target folder component)
     install_time_path(installed ${folder}/$<TARGET_FILE_NAME:${target}>)
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
-            execute_process(COMMAND \"${CMAKE_STRIP}\" ${ARGN} --remove-section=.comment
+            execute_process(COMMAND \"${strip}\" ${ARGN} --remove-section=.comment
                     --remove-section=.note \"\$ENV{DESTDIR}${installed}\"
                 COMMAND_ERROR_IS_FATAL ANY)
         endif()" COMPONENT ${component})
 endfunction()
-if(CMAKE_STRIP)
-    strip_as_debian(quantum_report ${CMAKE_INSTALL_BINDIR} quantum_report_program)
+if(strip)
+    strip_as_debian(quantum_report ${CMAKE_INSTALL_BINDIR} quantum_report_program --strip-all)
     strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_development
         --strip-debug --enable-deterministic-archives)
 endif()

@@ -1,5 +1,5 @@
 # Run by CPack after it has installed what it packs: every folder there gets the usual mode,
-# whatever the umask, so that the packages hold the same bytes under any umask.
+# whatever the umask CMake made it under.
 file(GLOB_RECURSE folders LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
 foreach(folder IN LISTS folders)
     if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
