@@ -1,66 +1,164 @@
-# Installing and packaging: the program with its manual page, and the writer library with its
-# headers and a CMake package configuration, so that find_package(quantum_report CONFIG) gives
-# the imported target Tarvelic::reporting.
+# Installing: the program with its manual page, and the writer library with its headers, a CMake
+# package configuration (find_package(quantum_report CONFIG) gives the imported target
+# Tarvelic::reporting) and a pkg-config file. Each half, which is one Debian package, has its
+# copyright and changelog in a doc folder of its own.
 
 include(CMakePackageConfigHelpers)
 
+set(program_package quantum-report)
+set(development_package libtarvelic-reporting-dev)
+set(maintainer "Seed f0b1b5b5 maintainers <maintainers@users.noreply.c-seed-f0b1b5b5.example>")
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/quantum_report)
 
-install(TARGETS quantum_report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+# Folders that the install makes get the usual modes, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# Debian wants manual pages compressed; -n leaves the name and time out, so the bytes repeat.
+# Where an install folder is when the install runs: a relative one is under the prefix given then.
+function(install_time_path variable folder)
+    if(IS_ABSOLUTE "${folder}")
+        set(${variable} "${folder}" PARENT_SCOPE)
+    else()
+        set(${variable} "\${CMAKE_INSTALL_PREFIX}/${folder}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Debian compresses manual pages and changelogs with gzip -9n; -n leaves the name and time out,
+# so the bytes repeat.
 find_program(GZIP gzip REQUIRED)
-set(manual ${CMAKE_CURRENT_BINARY_DIR}/man/quantum_report.1)
-add_custom_command(OUTPUT ${manual}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/man/quantum_report.1 ${manual}
-    COMMAND ${GZIP} -n -9 -f ${manual}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/man/quantum_report.1
-    VERBATIM)
-add_custom_target(manual ALL DEPENDS ${manual}.gz)
-install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+function(compress file)
+    add_custom_command(OUTPUT ${file}.gz
+        COMMAND ${GZIP} -9nkf ${file}
+        DEPENDS ${file}
+        VERBATIM)
+endfunction()
 
-install(TARGETS reporting EXPORT quantum_report_targets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-# The folder holds just the public headers, copied there from the list in CMakeLists.txt.
-install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-    COMPONENT development)
+# The program and its manual page.
+install(TARGETS quantum_report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    COMPONENT quantum_report_program)
+set(manual ${PROJECT_BINARY_DIR}/man/quantum_report.1)
+compress(${manual})
+install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+    COMPONENT quantum_report_program)
+
+# The library, its public headers, and the CMake package, also exported from the build tree
+# (quantum_report_DIR=<build folder>).
+install(TARGETS tarvelic_reporting EXPORT quantum_report_targets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_development)
+list(TRANSFORM tarvelic_reporting_public_headers PREPEND ${PROJECT_SOURCE_DIR}/reporting/
+    OUTPUT_VARIABLE public_header_files)
+install(FILES ${public_header_files} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarvelic/reporting
+    COMPONENT quantum_report_development)
 install(EXPORT quantum_report_targets NAMESPACE Tarvelic:: FILE quantum_reportTargets.cmake
-    DESTINATION ${config_dir} COMPONENT development)
+    DESTINATION ${config_dir} COMPONENT quantum_report_development)
+export(EXPORT quantum_report_targets NAMESPACE Tarvelic::
+    FILE ${PROJECT_BINARY_DIR}/quantum_reportTargets.cmake)
 configure_package_config_file(cmake/quantum_reportConfig.cmake.in
-    ${CMAKE_CURRENT_BINARY_DIR}/quantum_reportConfig.cmake INSTALL_DESTINATION ${config_dir})
-write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/quantum_reportConfigVersion.cmake
+    ${PROJECT_BINARY_DIR}/quantum_reportConfig.cmake INSTALL_DESTINATION ${config_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/quantum_reportConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quantum_reportConfig.cmake
-              ${CMAKE_CURRENT_BINARY_DIR}/quantum_reportConfigVersion.cmake
-    DESTINATION ${config_dir} COMPONENT development)
+install(FILES ${PROJECT_BINARY_DIR}/quantum_reportConfig.cmake
+              ${PROJECT_BINARY_DIR}/quantum_reportConfigVersion.cmake
+    DESTINATION ${config_dir} COMPONENT quantum_report_development)
 
-# Debian packages: quantum-report holds the program and its manual page, and
-# libtarvelic-reporting-dev the static library, its headers and the CMake configuration, as
-# Debian splits a program from what is needed only to build against it.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quantum-report)
-set(CPACK_PACKAGE_VENDOR "Tarvelic")
-set(CPACK_PACKAGE_CONTACT
-    "Seed f0b1b5b5 maintainers <maintainers@users.noreply.c-seed-f0b1b5b5.example>")
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL program development)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME quantum-report)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS "texlive-latex-extra, latexmk")
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libtarvelic-reporting-dev)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libstdc++-12-dev | libstdc++-dev")
-# Each description: the summary line, then the long description.
-set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "LaTeX report that quantum measurement is a functor
-quantum_report writes one LaTeX document to standard output: a report, with
-verdicts computed at compile time, that quantum measurement is a functor from a
-small quantum category to the category of the classical values 0 and 1, and
-that the quantum category with its witness is cartesian closed.")
-set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "LaTeX report writer of quantum_report, for C++20
-The static library, headers and CMake package of the writer that quantum_report
-uses: plain records that describe a report, and functions that write it as
-LaTeX to an output stream, escaped.")
-include(CPack)
+# CMake strips the program on `cmake --install --strip` (and so in the Debian packages), but
+# plainly, and leaves a static library as it is. Here both are stripped as Debian's dh_strip
+# does: the program to what runs, the library to the symbols that linking needs, and both without
+# their comments and notes. dh_strip uses binutils' strip; llvm-strip, which CMake takes with
+# clang, cannot strip a statically linked program (LLVM 14), so binutils' is preferred to it.
+set(strip ${CMAKE_STRIP})
+if(CMAKE_STRIP MATCHES "llvm-strip")
+    find_program(BINUTILS_STRIP strip)
+    if(BINUTILS_STRIP)
+        set(strip ${BINUTILS_STRIP})
+    endif()
+endif()
+function(strip_as_debian target folder component)
+    install_time_path(installed ${folder}/$<TARGET_FILE_NAME:${target}>)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${strip}\" ${ARGN} --remove-section=.comment
+                    --remove-section=.note \"\$ENV{DESTDIR}${installed}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()" COMPONENT ${component})
+endfunction()
+if(strip)
+    strip_as_debian(quantum_report ${CMAKE_INSTALL_BINDIR} quantum_report_program --strip-all)
+    strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_development
+        --strip-debug --enable-deterministic-archives)
+endif()
+
+# The pkg-config file names the prefix that the install goes to (a Debian package's is /usr), so
+# it is written when the install runs. Its folders are relative to the prefix, as pkg-config
+# expects. pkg-config takes a space for the end of a flag unless a backslash escapes it.
+foreach(folder libdir includedir)
+    string(TOUPPER ${folder} name)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${name}}")
+        string(REPLACE " " "\\ " pc_${folder} "${CMAKE_INSTALL_${name}}")
+    else()
+        set(pc_${folder} "\${prefix}/${CMAKE_INSTALL_${name}}")
+    endif()
+endforeach()
+set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/tarvelic-reporting.pc)
+install_time_path(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+string(CONFIGURE [=[
+    block()
+        string(REPLACE " " [[\ ]] prefix "${CMAKE_INSTALL_PREFIX}")
+        set(libdir [[@pc_libdir@]])
+        set(includedir [[@pc_includedir@]])
+        set(library [[$<TARGET_FILE_BASE_NAME:tarvelic_reporting>]])
+        set(version [[@PROJECT_VERSION@]])
+        configure_file([[@PROJECT_SOURCE_DIR@/cmake/tarvelic-reporting.pc.in]] [[@pc_file@]] @ONLY)
+        file(INSTALL DESTINATION "@pc_dir@" TYPE FILE FILES [[@pc_file@]]
+            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endblock()]=] write_pc_file @ONLY)
+install(CODE "${write_pc_file}" COMPONENT quantum_report_development)
+
+# Each Debian package's doc folder: the copyright, machine-readable (DEP-5) and taken from
+# LICENSE, and the changelog.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" copyright_line "${licence}")
+set(copyright ${CMAKE_MATCH_1})
+string(FIND "${licence}" "Permission is hereby granted" licence_start)
+if(NOT copyright OR licence_start EQUAL -1)
+    message(FATAL_ERROR "LICENSE: no copyright line or no MIT licence text")
+endif()
+string(SUBSTRING "${licence}" ${licence_start} -1 licence)
+string(STRIP "${licence}" licence)
+# The text as DEP-5 continuation lines: a space before each, and a dot on an empty one.
+string(REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " licence " ${licence}")
+configure_file(cmake/debian/copyright.in doc/copyright @ONLY)
+
+# The changelog's date: midnight UTC of the release day, in RFC 5322 form, with its weekday.
+if(NOT QUANTUM_REPORT_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "QUANTUM_REPORT_RELEASE_DATE: ${QUANTUM_REPORT_RELEASE_DATE}, not YYYY-MM-DD")
+endif()
+set(year ${CMAKE_MATCH_1})
+set(day ${CMAKE_MATCH_3})
+math(EXPR month "${CMAKE_MATCH_2} - 1")
+# Sakamoto's weekday formula, with 0 for Sunday.
+set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+list(GET month_offsets ${month} offset)
+set(y ${year})
+if(month LESS 2)
+    math(EXPR y "${year} - 1")
+endif()
+math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET weekdays ${weekday} weekday)
+list(GET months ${month} month)
+set(release_date "${weekday}, ${day} ${month} ${year} 00:00:00 +0000")
+configure_file(cmake/debian/changelog.in doc/changelog @ONLY)
+compress(${PROJECT_BINARY_DIR}/doc/changelog)
+
+set(components quantum_report_program quantum_report_development)
+set(packages ${program_package} ${development_package})
+foreach(component package IN ZIP_LISTS components packages)
+    install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+endforeach()
+
+add_custom_target(quantum_report_docs ALL
+    DEPENDS ${manual}.gz ${PROJECT_BINARY_DIR}/doc/changelog.gz)

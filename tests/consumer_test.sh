@@ -1,37 +1,69 @@
 #!/usr/bin/env bash
-# Builds the consumer project against the writer, found as an installed package (find_package)
-# or taken from this source tree (add_subdirectory), runs it and compares what it writes.
-# As a subproject, this project builds none of its own tests or benchmarks.
-# Usage: consumer_test.sh find_package|add_subdirectory CONSUMER_DIR WORK_DIR PREFIX SOURCE_DIR CXX
+# Builds the consumer project against the writer, runs it and compares what it writes. The writer
+# is found as an installed package (find_package), in this project's build tree (build_tree), by
+# pkg-config from the installed prefix (pkg_config), or taken from this source tree
+# (add_subdirectory), which then builds neither its program nor its tests or benchmarks. The
+# consumer is built with this build's settings: generator, compiler, flags and build type.
+# Usage: consumer_test.sh MODE LAYOUT CONSUMER_DIR WORK_DIR PREFIX SOURCE_DIR BUILD_DIR
+#            -- CMAKE_SETTING...
+#   LAYOUT: the build's install folders and files (install_layout-CONFIG.sh)
 set -u
 mode=$1
-consumer=$2
-work=$3
-prefix=$4
-source=$5
-compiler=$6
+source "$2"
+consumer=$3
+work=$4
+prefix=$5
+source=$6
+build=$7
+shift 8
+settings=("$@")
+source "$(dirname "$0")/check_helpers.sh"
 
+rm -rf "$work" && mkdir -p "$work"
 case "$mode" in
-find_package) settings=(-DCMAKE_PREFIX_PATH="$prefix") ;;
+# CMake looks for the package below a prefix in the library folders that it knows for the
+# platform; lib64 on Debian is none of them, and the package's own folder finds it there too.
+find_package) settings+=(-DCMAKE_PREFIX_PATH="$prefix;$prefix/$libdir/cmake") ;;
+build_tree) settings+=(-Dquantum_report_DIR="$build") ;;
 # A consumer that builds tests of its own must still not get this project's.
-add_subdirectory) settings=(-DQUANTUM_REPORT_SOURCE_DIR="$source" -DBUILD_TESTING=ON) ;;
-*) echo "usage: consumer_test.sh find_package|add_subdirectory ..."; exit 2 ;;
+add_subdirectory) settings+=(-DQUANTUM_REPORT_SOURCE_DIR="$source" -DBUILD_TESTING=ON) ;;
+pkg_config) ;;
+*) echo "usage: consumer_test.sh find_package|build_tree|add_subdirectory|pkg_config ..."; exit 2 ;;
 esac
 
-rm -rf "$work"
-if ! cmake -S "$consumer" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" "${settings[@]}" \
-    >"$work.log" 2>&1 || ! cmake --build "$work" -j2 >>"$work.log" 2>&1; then
-    echo "FAIL: the consumer did not configure and build with $mode:"
-    cat "$work.log"
-    exit 1
+if [ "$mode" = pkg_config ]; then
+    have pkg-config "Debian: pkg-config" || finish
+    # The compiler and its flags, as a makefile would take them from the environment.
+    compiler=c++ cxxflags=() ldflags=()
+    for setting in "${settings[@]}"; do
+        case "$setting" in
+        -DCMAKE_CXX_COMPILER=*) compiler=${setting#*=} ;;
+        -DCMAKE_CXX_FLAGS=*) read -ra cxxflags <<<"${setting#*=}" ;;
+        -DCMAKE_EXE_LINKER_FLAGS=*) read -ra ldflags <<<"${setting#*=}" ;;
+        esac
+    done
+    export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
+    if ! flags=$(pkg-config --cflags --libs tarvelic-reporting); then
+        echo "FAIL: pkg-config does not find tarvelic-reporting in $prefix/$libdir/pkgconfig"
+        exit 1
+    fi
+    # pkg-config escapes a space in a path with a backslash, as the shell reads it.
+    eval "pc_flags=($flags)"
+    if ! "$compiler" "${cxxflags[@]}" -std=c++20 "$consumer/main.cpp" "${pc_flags[@]}" \
+        "${ldflags[@]}" -o "$work/my_report" >"$work.log" 2>&1; then
+        echo "FAIL: the consumer did not build with pkg-config's flags: $flags"
+        cat "$work.log"
+        exit 1
+    fi
+else
+    build_project "the consumer with $mode" "$consumer" "$work" "${settings[@]}"
 fi
 
-source "$(dirname "$0")/check_helpers.sh"
 expect_document "$consumer/expected.tex" "the consumer's document" "$work/my_report"
 if [ "$mode" = add_subdirectory ]; then
     for folder in tests bench; do
         [ ! -e "$work/quantum_report/$folder" ] || fail "the subproject took in its $folder"
     done
+    [ ! -e "$work/quantum_report/quantum_report" ] || fail "the subproject built its program"
 fi
-[ "$failures" -eq 0 ] || exit 1
-echo "consumer built with $mode and wrote the expected document"
+finish "consumer built with $mode and wrote the expected document"

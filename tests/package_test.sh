@@ -1,67 +1,123 @@
 #!/usr/bin/env bash
-# Makes the Debian packages with cpack and checks them: what the program package holds, that no
-# path of the build folder went into either, that the program taken out of it runs and writes the
-# golden document, and the metadata.
-# Usage: package_test.sh BUILD_DIR WORK_DIR GOLDEN
+# Makes the Debian packages with cpack, under a umask that would close every folder to all but
+# its owner, and checks them: what each package holds and with which modes, that no path of the
+# build folder went into either, that both are stripped, that the program taken out runs and
+# writes the golden document, that it depends on the packages of the libraries it loads and on
+# nothing else, and the metadata.
+# Usage: package_test.sh LAYOUT BUILD_DIR WORK_DIR GOLDEN TEX_PACKAGES
+#   LAYOUT: the build's install folders and files (install_layout-CONFIG.sh)
 set -u
-build=$1
-work=$2
-golden=$3
-for tool in cpack dpkg-deb; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool not found (Debian: dpkg-dev)"; exit 1; }
-done
+source "$1"
+build=$2
+work=$3
+golden=$4
+tex_packages=$5
+source "$(dirname "$0")/check_helpers.sh"
+have dpkg-deb "Debian: dpkg" || finish
+have dpkg-shlibdeps "Debian: dpkg-dev" || finish
+have readelf "Debian: binutils" || finish
+
 rm -rf "$work" && mkdir -p "$work"
-if ! (cd "$build" && cpack -G DEB -B "$work") >"$work/cpack.log" 2>&1; then
+if ! (cd "$build" && umask 077 && cpack -G DEB -B "$work") >"$work/cpack.log" 2>&1; then
     echo "FAIL: cpack failed:"
     cat "$work/cpack.log"
     exit 1
 fi
 
-source "$(dirname "$0")/check_helpers.sh"
-program=$(ls "$work"/quantum-report_*.deb 2>/dev/null)
-development=$(ls "$work"/libtarvelic-reporting-dev_*.deb 2>/dev/null)
-[ -n "$program" ] || { echo "FAIL: no quantum-report package in $work"; ls "$work"; exit 1; }
-[ -n "$development" ] || fail "no libtarvelic-reporting-dev package in $work"
-
-contents() { dpkg-deb --contents "$1" | awk '{ print $NF }' | grep -v '/$'; }
-listed=$(contents "$program")
-[ "$listed" = $'./usr/bin/quantum_report\n./usr/share/man/man1/quantum_report.1.gz' ] ||
-    fail "quantum-report holds: $listed"
-if [ -n "$development" ]; then
-    dev_listed=$(contents "$development")
-    for file in ./usr/include/tarvelic/reporting/latex_report.hpp \
-        ./usr/lib/libtarvelic_reporting.a ./usr/lib/cmake/quantum_report/quantum_reportConfig.cmake; do
-        grep -qxF "$file" <<<"$dev_listed" || fail "libtarvelic-reporting-dev lacks $file"
-    done
+program=$(find "$work" -maxdepth 1 -name 'quantum-report_*.deb')
+development=$(find "$work" -maxdepth 1 -name 'libtarvelic-reporting-dev_*.deb')
+if [ -z "$program" ] || [ -z "$development" ]; then
+    echo "FAIL: not both packages in $work:"
+    ls "$work"
+    exit 1
 fi
 
-absolute_build=$(cd "$build" && pwd)
-for deb in $program $development; do
-    dpkg-deb -x "$deb" "$work/root"
+# What each package holds, files only, and that every entry has root's and the usual mode.
+contents() { dpkg-deb --contents "$1" | awk '{ print $NF }' | grep -v '/$' | sort; }
+expected_program=("./usr/$bindir/quantum_report" "./usr/$mandir/man1/quantum_report.1.gz"
+    "./usr/$docdir/quantum-report/changelog.gz" "./usr/$docdir/quantum-report/copyright")
+listed=$(contents "$program")
+[ "$listed" = "$(printf '%s\n' "${expected_program[@]}" | sort)" ] ||
+    fail "quantum-report holds: $listed"
+dev_listed=$(contents "$development")
+dev_expected=("./usr/$libdir/$library" "./usr/$libdir/pkgconfig/tarvelic-reporting.pc"
+    "./usr/$libdir/cmake/quantum_report/quantum_reportConfig.cmake"
+    "./usr/$docdir/libtarvelic-reporting-dev/copyright"
+    "./usr/$docdir/libtarvelic-reporting-dev/changelog.gz")
+for header in $headers; do
+    dev_expected+=("./usr/$includedir/tarvelic/reporting/$header")
 done
-if grep -rlF "$absolute_build" "$work/root" >"$work/leaks"; then
+for file in "${dev_expected[@]}"; do
+    grep -qxF "$file" <<<"$dev_listed" || fail "libtarvelic-reporting-dev lacks $file"
+done
+for deb in "$program" "$development"; do
+    while read -r mode owner path; do
+        case "$mode $owner $path" in
+        "drwxr-xr-x root/root "* | "-rw-r--r-- root/root "*) ;;
+        "-rwxr-xr-x root/root ./usr/$bindir/quantum_report") ;;
+        *) fail "$(basename "$deb"): $mode $owner $path" ;;
+        esac
+    done < <(dpkg-deb --contents "$deb" | awk '{ print $1, $2, $NF }')
+done
+
+root=$work/root
+for deb in "$program" "$development"; do
+    dpkg-deb -x "$deb" "$root"
+done
+absolute_build=$(cd "$build" && pwd)
+if grep -rlF "$absolute_build" "$root" >"$work/leaks"; then
     fail "the build folder's path is written in: $(cat "$work/leaks")"
 fi
 
-expect_document "$golden" "the packaged program's document" "$work/root/usr/bin/quantum_report"
+# Stripped as Debian ships them: the program to what runs, the library to what links.
+installed=$root/usr/$bindir/quantum_report
+sections() { # FILE PATTERN: the names of FILE's sections that match, on one line
+    readelf -SW "$1" | grep -oE "$2" | sort -u | tr '\n' ' '
+}
+kept=$(sections "$installed" '\.(symtab|debug_[a-z]+|comment)\b')
+[ -z "$kept" ] || fail "the packaged program is not stripped: $kept"
+kept=$(sections "$root/usr/$libdir/$library" '\.(debug_[a-z]+|comment|note)( |$)')
+[ -z "$kept" ] || fail "the packaged library keeps: $kept"
+expect_document "$golden" "the packaged program's document" "$installed"
 
 field() { dpkg-deb --field "$1" "$2"; }
-[ "$(field "$program" Package)" = quantum-report ] || fail "package name $(field "$program" Package)"
+# Depends names the package of each library that the program loads, and nothing when it loads
+# none: a static program depends on no package.
+depends=$(field "$program" Depends)
+needed=$(readelf -d "$installed" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+if [ -z "$needed" ]; then
+    [ -z "$depends" ] || fail "the static program depends on: $depends"
+fi
+depended=" $(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }' | tr '\n' ' ') "
+for library in $needed; do
+    owners=$(dpkg -S "*/$library" 2>/dev/null | sed 's/[:,].*//' | sort -u | tr '\n' ' ')
+    found=false
+    for owner in $owners; do
+        [[ "$depended" == *" $owner "* ]] && found=true
+    done
+    $found || fail "the program loads $library (of ${owners:-no package}) but depends on: $depends"
+done
+
+suggested=$(sed -n '/./p' "$tex_packages" | paste -sd, | sed 's/,/, /g')
+[ "$(field "$program" Suggests)" = "$suggested" ] ||
+    fail "quantum-report suggests '$(field "$program" Suggests)', not '$suggested'"
+[ "$(field "$program" Multi-Arch)" = foreign ] ||
+    fail "quantum-report: Multi-Arch '$(field "$program" Multi-Arch)', not foreign"
+[ "$(field "$development" Multi-Arch)" = same ] ||
+    fail "libtarvelic-reporting-dev: Multi-Arch '$(field "$development" Multi-Arch)', not same"
+[ "$(field "$program" Package)" = quantum-report ] ||
+    fail "package name $(field "$program" Package)"
 [ -n "$(field "$program" Maintainer)" ] || fail "no maintainer"
 # Each package's description: its own summary line, then the long text.
 description=$(field "$program" Description)
 [ "$(head -1 <<<"$description")" = "LaTeX report that quantum measurement is a functor" ] &&
     [[ "$(sed -n 2p <<<"$description")" == " quantum_report writes one LaTeX document"* ]] ||
     fail "quantum-report's description: $description"
-if [ -n "$development" ]; then
-    description=$(field "$development" Description)
-    [ "$(head -1 <<<"$description")" = "LaTeX report writer of quantum_report, for C++20" ] &&
-        [[ "$(sed -n 2p <<<"$description")" == " The static library"* ]] ||
-        fail "libtarvelic-reporting-dev's description: $description"
-    [ "$(field "$development" Section)" = libdevel ] || fail "dev section $(field "$development" Section)"
-fi
-echo "quantum-report depends on: '$(field "$program" Depends)'"
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "packages: $(basename "$program") $(basename "$development")"
+description=$(field "$development" Description)
+[ "$(head -1 <<<"$description")" = "LaTeX report writer of quantum_report, for C++20" ] &&
+    [[ "$(sed -n 2p <<<"$description")" == " The static library"* ]] ||
+    fail "libtarvelic-reporting-dev's description: $description"
+[ "$(field "$development" Section)" = libdevel ] || fail "dev section $(field "$development" Section)"
+
+echo "quantum-report depends on: '$depends'"
+finish "packages: $(basename "$program") $(basename "$development")"

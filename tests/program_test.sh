@@ -41,7 +41,7 @@ expect_write_failure() {
 }
 # An unknown time zone leaves ENOENT in errno when the date is looked up; the cause is still the
 # write's.
-if [ -w /dev/full ]; then
+if have /dev/full "the kernel's full device" test -w /dev/full; then
     for setting in "" TZ=Europe/Nowhere; do
         # shellcheck disable=SC2086
         env $setting "$program" >/dev/full 2>"$work/err"
@@ -52,15 +52,19 @@ fi
 "$program" >&- 2>"$work/err"
 echo $? >"$work/status"
 expect_write_failure "closed standard output" "Bad file descriptor"
-# A file that may not grow past 9 KiB: the first buffer (8 KiB) goes out, and only the last write,
-# the final flush, fails.
-(
-    ulimit -f 9
-    env --ignore-signal=XFSZ "$program" >"$work/limited.tex" 2>"$work/err"
+# A file that may not hold the document's last byte: every write before the last one fits, and
+# only the last, the final flush, fails. The document is the golden one with the date (13 bytes)
+# in place of DATE.
+size=$(($(stat -c %s "$golden") - 4 + 13))
+if have prlimit "Debian: util-linux"; then
+    prlimit --fsize=$((size - 1)) env --ignore-signal=XFSZ "$program" >"$work/limited.tex" \
+        2>"$work/err"
     echo $? >"$work/status"
-)
-expect_write_failure "file size limit" "File too large"
-[ "$(stat -c %s "$work/limited.tex")" -gt 8192 ] || fail "file size limit: the first buffer did not go out"
+    expect_write_failure "file size limit" "File too large"
+    written=$(stat -c %s "$work/limited.tex")
+    [ "$written" -eq $((size - 1)) ] ||
+        fail "file size limit: $written bytes went out, not all $((size - 1)) that fit"
+fi
 
 # A reader that has gone before the program writes. The pipe is a FIFO whose only reader is
 # closed before the program starts, so its first write meets no reader on every run.
@@ -82,8 +86,4 @@ status=$(<"$work/status")
 [ "$status" -eq $((128 + 13)) ] || fail "reader gone, SIGPIPE default: exit status $status, not 141"
 [ -s "$work/err" ] && fail "reader gone, SIGPIPE default: wrote to standard error: $(cat "$work/err")"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "program end to end: all checks passed"
+finish "program end to end: all checks passed"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Typesets a document from COMMAND with pdfLaTeX, twice as a user would, and fails on any TeX
 # error, on undefined references and on a missing PDF. With --read-back it also turns the PDF into
-# text and checks that every line printed by "COMMAND --expected" comes back, white space aside.
-# Without TeX it is skipped (exit 77), except in CI, where that is a failure.
+# text and checks that every line printed by "COMMAND --expected" comes back, white space aside;
+# "COMMAND --expected" must succeed and print at least one line.
 # Usage: typeset_test.sh [--read-back] NAME WORKDIR COMMAND...
 set -u
 read_back=false
@@ -14,16 +14,10 @@ name=$1
 work=$2
 shift 2
 
-missing=()
-for tool in pdflatex pdftotext; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-    packages=$(tr '\n' ' ' <"$(dirname "$0")/../tex-packages.txt")
-    echo "not typeset: ${missing[*]} not found (Debian: ${packages}poppler-utils)"
-    [ "${CI:-}" = true ] && exit 1
-    exit 77
-fi
+source "$(dirname "$0")/check_helpers.sh"
+packages="Debian: $(tr '\n' ' ' <"$(dirname "$0")/../tex-packages.txt")"
+have pdflatex "${packages% }" || finish
+have pdftotext "Debian: poppler-utils" || finish
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 cd "$work" || exit 1
@@ -43,17 +37,14 @@ if grep -E -n "undefined references|Reference .* undefined|Citation .* undefined
 fi
 
 if $read_back; then
-    pdftotext -enc UTF-8 "$name.pdf" "$name.txt" || exit 1
+    pdftotext -enc UTF-8 "$name.pdf" "$name.txt" || { echo "FAIL: pdftotext failed"; exit 1; }
     # TeX sets ' and ` as curly quotes; pdftotext gives those back.
     text=$(sed -e "s/’/'/g" -e 's/‘/`/g' "$name.txt" | tr -d '[:space:]')
-    failures=0
+    "$@" --expected >"$name.expected" || fail "$* --expected exited with $?"
+    grep -q '[^[:space:]]' "$name.expected" || fail "$* --expected printed nothing to read back"
     while IFS= read -r line; do
         probe=$(printf '%s' "$line" | tr -d '[:space:]')
-        if [[ "$text" != *"$probe"* ]]; then
-            echo "FAIL: not read back from the PDF: $line"
-            failures=$((failures + 1))
-        fi
-    done < <("$@" --expected)
-    [ "$failures" -eq 0 ] || exit 1
+        [[ "$text" == *"$probe"* ]] || fail "not read back from the PDF: $line"
+    done <"$name.expected"
 fi
-echo "$name: typeset$($read_back && echo ' and read back')"
+finish "$name: typeset$($read_back && echo ' and read back')"

@@ -1,0 +1,97 @@
+# Installing, using the writer from other projects, and the packages. What the install tests
+# expect to find where comes from this build's settings, in a file that each of them reads.
+list(JOIN tarvelic_reporting_public_headers " " headers)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/install_layout-$<CONFIG>.sh CONTENT "\
+# The install folders and files of this build, for the install tests.
+bindir='${CMAKE_INSTALL_BINDIR}'
+libdir='${CMAKE_INSTALL_LIBDIR}'
+includedir='${CMAKE_INSTALL_INCLUDEDIR}'
+mandir='${CMAKE_INSTALL_MANDIR}'
+docdir='${CMAKE_INSTALL_DATAROOTDIR}/doc'
+library='$<TARGET_FILE_NAME:tarvelic_reporting>'
+headers='${headers}'
+version='${PROJECT_VERSION}'
+release_date='${QUANTUM_REPORT_RELEASE_DATE}'
+")
+set(layout ${CMAKE_CURRENT_BINARY_DIR}/install_layout-$<CONFIG>.sh)
+
+# What a project built beside this one takes from it: the generator, the compiler and its
+# flags, the build type and the kind of library asked for.
+set(build_settings
+    -G ${CMAKE_GENERATOR}
+    -DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
+    -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+    -DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}
+    -DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}
+    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+    -DBUILD_SHARED_LIBS=${BUILD_SHARED_LIBS})
+
+# The work folders have spaces in their names, which every script must take as they are. The
+# first test installs into a prefix of its own, which the find_package and pkg-config consumers
+# use.
+set(prefix "${CMAKE_CURRENT_BINARY_DIR}/install prefix")
+add_test(NAME install_into_a_prefix
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${layout} ${PROJECT_BINARY_DIR}
+            ${prefix} ${CMAKE_CURRENT_SOURCE_DIR}/golden/quantum_report.tex)
+set_tests_properties(install_into_a_prefix PROPERTIES FIXTURES_SETUP installed)
+set(consumer_tests)
+foreach(mode find_package pkg_config build_tree add_subdirectory)
+    add_test(NAME consumer_with_${mode}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/consumer_test.sh ${mode} ${layout}
+                ${CMAKE_CURRENT_SOURCE_DIR}/consumer "${CMAKE_CURRENT_BINARY_DIR}/consumer ${mode}"
+                ${prefix} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} -- ${build_settings})
+    list(APPEND consumer_tests consumer_with_${mode})
+endforeach()
+set_tests_properties(consumer_with_find_package consumer_with_pkg_config
+    PROPERTIES FIXTURES_REQUIRED installed)
+# A parent with targets and packaging of its own takes this project in, and keeps both.
+foreach(mode add_subdirectory fetch_content)
+    add_test(NAME parent_with_${mode}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/parent_test.sh ${mode} ${CMAKE_CURRENT_SOURCE_DIR}
+                "${CMAKE_CURRENT_BINARY_DIR}/parent ${mode}" ${PROJECT_SOURCE_DIR}
+                -- ${build_settings})
+    list(APPEND consumer_tests parent_with_${mode})
+endforeach()
+set(install_tests install_into_a_prefix ${consumer_tests})
+
+# The packages are made by CPack, which only the top-level project sets up.
+if(PROJECT_IS_TOP_LEVEL)
+    set(packages "${CMAKE_CURRENT_BINARY_DIR}/debian packages")
+    add_test(NAME debian_package
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${layout} ${PROJECT_BINARY_DIR}
+                ${packages} ${CMAKE_CURRENT_SOURCE_DIR}/golden/quantum_report.tex
+                ${PROJECT_SOURCE_DIR}/tex-packages.txt)
+    set_tests_properties(debian_package PROPERTIES FIXTURES_SETUP packages)
+    # Lintian holds packages to Debian's ways, so those built otherwise are not linted.
+    if(NOT CMAKE_INSTALL_LIBDIR STREQUAL "lib/${CMAKE_LIBRARY_ARCHITECTURE}")
+        set(debian_layout "no: the library folder is ${CMAKE_INSTALL_LIBDIR}")
+    elseif(NOT link_mode STREQUAL dynamic)
+        set(debian_layout "no: the program is to be linked statically")
+    else()
+        set(debian_layout yes)
+    endif()
+    add_test(NAME debian_package_lintian
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lintian_test.sh ${packages} ${debian_layout})
+    set_tests_properties(debian_package_lintian PROPERTIES FIXTURES_REQUIRED packages)
+    # Two fresh builds of the packages, in folders of other names, give the same bytes.
+    add_test(NAME debian_package_reproducible
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/reproducible_test.sh ${PROJECT_SOURCE_DIR}
+                ${CMAKE_CURRENT_BINARY_DIR}/reproducible -- ${build_settings}
+                -DQUANTUM_REPORT_STATIC=${QUANTUM_REPORT_STATIC}
+                -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
+                -DCMAKE_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR}
+                -DCMAKE_INSTALL_LIBDIR=${CMAKE_INSTALL_LIBDIR}
+                -DCMAKE_INSTALL_INCLUDEDIR=${CMAKE_INSTALL_INCLUDEDIR}
+                -DCMAKE_INSTALL_DATAROOTDIR=${CMAKE_INSTALL_DATAROOTDIR}
+                -DCMAKE_INSTALL_MANDIR=${CMAKE_INSTALL_MANDIR})
+    add_test(NAME source_package
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/source_package_test.sh ${PROJECT_SOURCE_DIR}
+                ${PROJECT_BINARY_DIR} "${CMAKE_CURRENT_BINARY_DIR}/source package")
+    list(APPEND install_tests debian_package debian_package_lintian debian_package_reproducible
+        source_package)
+endif()
+set_tests_properties(${install_tests} PROPERTIES LABELS install)
+# Each of these configures or builds a CMake project of its own; one at a time keeps the
+# machine's two cores for them.
+set_tests_properties(${install_tests} PROPERTIES RUN_SERIAL TRUE)

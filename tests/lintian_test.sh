@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Lintian, Debian's package checker, finds nothing to report on either package: no error, no
+# warning, and none hidden by an override. Packages of a layout other than Debian's are not
+# linted, for lintian rightly wants Debian's.
+# Usage: lintian_test.sh PACKAGE_DIR yes|"no: REASON"
+set -u
+packages=$1
+debian_layout=$2
+source "$(dirname "$0")/check_helpers.sh"
+if [ "$debian_layout" != yes ]; then
+    echo "SKIPPED: not linted, not Debian's layout ($debian_layout)"
+    exit 77
+fi
+have lintian "Debian: lintian" || finish
+
+mapfile -t debs < <(find "$packages" -maxdepth 1 -name '*.deb' | sort)
+[ "${#debs[@]}" -eq 2 ] || { echo "FAIL: not two packages in $packages: ${debs[*]}"; exit 1; }
+# Lintian says on standard error that it runs as root; its findings go to standard output.
+report=$(lintian --no-override --fail-on error,warning "${debs[@]}")
+status=$?
+if [ "$status" -ne 0 ] || [ -n "$report" ]; then
+    fail "lintian exited with $status:"
+    echo "$report"
+fi
+finish "lintian: nothing to report on $(basename -a "${debs[@]}" | tr '\n' ' ')"
