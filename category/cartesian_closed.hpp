@@ -9,9 +9,9 @@
 //   W::curry<X, A, B, F> for F from product<X, A> to B, giving a morphism from X to
 //     exponential<A, B>, and W::uncurry<X, A, B, G> the other way.
 
-#include "category/category.hpp"
-#include "category/morphism.hpp"
-#include "category/type_list.hpp"
+#include "category.hpp"
+#include "morphism.hpp"
+#include "type_list.hpp"
 
 #include <type_traits>
 

@@ -3,8 +3,8 @@
 // A finite category, stated by its objects and the morphisms besides the identities, and the laws
 // that make it one, each checked over every object, morphism, pair or triple of it.
 
-#include "category/morphism.hpp"
-#include "category/type_list.hpp"
+#include "morphism.hpp"
+#include "type_list.hpp"
 
 #include <type_traits>
 

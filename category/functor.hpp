@@ -4,9 +4,9 @@
 // and the laws that make it one, each checked over every object, morphism or composable pair.
 // The laws are about the maps; whether Source and Target are categories is their own `valid`.
 
-#include "category/category.hpp"
-#include "category/morphism.hpp"
-#include "category/type_list.hpp"
+#include "category.hpp"
+#include "morphism.hpp"
+#include "type_list.hpp"
 
 #include <type_traits>
 

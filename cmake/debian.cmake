@@ -40,10 +40,12 @@ quantum_report writes one LaTeX document to standard output: a report, with
 verdicts computed at compile time, that quantum measurement is a functor from a
 small quantum category to the category of the classical values 0 and 1, and
 that the quantum category with its witness is cartesian closed.")
-set(CPACK_DEBIAN_QUANTUM_REPORT_DEVELOPMENT_DESCRIPTION "LaTeX report writer of quantum_report, for C++20
-The static library, headers, CMake package and pkg-config file of the writer
+set(CPACK_DEBIAN_QUANTUM_REPORT_DEVELOPMENT_DESCRIPTION "LaTeX report writer and category checker of quantum_report, for C++20
+The static library, headers, CMake package and pkg-config files of the writer
 that quantum_report uses: plain records that describe a report, and functions
-that write it as LaTeX to an output stream, escaped.")
+that write it as LaTeX to an output stream, escaped. With it comes the
+header-only library that checks finite categories, functors and cartesian
+closed structure at compile time, as quantum_report's verdicts are computed.")
 
 # The source package holds what git does: .gitignore's patterns, turned into CPack's regular
 # expressions over full paths, and git's own folder (a file in a worktree).

@@ -1,6 +1,7 @@
-# Installing: the program with its manual page, and the writer library with its headers, a CMake
-# package configuration (find_package(quantum_report CONFIG) gives the imported target
-# Tarvelic::reporting) and a pkg-config file. Each half, which is one Debian package, has its
+# Installing: the program with its manual page, and the writer library and the header-only
+# category library with their headers, a CMake package configuration
+# (find_package(quantum_report CONFIG) gives the imported targets Tarvelic::reporting and
+# Tarvelic::category) and a pkg-config file for each. Each half, which is one Debian package, has its
 # copyright and changelog in a doc folder of its own.
 
 include(CMakePackageConfigHelpers)
@@ -43,12 +44,15 @@ install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
 
 # The library, its public headers, and the CMake package, also exported from the build tree
 # (quantum_report_DIR=<build folder>).
-install(TARGETS tarvelic_reporting EXPORT quantum_report_targets
+install(TARGETS tarvelic_reporting tarvelic_category EXPORT quantum_report_targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_development)
-list(TRANSFORM tarvelic_reporting_public_headers PREPEND ${PROJECT_SOURCE_DIR}/reporting/
-    OUTPUT_VARIABLE public_header_files)
-install(FILES ${public_header_files} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarvelic/reporting
-    COMPONENT quantum_report_development)
+foreach(library reporting category)
+    list(TRANSFORM tarvelic_${library}_public_headers PREPEND ${PROJECT_SOURCE_DIR}/${library}/
+        OUTPUT_VARIABLE public_header_files)
+    install(FILES ${public_header_files}
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarvelic/${library}
+        COMPONENT quantum_report_development)
+endforeach()
 install(EXPORT quantum_report_targets NAMESPACE Tarvelic:: FILE quantum_reportTargets.cmake
     DESTINATION ${config_dir} COMPONENT quantum_report_development)
 export(EXPORT quantum_report_targets NAMESPACE Tarvelic::
@@ -88,9 +92,9 @@ if(strip)
         --strip-debug --enable-deterministic-archives)
 endif()
 
-# The pkg-config file names the prefix that the install goes to (a Debian package's is /usr), so
-# it is written when the install runs. Its folders are relative to the prefix, as pkg-config
-# expects. pkg-config takes a space for the end of a flag unless a backslash escapes it.
+# A pkg-config file for each library names the prefix that the install goes to (a Debian
+# package's is /usr), so it is written when the install runs. Its folders are relative to the
+# prefix, as pkg-config expects. pkg-config takes a space for the end of a flag unless a backslash escapes it.
 foreach(folder libdir includedir)
     string(TOUPPER ${folder} name)
     if(IS_ABSOLUTE "${CMAKE_INSTALL_${name}}")
@@ -99,20 +103,22 @@ foreach(folder libdir includedir)
         set(pc_${folder} "\${prefix}/${CMAKE_INSTALL_${name}}")
     endif()
 endforeach()
-set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/tarvelic-reporting.pc)
 install_time_path(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-string(CONFIGURE [=[
-    block()
-        string(REPLACE " " [[\ ]] prefix "${CMAKE_INSTALL_PREFIX}")
-        set(libdir [[@pc_libdir@]])
-        set(includedir [[@pc_includedir@]])
-        set(library [[$<TARGET_FILE_BASE_NAME:tarvelic_reporting>]])
-        set(version [[@PROJECT_VERSION@]])
-        configure_file([[@PROJECT_SOURCE_DIR@/cmake/tarvelic-reporting.pc.in]] [[@pc_file@]] @ONLY)
-        file(INSTALL DESTINATION "@pc_dir@" TYPE FILE FILES [[@pc_file@]]
-            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-    endblock()]=] write_pc_file @ONLY)
-install(CODE "${write_pc_file}" COMPONENT quantum_report_development)
+foreach(pc_name tarvelic-reporting tarvelic-category)
+    set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc)
+    string(CONFIGURE [=[
+        block()
+            string(REPLACE " " [[\ ]] prefix "${CMAKE_INSTALL_PREFIX}")
+            set(libdir [[@pc_libdir@]])
+            set(includedir [[@pc_includedir@]])
+            set(library [[$<TARGET_FILE_BASE_NAME:tarvelic_reporting>]])
+            set(version [[@PROJECT_VERSION@]])
+            configure_file([[@PROJECT_SOURCE_DIR@/cmake/@pc_name@.pc.in]] [[@pc_file@]] @ONLY)
+            file(INSTALL DESTINATION "@pc_dir@" TYPE FILE FILES [[@pc_file@]]
+                PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+        endblock()]=] write_pc_file @ONLY)
+    install(CODE "${write_pc_file}" COMPONENT quantum_report_development)
+endforeach()
 
 # Each Debian package's doc folder: the copyright, machine-readable (DEP-5) and taken from
 # LICENSE, and the changelog.

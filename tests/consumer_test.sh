@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the consumer project against the writer, runs it and compares what it writes. The writer
-# is found as an installed package (find_package), in this project's build tree (build_tree), by
-# pkg-config from the installed prefix (pkg_config), or taken from this source tree
-# (add_subdirectory), which then builds neither its program nor its tests or benchmarks. The
+# Builds a consumer project against this project's libraries, runs it and compares what it writes
+# (the consumer's consumer.sh says what it builds and writes). The libraries are found as an
+# installed package (find_package), in this project's build tree (build_tree), by pkg-config from
+# the installed prefix (pkg_config), or taken from this source tree (add_subdirectory), which then
+# builds neither its program nor its tests or benchmarks. The
 # consumer is built with this build's settings: generator, compiler, flags and build type.
 # Usage: consumer_test.sh MODE LAYOUT CONSUMER_DIR WORK_DIR PREFIX SOURCE_DIR BUILD_DIR
 #            -- CMAKE_SETTING...
@@ -18,6 +19,7 @@ build=$7
 shift 8
 settings=("$@")
 source "$(dirname "$0")/check_helpers.sh"
+source "$consumer/consumer.sh"
 
 rm -rf "$work" && mkdir -p "$work"
 case "$mode" in
@@ -43,14 +45,14 @@ if [ "$mode" = pkg_config ]; then
         esac
     done
     export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
-    if ! flags=$(pkg-config --cflags --libs tarvelic-reporting); then
-        echo "FAIL: pkg-config does not find tarvelic-reporting in $prefix/$libdir/pkgconfig"
+    if ! flags=$(pkg-config --cflags --libs "${pkg_config_modules[@]}"); then
+        echo "FAIL: pkg-config does not find ${pkg_config_modules[*]} in $prefix/$libdir/pkgconfig"
         exit 1
     fi
     # pkg-config escapes a space in a path with a backslash, as the shell reads it.
     eval "pc_flags=($flags)"
     if ! "$compiler" "${cxxflags[@]}" -std=c++20 "$consumer/main.cpp" "${pc_flags[@]}" \
-        "${ldflags[@]}" -o "$work/my_report" >"$work.log" 2>&1; then
+        "${ldflags[@]}" -o "$work/$program" >"$work.log" 2>&1; then
         echo "FAIL: the consumer did not build with pkg-config's flags: $flags"
         cat "$work.log"
         exit 1
@@ -59,11 +61,15 @@ else
     build_project "the consumer with $mode" "$consumer" "$work" "${settings[@]}"
 fi
 
-expect_document "$consumer/expected.tex" "the consumer's document" "$work/my_report"
+for document in "${documents[@]}"; do
+    read -r expected arguments <<<"$document"
+    # shellcheck disable=SC2086
+    expect_document "$consumer/$expected" "the consumer's $expected" "$work/$program" $arguments
+done
 if [ "$mode" = add_subdirectory ]; then
     for folder in tests bench; do
         [ ! -e "$work/quantum_report/$folder" ] || fail "the subproject took in its $folder"
     done
     [ ! -e "$work/quantum_report/quantum_report" ] || fail "the subproject built its program"
 fi
-finish "consumer built with $mode and wrote the expected document"
+finish "$program built with $mode and wrote the expected documents"

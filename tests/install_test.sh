@@ -22,9 +22,13 @@ fi
 config_dir=$libdir/cmake/quantum_report
 expected=("$bindir/quantum_report" "$mandir/man1/quantum_report.1.gz" "$libdir/$library"
     "$config_dir/quantum_reportConfig.cmake" "$config_dir/quantum_reportConfigVersion.cmake"
-    "$config_dir/quantum_reportTargets.cmake" "$libdir/pkgconfig/tarvelic-reporting.pc")
+    "$config_dir/quantum_reportTargets.cmake" "$libdir/pkgconfig/tarvelic-reporting.pc"
+    "$libdir/pkgconfig/tarvelic-category.pc")
 for header in $headers; do
     expected+=("$includedir/tarvelic/reporting/$header")
+done
+for header in $category_headers; do
+    expected+=("$includedir/tarvelic/category/$header")
 done
 for package in quantum-report libtarvelic-reporting-dev; do
     expected+=("$docdir/$package/copyright" "$docdir/$package/changelog.gz")
@@ -46,16 +50,20 @@ while IFS= read -r entry; do
     esac
 done < <(cd "$prefix" && find . -mindepth 1 -printf '%M %P\n')
 
-# The imported target brings C++20 and its headers to a consumer, and none of this project's
+# Each imported target brings C++20 and its headers to a consumer, and none of this project's
 # warnings or other options.
 targets="$prefix/$config_dir/quantum_reportTargets.cmake"
 interface=$(grep -o 'INTERFACE_[A-Z_]* "[^"]*"' "$targets" | sort)
 expected_interface='INTERFACE_COMPILE_FEATURES "cxx_std_20"
+INTERFACE_COMPILE_FEATURES "cxx_std_20"
+INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/'$includedir'"
 INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/'$includedir'"'
 [ "$interface" = "$expected_interface" ] || fail "the imported target carries: $interface"
 # pkg-config's file names the prefix, a space in it escaped.
-pc_prefix=$(sed -n 's/^prefix=//p' "$prefix/$libdir/pkgconfig/tarvelic-reporting.pc")
-[ "$pc_prefix" = "${prefix// /\\ }" ] || fail "tarvelic-reporting.pc names the prefix '$pc_prefix'"
+for pc in tarvelic-reporting tarvelic-category; do
+    pc_prefix=$(sed -n 's/^prefix=//p' "$prefix/$libdir/pkgconfig/$pc.pc")
+    [ "$pc_prefix" = "${prefix// /\\ }" ] || fail "$pc.pc names the prefix '$pc_prefix'"
+done
 
 expect_document "$golden" "the installed program's document" "$prefix/$bindir/quantum_report"
 

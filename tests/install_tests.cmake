@@ -1,6 +1,7 @@
 # Installing, using the writer from other projects, and the packages. What the install tests
 # expect to find where comes from this build's settings, in a file that each of them reads.
 list(JOIN tarvelic_reporting_public_headers " " headers)
+list(JOIN tarvelic_category_public_headers " " category_headers)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/install_layout-$<CONFIG>.sh CONTENT "\
 # The install folders and files of this build, for the install tests.
 bindir='${CMAKE_INSTALL_BINDIR}'
@@ -10,6 +11,7 @@ mandir='${CMAKE_INSTALL_MANDIR}'
 docdir='${CMAKE_INSTALL_DATAROOTDIR}/doc'
 library='$<TARGET_FILE_NAME:tarvelic_reporting>'
 headers='${headers}'
+category_headers='${category_headers}'
 version='${PROJECT_VERSION}'
 release_date='${QUANTUM_REPORT_RELEASE_DATE}'
 ")
@@ -35,16 +37,21 @@ add_test(NAME install_into_a_prefix
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${layout} ${PROJECT_BINARY_DIR}
             ${prefix} ${CMAKE_CURRENT_SOURCE_DIR}/golden/quantum_report.tex)
 set_tests_properties(install_into_a_prefix PROPERTIES FIXTURES_SETUP installed)
+# The consumers: a report of its own with the writer, and a lattice checked with the category
+# library and reported with the writer.
 set(consumer_tests)
-foreach(mode find_package pkg_config build_tree add_subdirectory)
-    add_test(NAME consumer_with_${mode}
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/consumer_test.sh ${mode} ${layout}
-                ${CMAKE_CURRENT_SOURCE_DIR}/consumer "${CMAKE_CURRENT_BINARY_DIR}/consumer ${mode}"
-                ${prefix} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} -- ${build_settings})
-    list(APPEND consumer_tests consumer_with_${mode})
+foreach(consumer consumer category_consumer)
+    foreach(mode find_package pkg_config build_tree add_subdirectory)
+        add_test(NAME ${consumer}_with_${mode}
+            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/consumer_test.sh ${mode} ${layout}
+                    ${CMAKE_CURRENT_SOURCE_DIR}/${consumer}
+                    "${CMAKE_CURRENT_BINARY_DIR}/${consumer} ${mode}"
+                    ${prefix} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} -- ${build_settings})
+        list(APPEND consumer_tests ${consumer}_with_${mode})
+    endforeach()
+    set_tests_properties(${consumer}_with_find_package ${consumer}_with_pkg_config
+        PROPERTIES FIXTURES_REQUIRED installed)
 endforeach()
-set_tests_properties(consumer_with_find_package consumer_with_pkg_config
-    PROPERTIES FIXTURES_REQUIRED installed)
 # A parent with targets and packaging of its own takes this project in, and keeps both.
 foreach(mode add_subdirectory fetch_content)
     add_test(NAME parent_with_${mode}

@@ -114,7 +114,7 @@ description=$(field "$program" Description)
     [[ "$(sed -n 2p <<<"$description")" == " quantum_report writes one LaTeX document"* ]] ||
     fail "quantum-report's description: $description"
 description=$(field "$development" Description)
-[ "$(head -1 <<<"$description")" = "LaTeX report writer of quantum_report, for C++20" ] &&
+[ "$(head -1 <<<"$description")" = "LaTeX report writer and category checker of quantum_report, for C++20" ] &&
     [[ "$(sed -n 2p <<<"$description")" == " The static library"* ]] ||
     fail "libtarvelic-reporting-dev's description: $description"
 [ "$(field "$development" Section)" = libdevel ] || fail "dev section $(field "$development" Section)"
