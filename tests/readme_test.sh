@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# The README shows the consumer project's files as the tests build them: each block that follows
-# a "<!-- FILE -->" line holds FILE's text exactly.
+# The README shows the consumer projects' files as the tests build them: each block that follows
+# a "<!-- FILE -->" line holds FILE's text exactly, and every file of both is shown.
 # Usage: readme_test.sh SOURCE_DIR
 set -u
 source=$1
 failures=0
-shown=0
 while IFS= read -r file; do
     block=$(awk -v marker="<!-- $file -->" '
         $0 == marker { inside = 1; next }
@@ -16,8 +15,13 @@ while IFS= read -r file; do
         diff <(echo "$block") "$source/$file" | head -20
         failures=$((failures + 1))
     fi
-    shown=$((shown + 1))
 done < <(sed -n 's/^<!-- \(.*\) -->$/\1/p' "$source/README.md")
-[ "$shown" -eq 2 ] || { echo "FAIL: README.md shows $shown of the consumer's 2 files"; exit 1; }
+for file in tests/consumer/main.cpp tests/consumer/CMakeLists.txt tests/category_consumer/main.cpp \
+    tests/category_consumer/CMakeLists.txt; do
+    grep -qxF "<!-- $file -->" "$source/README.md" || {
+        echo "FAIL: README.md does not show $file"
+        failures=$((failures + 1))
+    }
+done
 [ "$failures" -eq 0 ] || exit 1
-echo "README.md shows the consumer project as it is"
+echo "README.md shows the consumer projects as they are"
