@@ -7,7 +7,7 @@
 
 #include "reporting/descriptions.hpp"
 #include "reporting/check_rows.hpp"
-#include "scenario/quantum_model.hpp"
+#include "quantum/quantum_model.hpp"
 
 #include <type_traits>
 

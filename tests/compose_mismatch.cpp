@@ -1,6 +1,6 @@
 // Must not compile: ZeroToOne ends on One, and ZeroToOne does not start there.
 
-#include "scenario/quantum_model.hpp"
+#include "quantum/quantum_model.hpp"
 
 using Mismatched = Tarvelic::Compose<Quantum::ZeroToOne, Quantum::ZeroToOne>;
 Mismatched* mismatched = nullptr;

@@ -2,9 +2,9 @@
 // itself cannot tell a fault: its two gates are each other's inverse and the same matrix.
 
 #include "category/morphism.hpp"
-#include "scenario/classical_functions.hpp"
-#include "scenario/measurement.hpp"
-#include "scenario/quantum_gates.hpp"
+#include "quantum/classical_functions.hpp"
+#include "quantum/measurement.hpp"
+#include "quantum/quantum_gates.hpp"
 
 #include <type_traits>
 

@@ -2,7 +2,7 @@
 // the flips with it, is a category, but the report's traced pairs do not cover it.
 
 #include "reporting/check_rows.hpp"
-#include "scenario/quantum_model.hpp"
+#include "quantum/quantum_model.hpp"
 
 namespace wider {
 namespace Quantum {

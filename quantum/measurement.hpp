@@ -5,8 +5,8 @@
 // function that sends that value to the basis state the gate turns it into. So the functor laws
 // say that measuring and then applying the function agrees with applying the gate and measuring.
 
-#include "scenario/classical_functions.hpp"
-#include "scenario/quantum_gates.hpp"
+#include "quantum/classical_functions.hpp"
+#include "quantum/quantum_gates.hpp"
 
 namespace Quantum {
 

@@ -6,7 +6,7 @@
 // is the identity matrix on one state.
 
 #include "category/morphism.hpp"
-#include "scenario/matrix.hpp"
+#include "quantum/matrix.hpp"
 
 #include <type_traits>
 

@@ -8,10 +8,10 @@
 #include "category/cartesian_closed.hpp"
 #include "category/category.hpp"
 #include "category/functor.hpp"
-#include "scenario/classical_functions.hpp"
-#include "scenario/codiscrete_witness.hpp"
-#include "scenario/measurement.hpp"
-#include "scenario/quantum_gates.hpp"
+#include "quantum/classical_functions.hpp"
+#include "quantum/codiscrete_witness.hpp"
+#include "quantum/measurement.hpp"
+#include "quantum/quantum_gates.hpp"
 
 namespace Quantum {
 
