@@ -1,0 +1,24 @@
+// Must not compile: a quantum category with a second copy of each state and a gate between the
+// copies is a category whose composable pairs of gates are still the two that the report traces,
+// but no check of the report looks at the third gate.
+
+#include "scenario/check_rows.hpp"
+#include "scenario/quantum_model.hpp"
+
+namespace unpaired {
+namespace Quantum {
+using namespace ::Quantum;
+struct OtherZero : State<basis_state(0)> {};
+struct OtherOne : State<basis_state(1)> {};
+} // namespace Quantum
+using QuantumCategory = Tarvelic::Category<
+    Tarvelic::TypeList<Quantum::Zero, Quantum::One, Quantum::OtherZero, Quantum::OtherOne>,
+    Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero,
+                       Quantum::Gate<Quantum::OtherZero, Quantum::OtherOne, Quantum::pauli_x>>>;
+static_assert(QuantumCategory::valid);
+using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
+using QuantumCCCWitness =
+    Tarvelic::CartesianClosed<QuantumCategory,
+                              Quantum::CodiscreteWitness<QuantumCategory, Quantum::Zero>>;
+#include "scenario/quantum_tables.hpp"
+} // namespace unpaired
