@@ -520,17 +520,17 @@ static_assert(SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, 
 using ToStrangerFunctor = Tarvelic::Functor<PointCategory, Discrete, ToStranger, IdentityOfLeft>;
 static_assert(!ToStrangerFunctor::maps_objects && !ToStrangerFunctor::valid);
 
-// Morphisms sent outside the target, or between the wrong objects: at the source only, at the
-// target only, or to a morphism the target does not have though its ends are right.
+// Morphisms sent between the wrong objects, at the source only or at the target only (swapped,
+// Arrow<P, Q> must go to a morphism from Q to P), or to a morphism the target does not have though
+// its ends are right.
 template <class M>
-using StrayImage =
-    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Stray<Arrow<Q, P>, Arrow<P, Q>>, M>;
+using StrayImage = std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, UnlistedBetween<P, Q>, M>;
 template <class M>
 using WrongSourceImage =
-    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<Q>, Swapped<M>>;
+    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<P>, Swapped<M>>;
 template <class M>
 using WrongTargetImage =
-    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<P>, Swapped<M>>;
+    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<Q>, Swapped<M>>;
 using StrayFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Same, StrayImage>;
 using WrongSourceFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, WrongSourceImage>;
 using WrongTargetFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, WrongTargetImage>;
