@@ -13,10 +13,6 @@ using OneToZero = Gate<Zero, One, real_matrix(0, -1, -1, 0)>;
 using QuantumCategory =
     Tarvelic::Category<Tarvelic::TypeList<Quantum::Zero, Quantum::One>,
                        Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero>>;
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
+#include "tests/report_over_category.hpp"
 static_assert(QuantumCategory::valid && Measurement::valid);
-using QuantumCCCWitness =
-    Tarvelic::CartesianClosed<QuantumCategory,
-                              Quantum::CodiscreteWitness<QuantumCategory, Quantum::Zero>>;
-#include "scenario/quantum_tables.hpp"
 } // namespace parallel

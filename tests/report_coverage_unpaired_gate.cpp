@@ -16,9 +16,5 @@ using QuantumCategory = Tarvelic::Category<
     Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero,
                        Quantum::Gate<Quantum::OtherZero, Quantum::OtherOne, Quantum::pauli_x>>>;
 static_assert(QuantumCategory::valid);
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-using QuantumCCCWitness =
-    Tarvelic::CartesianClosed<QuantumCategory,
-                              Quantum::CodiscreteWitness<QuantumCategory, Quantum::Zero>>;
-#include "scenario/quantum_tables.hpp"
+#include "tests/report_over_category.hpp"
 } // namespace unpaired
