@@ -326,8 +326,8 @@ static_assert(!Tarvelic::ends_are_objects<Outside::objects, Outside::morphisms>(
 static_assert(!Outside::valid);
 static_assert(!Tarvelic::CartesianClosed<Outside, TerminalWitness<Right>>::terminal);
 
-// An exponential that is no object of the category, though its product with A is one, and the
-// evaluation a morphism of it.
+// An exponential that is no object of the category, though its product with A is one and the
+// evaluation is a morphism of the category.
 struct ExponentialOutside : PointWitness {
     template <class A, class B> using exponential = Left;
 };
