@@ -2,8 +2,8 @@
 // -1, makes a category and a functor that are right, but no two of its gates compose, so the pairs
 // that the report traces are not its pairs and the report would say "Failed" of them.
 
-#include "scenario/check_rows.hpp"
-#include "scenario/quantum_model.hpp"
+// The built-in model and its report; the model below replaces some of its names.
+#include "scenario/quantum_scenario.hpp"
 
 namespace parallel {
 namespace Quantum {

@@ -2,8 +2,8 @@
 // copies is a category whose composable pairs of gates are still the two that the report traces,
 // but no check of the report looks at the third gate.
 
-#include "scenario/check_rows.hpp"
-#include "scenario/quantum_model.hpp"
+// The built-in model and its report; the model below replaces some of its names.
+#include "scenario/quantum_scenario.hpp"
 
 namespace unpaired {
 namespace Quantum {
