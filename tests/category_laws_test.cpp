@@ -62,16 +62,18 @@ struct Point {
 };
 using PointCategory = Category<TypeList<Point>, TypeList<>>;
 
-struct PointWitness {
-    using terminal_object = Point;
-    template <class A, class B> using product = Point;
-    template <class A, class B> using first = Identity<Point>;
-    template <class A, class B> using second = Identity<Point>;
-    template <class A, class B> using exponential = Point;
-    template <class A, class B> using evaluation = Identity<Point>;
-    template <class X, class A, class B, class F> using curry = Identity<Point>;
-    template <class X, class A, class B, class G> using uncurry = Identity<Point>;
+// The one object for every object of the structure, and its identity for every morphism.
+template <class O> struct OneObjectWitness {
+    using terminal_object = O;
+    template <class A, class B> using product = O;
+    template <class A, class B> using first = Identity<O>;
+    template <class A, class B> using second = Identity<O>;
+    template <class A, class B> using exponential = O;
+    template <class A, class B> using evaluation = Identity<O>;
+    template <class X, class A, class B, class F> using curry = Identity<O>;
+    template <class X, class A, class B, class G> using uncurry = Identity<O>;
 };
+using PointWitness = OneObjectWitness<Point>;
 using PointClosed = Tarvelic::CartesianClosed<PointCategory, PointWitness>;
 
 static_assert(PointCategory::valid);
@@ -116,6 +118,12 @@ static_assert(!Tarvelic::has_terminal_object<Discrete>());
 static_assert(!Tarvelic::CartesianClosed<Discrete, TerminalWitness<Left>>::terminal);
 static_assert(!Tarvelic::CartesianClosed<Discrete, TerminalWitness<Right>>::terminal);
 
+// One arrow from Left to Right: Right is terminal; Left, with a morphism to each object, is not.
+using WalkingArrow = Category<TypeList<Left, Right>, TypeList<Arrow<Left, Right>>>;
+static_assert(WalkingArrow::valid);
+static_assert(Tarvelic::is_terminal<WalkingArrow, Right>() &&
+              !Tarvelic::is_terminal<WalkingArrow, Left>());
+
 // One object and an arrow that is its own inverse: a category whose only object is reached from
 // itself twice, so it is no terminal object.
 struct Flipped;
@@ -127,6 +135,13 @@ using Group2 = Category<TypeList<Flipped>, TypeList<Flip>>;
 static_assert(Group2::valid);
 static_assert(!Tarvelic::has_terminal_object<Group2>());
 static_assert(!Tarvelic::CartesianClosed<Group2, TerminalWitness<Flipped>>::terminal);
+static_assert(
+    std::is_same_v<Group2::sole<Flipped, Flipped>, Tarvelic::NoSoleMorphism<Flipped, Flipped>>);
+
+// With Flipped for every object of the structure and identities for its morphisms, g x id_A, whose
+// second leg must be the projection, exists for g = id only: no g reaches the flip.
+static_assert(!Tarvelic::CartesianClosed<
+              Group2, OneObjectWitness<Flipped>>::template is_exponential<Flipped, Flipped>);
 
 // A retract: T -> P -> T is the identity, P -> T -> P the idempotent k. P with two copies of
 // t: P -> T has a morphism to it for every pair of morphisms into T, but from P two of them (id
@@ -187,6 +202,44 @@ struct LopsidedWitness : PointWitness {
     template <class X, class A, class B, class G> using uncurry = CanonicalFromSmall<B>;
 };
 static_assert(!Tarvelic::CartesianClosed<Retract, LopsidedWitness>::curry_uncurry);
+
+// As above, but uncurry sends k out of hom(Small, B), and curry takes it back to k: each undoes
+// the other, yet uncurry leaves its hom-set.
+using UnlistedLoop = Arrow<Small, Small>;
+struct InverseUncurryOutsideItsHom : LopsidedWitness {
+    template <class X, class A, class B, class F>
+    using curry =
+        std::conditional_t<std::is_same_v<F, UnlistedLoop>, Idempotent, CanonicalToLarge<X>>;
+    template <class X, class A, class B, class G>
+    using uncurry =
+        std::conditional_t<std::is_same_v<G, Idempotent>, UnlistedLoop, CanonicalFromSmall<B>>;
+};
+static_assert(!Tarvelic::CartesianClosed<Retract, InverseUncurryOutsideItsHom>::curry_uncurry);
+
+// The other way round: Large for every product and Small for every exponential, so that hom(Large,
+// Large) holds id and k, and hom(X, Small) one morphism. curry sends k, as it does the identity, to
+// that one: uncurry then curry is the identity, curry then uncurry is not.
+template <class B>
+using CanonicalFromLarge =
+    std::conditional_t<std::is_same_v<B, Small>, Retraction, Identity<Large>>;
+struct CurryForgetsK : PointWitness {
+    template <class A, class B> using product = Large;
+    template <class A, class B> using exponential = Small;
+    template <class X, class A, class B, class F> using curry = Retract::sole<X, Small>;
+    template <class X, class A, class B, class G> using uncurry = CanonicalFromLarge<B>;
+};
+static_assert(!Tarvelic::CartesianClosed<Retract, CurryForgetsK>::curry_uncurry);
+
+// And curry sending k out of hom(X, Small), uncurry taking it back to k.
+struct InverseCurryOutsideItsHom : CurryForgetsK {
+    template <class X, class A, class B, class F>
+    using curry =
+        std::conditional_t<std::is_same_v<F, Idempotent>, UnlistedLoop, Retract::sole<X, Small>>;
+    template <class X, class A, class B, class G>
+    using uncurry =
+        std::conditional_t<std::is_same_v<G, UnlistedLoop>, Idempotent, CanonicalFromLarge<B>>;
+};
+static_assert(!Tarvelic::CartesianClosed<Retract, InverseCurryOutsideItsHom>::curry_uncurry);
 
 // f: A -> B and g: B -> A, with no entry for f then g: not closed under composition.
 struct Away;
@@ -273,6 +326,28 @@ static_assert(!Tarvelic::ends_are_objects<Outside::objects, Outside::morphisms>(
 static_assert(!Outside::valid);
 static_assert(!Tarvelic::CartesianClosed<Outside, TerminalWitness<Right>>::terminal);
 
+// An exponential that is no object of the category, though its product with A is one and the
+// evaluation is a morphism of the category.
+struct ExponentialOutside : PointWitness {
+    template <class A, class B> using exponential = Left;
+};
+static_assert(!Tarvelic::CartesianClosed<PointCategory, ExponentialOutside>::evaluation);
+
+// Products, and the products that evaluation starts from, at an object the category lacks, with
+// projections and evaluations listed from it. No object has a morphism to it, and none a morphism
+// to the other object, so the universal property holds vacuously: only the object fails.
+using FromAStranger =
+    Category<TypeList<Left, Right>, TypeList<Arrow<Stranger, Left>, Arrow<Stranger, Right>>>;
+struct ThroughAStranger : PointWitness {
+    template <class A, class B> using product = Stranger;
+    template <class A, class B> using first = Arrow<Stranger, A>;
+    template <class A, class B> using second = Arrow<Stranger, B>;
+    template <class A, class B> using exponential = Left;
+    template <class A, class B> using evaluation = Arrow<Stranger, B>;
+};
+using StrangerClosed = Tarvelic::CartesianClosed<FromAStranger, ThroughAStranger>;
+static_assert(!StrangerClosed::template is_product<Left, Right> && !StrangerClosed::evaluation);
+
 // Each law on its own, failing on one side only.
 
 // An end outside the category at the source only, and at the target only.
@@ -349,6 +424,11 @@ static_assert(std::is_same_v<Tarvelic::ComposablePairs<TypeList<There, Return, I
                                       Tarvelic::ComposablePair<Identity<Away>, Identity<Away>>>>);
 static_assert(std::is_same_v<Tarvelic::ComposablePairs<TypeList<>>, TypeList<>>);
 
+// The same members as often, in any order; not a list with one more, nor one as long with another.
+static_assert(Tarvelic::same_members<TypeList<There, Return>, TypeList<Return, There>>);
+static_assert(!Tarvelic::same_members<TypeList<There>, TypeList<There, Return>>);
+static_assert(!Tarvelic::same_members<TypeList<There, There>, TypeList<There, Return>>);
+
 // Two objects with exactly one morphism each way, composing by their ends: both are terminal.
 template <class From, class To>
 using Between = std::conditional_t<std::is_same_v<From, To>, Identity<From>, Arrow<From, To>>;
@@ -394,6 +474,38 @@ struct UncurryOutsideItsHom : CodiscreteWitness {
 };
 static_assert(!Tarvelic::CartesianClosed<Codiscrete, UncurryOutsideItsHom>::curry_uncurry);
 
+// Structure morphisms with the right ends that the category does not list. Composing by their
+// ends, they act as the listed ones would: only their membership tells.
+template <class A1, class B1> using UnlistedBetween = Stray<Identity<A1>, Identity<B1>>;
+struct UnlistedFirst : CodiscreteWitness {
+    template <class A1, class B1> using first = UnlistedBetween<A1, A1>;
+};
+struct UnlistedSecond : CodiscreteWitness {
+    template <class A1, class B1> using second = UnlistedBetween<A1, B1>;
+};
+struct UnlistedEvaluation : CodiscreteWitness {
+    template <class A1, class B1> using evaluation = UnlistedBetween<B1, B1>;
+};
+static_assert(!Tarvelic::CartesianClosed<Codiscrete, UnlistedFirst>::products);
+static_assert(!Tarvelic::CartesianClosed<Codiscrete, UnlistedSecond>::products);
+static_assert(!Tarvelic::CartesianClosed<Codiscrete, UnlistedEvaluation>::evaluation &&
+              !Tarvelic::CartesianClosed<Codiscrete, UnlistedEvaluation>::exponentials);
+
+// An evaluation right where A is B and from the wrong object elsewhere.
+struct EvaluationOnTheDiagonal : CodiscreteWitness {
+    template <class A1, class B1> using evaluation = Identity<A1>;
+};
+static_assert(!Tarvelic::CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::evaluation);
+
+// Any object stands for an exponential here, so P can stand for all of them, B^A other than B.
+struct ExponentialsAtP : CodiscreteWitness {
+    template <class A1, class B1> using exponential = P;
+    template <class A1, class B1> using evaluation = Codiscrete::sole<P, B1>;
+    template <class X, class A1, class B1, class F1> using curry = Codiscrete::sole<X, P>;
+};
+using ClosedAtP = Tarvelic::CartesianClosed<Codiscrete, ExponentialsAtP>;
+static_assert(ClosedAtP::evaluation && ClosedAtP::exponentials && ClosedAtP::curry_uncurry);
+
 // Functors, law by law.
 template <class Object> using Same = Object;
 template <class M> using SameMorphism = M;
@@ -408,17 +520,17 @@ static_assert(SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, 
 using ToStrangerFunctor = Tarvelic::Functor<PointCategory, Discrete, ToStranger, IdentityOfLeft>;
 static_assert(!ToStrangerFunctor::maps_objects && !ToStrangerFunctor::valid);
 
-// Morphisms sent outside the target, or between the wrong objects: at the source only, at the
-// target only, or to a morphism the target does not have though its ends are right.
+// Morphisms sent between the wrong objects, at the source only or at the target only (swapped,
+// Arrow<P, Q> must go to a morphism from Q to P), or to a morphism the target does not have though
+// its ends are right.
 template <class M>
-using StrayImage =
-    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Stray<Arrow<Q, P>, Arrow<P, Q>>, M>;
+using StrayImage = std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, UnlistedBetween<P, Q>, M>;
 template <class M>
 using WrongSourceImage =
-    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<Q>, Swapped<M>>;
+    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<P>, Swapped<M>>;
 template <class M>
 using WrongTargetImage =
-    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<P>, Swapped<M>>;
+    std::conditional_t<std::is_same_v<M, Arrow<P, Q>>, Identity<Q>, Swapped<M>>;
 using StrayFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Same, StrayImage>;
 using WrongSourceFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, WrongSourceImage>;
 using WrongTargetFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, WrongTargetImage>;
@@ -433,6 +545,11 @@ static_assert(!WrongTargetFunctor::template preserves_composition<Arrow<Q, P>, A
 // A pair that does not compose, or is not the source's, is false and stops nothing.
 static_assert(!SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<P, Q>>);
 static_assert(!SwapFunctor::template preserves_composition<Arrow<P, P>, Arrow<P, Q>>);
+static_assert(!SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, Q>>);
+// Not even for the identity functor, whose images of such a pair have no composite either.
+using IdentityFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Same, SameMorphism>;
+static_assert(IdentityFunctor::valid);
+static_assert(!IdentityFunctor::template preserves_composition<Arrow<P, Q>, Arrow<P, Q>>);
 
 // The identity sent to another morphism with the right ends: the flip. It is a morphism of the
 // target between the right objects, but neither an identity nor compatible with composition.
@@ -450,5 +567,52 @@ template <class M> using ToPointIdentity = Identity<Point>;
 static_assert(Tarvelic::Functor<Group2, PointCategory, ToPoint, ToPointIdentity>::valid);
 static_assert(
     !Tarvelic::Functor<Group2, Group2, Same, ToFlip>::template preserves_composition<Flip, Flip>);
+
+// Each law of a functor the only one that fails.
+
+// The identity sent to the idempotent k of Retract: every morphism goes to one between the right
+// objects, and k then k is k, but k is no identity. And the flip sent to k: identities go to
+// identities, but flip then flip is the identity, k then k is not.
+template <class Object> using ToLarge = Large;
+template <class M> using ToIdempotent = Idempotent;
+template <class M>
+using FlipToIdempotent = std::conditional_t<std::is_same_v<M, Flip>, Idempotent, Identity<Large>>;
+using IdentityToIdempotent = Tarvelic::Functor<PointCategory, Retract, ToLarge, ToIdempotent>;
+using FlipToK = Tarvelic::Functor<Group2, Retract, ToLarge, FlipToIdempotent>;
+static_assert(IdentityToIdempotent::maps_objects && IdentityToIdempotent::maps_morphisms &&
+              IdentityToIdempotent::preserves_all_compositions);
+static_assert(!IdentityToIdempotent::maps_identities && !IdentityToIdempotent::valid);
+static_assert(FlipToK::maps_objects && FlipToK::maps_morphisms && FlipToK::maps_identities);
+static_assert(!FlipToK::preserves_all_compositions && !FlipToK::valid);
+
+// A source arrow whose ends are none of the source's objects is in no composable pair, so only
+// maps_morphisms sees that its image is no morphism of the target.
+using Detached = Category<TypeList<Left>, TypeList<Arrow<Right, Stranger>>>;
+using FromDetached = Tarvelic::Functor<Detached, Discrete, ToLeft, SameMorphism>;
+static_assert(FromDetached::maps_objects && FromDetached::maps_identities &&
+              FromDetached::preserves_all_compositions);
+static_assert(!FromDetached::maps_morphisms && !FromDetached::valid);
+
+// A target that lists the identity of an object it lacks: every image is one of its morphisms,
+// but the point goes to no object of it.
+using ListsAStrangersIdentity = Category<TypeList<Left>, TypeList<Identity<Stranger>>>;
+using ToListedStranger =
+    Tarvelic::Functor<PointCategory, ListsAStrangersIdentity, ToStranger, IdentityOfStranger>;
+static_assert(ToListedStranger::maps_morphisms && ToListedStranger::maps_identities &&
+              ToListedStranger::preserves_all_compositions);
+static_assert(!ToListedStranger::maps_objects && !ToListedStranger::valid);
+
+// A rule that finds no composite: f then f is no morphism, so there is nothing to map, even for a
+// functor that sends everything to one morphism.
+struct Unfinished {
+    struct composition {
+        template <class F1, class G1>
+        using compose = Tarvelic::NoSoleMorphism<typename F1::source, typename G1::target>;
+    };
+};
+using Gap = Arrow<Unfinished, Unfinished>;
+static_assert(
+    !Tarvelic::Functor<Category<TypeList<Unfinished>, TypeList<Gap>>, PointCategory, ToPoint,
+                       ToPointIdentity>::template preserves_composition<Gap, Gap>);
 
 } // namespace

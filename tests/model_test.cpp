@@ -159,6 +159,18 @@ using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, Mea
 #include "tests/model_report.hpp"
 } // namespace measurement_image_outside_the_target
 
+// A measurement that sends the identity of One to a function from 1 to itself that the classical
+// category does not have: the pair that composes to that identity is not preserved, the other is.
+namespace measurement_moves_an_identity {
+template <class Morphism>
+using MeasureMorphism =
+    std::conditional_t<std::is_same_v<Morphism, Tarvelic::Identity<Quantum::One>>,
+                       Classical::Function<Classical::Number<1>, Classical::Number<1>>,
+                       Quantum::MeasuredFunction<MeasureObject, Morphism>>;
+using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
+#include "tests/model_report.hpp"
+} // namespace measurement_moves_an_identity
+
 // A classical category without the function from 1 to 0: a category still, but measurement needs
 // that function for OneToZero.
 namespace target_lacks_a_function {
@@ -277,6 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Measurement does not preserve identities for every quantum object."},
         ModelCase{MODEL(measurement_image_outside_the_target), "VVV FVVVVF FVVVVF", "VVVVV",
                   category_false, "The compile-time expression evaluated to false."},
+        ModelCase{MODEL(measurement_moves_an_identity), "VVF VVVVVV FVVFVF", "VVVVV",
+                  category_false,
+                  "Measurement does not preserve identities for every quantum object."},
         ModelCase{MODEL(target_lacks_a_function), "VVV FVVVVF FVVVVF", "VVVVV", category_false,
                   "The compile-time expression evaluated to false."},
         ModelCase{MODEL(terminal_unreachable), "VVV VVVVVV VVVVVV", "FVVVV",

@@ -30,6 +30,7 @@ static_assert(real_matrix(1, 2, 3, 4).entry[0][1] == Gaussian{2, 0} &&
               real_matrix(1, 2, 3, 4).entry[1][0] == Gaussian{3, 0});
 static_assert(Gaussian{0, 1} * Gaussian{0, 1} == Gaussian{-1, 0} &&
               Gaussian{1, 2} * Gaussian{3, -1} == Gaussian{5, 5});
+static_assert(Gaussian{1, 2} - Gaussian{3, -1} == Gaussian{-2, 3});
 
 // The adjoint transposes and conjugates.
 static_assert(adjoint(flip_phase_first) == Matrix{{{{0, 0}, {1, 0}}, {{0, -1}, {0, 0}}}});
@@ -45,6 +46,9 @@ static_assert(
     std::is_same_v<Compose<Gate<Zero, One, pauli_x>, Gate<One, Zero, pauli_x>>, Identity<Zero>>);
 static_assert(
     std::is_same_v<Compose<Identity<Zero>, Gate<Zero, One, pauli_x>>, Gate<Zero, One, pauli_x>>);
+// The identity matrix between two states is a gate: only a state's own is its identity.
+static_assert(std::is_same_v<Compose<Gate<Zero, Zero, pauli_x>, Gate<Zero, One, pauli_x>>,
+                             Gate<Zero, One, identity_matrix>>);
 
 // Unitarity takes the complex conjugate: the phase gate S is unitary, S S is Z.
 static_assert(is_unitary(phase_i) && phase_i * phase_i == pauli_z);
@@ -118,6 +122,9 @@ static_assert(basis_image(flip_phase_second, 0) == 1 && basis_image(flip_phase_s
 static_assert(basis_image(i_pauli_y, 0) == 1 && basis_image(i_pauli_y, 1) == 0);
 static_assert(basis_image(real_matrix(1, -1, 1, 1), 0) == -1);
 static_assert(basis_image(pauli_x, 2) == -1);
+// Of a matrix that is not unitary the column still decides; a column of zeros goes nowhere.
+static_assert(basis_image(real_matrix(1, 1, 0, 1), 0) == 0 &&
+              basis_image(real_matrix(0, 1, 0, 1), 0) == -1);
 
 template <class S> using Outcome = Classical::Number<certain_outcome(S::density)>;
 static_assert(

@@ -18,9 +18,5 @@ using QuantumCategory = Tarvelic::Category<
                        Quantum::Gate<Quantum::Zero, Quantum::One, Quantum::minus_x>,
                        Quantum::Gate<Quantum::One, Quantum::Zero, Quantum::minus_x>>>;
 static_assert(QuantumCategory::valid);
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-using QuantumCCCWitness =
-    Tarvelic::CartesianClosed<QuantumCategory,
-                              Quantum::CodiscreteWitness<QuantumCategory, Quantum::Zero>>;
-#include "scenario/quantum_tables.hpp"
+#include "tests/report_over_category.hpp"
 } // namespace wider
