@@ -58,18 +58,53 @@ concept CartesianClosedWitness =
 
 namespace detail {
 
-// The number of each object of C among the ends of its morphisms, in the order of C::objects.
-template <class C> struct ObjectEnds;
-template <class C>
-requires requires
-{
-    typename C::objects;
-}
-struct ObjectEnds<C> {
-    static constexpr auto of = []<class... Os>(TypeList<Os...>) {
-        return std::array<std::size_t, sizeof...(Os)>{end_number<typename C::morphisms, Os>...};
-    }(typename C::objects{});
+template <class Objects, class Morphisms> struct ObjectTablesOf;
+template <class... Os, class Morphisms> struct ObjectTablesOf<TypeList<Os...>, Morphisms> {
+    static constexpr std::size_t n = sizeof...(Os);
+    static constexpr std::size_t m = Morphisms::size;
+    static constexpr const EndTable<m>& ends = EndsOf<Morphisms>::table;
+
+    // The end number of each object, in the order of the objects.
+    static constexpr Array<std::size_t, n> end_of{{end_number<Morphisms, Os>..., none}};
+
+    // The first object standing at each end number, none for an end that is no object.
+    static constexpr Array<std::size_t, 2 * m> object_at = [] {
+        Array<std::size_t, 2 * m> at{};
+        for (std::size_t e = 0; e <= 2 * m; ++e) {
+            at.at[e] = none;
+        }
+        for (std::size_t x = n; x-- > 0;) {
+            if (end_of.at[x] != none) {
+                at.at[end_of.at[x]] = x;
+            }
+        }
+        return at;
+    }();
+
+    // The hom-set between every two objects, by x * n + y.
+    static constexpr Array<Range, n* n> homs = [] {
+        Array<Range, n * n> between{};
+        for (std::size_t x = 0; x < n; ++x) {
+            for (std::size_t y = 0; y < n; ++y) {
+                between.at[x * n + y] = ends.hom(end_of.at[x], end_of.at[y]);
+            }
+        }
+        return between;
+    }();
+
+    // The morphisms between two ends, from the table where both are objects.
+    static constexpr Range hom(std::size_t x, std::size_t y)
+    {
+        if (x == none || y == none) {
+            return {0, 0};
+        }
+        const std::size_t from = object_at.at[x];
+        const std::size_t to = object_at.at[y];
+        return from != none && to != none ? homs.at[from * n + to] : ends.hom(x, y);
+    }
 };
+
+template <class C> using ObjectTables = ObjectTablesOf<typename C::objects, typename C::morphisms>;
 
 } // namespace detail
 
@@ -80,10 +115,10 @@ template <class C, class T> constexpr bool is_terminal()
     if constexpr (!contains<Objects, T>) {
         return false;
     } else {
-        const auto& ends = detail::EndsOf<typename C::morphisms>::table;
+        using Tables = detail::ObjectTables<C>;
         const std::size_t t = detail::end_number<typename C::morphisms, T>;
-        for (const std::size_t x : detail::ObjectEnds<C>::of) {
-            if (ends.hom(x, t).size() != 1) {
+        for (std::size_t x = 0; x < Tables::n; ++x) {
+            if (Tables::hom(Tables::end_of.at[x], t).size() != 1) {
                 return false;
             }
         }
@@ -107,49 +142,35 @@ template <class C> constexpr bool has_terminal_object()
 
 namespace detail {
 
-// The universal properties on the tables, for a category whose morphisms the tables decide.
-template <class C, class W> struct ClosedTables {
-    using Objects = typename C::objects;
-    using Morphisms = typename C::morphisms;
-    using Tables = Composites<Morphisms>;
+// The universal properties on plain numbers: each is instantiated once for a category, and its
+// types are asked only for the few numbers it needs per pair of objects.
+template <class Objects, class Morphisms> struct UniversalTables {
+    using Homs = ObjectTablesOf<Objects, Morphisms>;
     static constexpr std::size_t n = Objects::size;
     static constexpr const EndTable<Morphisms::size>& ends = EndsOf<Morphisms>::table;
-    static constexpr const auto& table = Tables::table;
-    static constexpr const auto& object_end = ObjectEnds<C>::of;
-
-    template <class A, class B> using product = typename W::template product<A, B>;
-    template <class A, class B> using first = typename W::template first<A, B>;
-    template <class A, class B> using second = typename W::template second<A, B>;
-    template <class A, class B> using exponential = typename W::template exponential<A, B>;
-    template <class A, class B> using eval = typename W::template evaluation<A, B>;
-
-    template <class T> static constexpr std::size_t end = end_number<Morphisms, T>;
-    template <class M> static constexpr std::size_t index = position<Morphisms, M>;
+    static constexpr const CompositeTable<Morphisms::size>& table = Composites<Morphisms>::table;
 
     static constexpr Value member(std::size_t i) { return {Kind::member, i}; }
 
-    template <class A, class B> static constexpr bool is_product()
+    // A product P of A and B with projections p1 and p2, all as numbers: for each X, the pairs
+    // (h then p1, h then p2) over h: X -> P must meet every pair of hom(X, A) x hom(X, B) exactly
+    // once.
+    static constexpr bool is_product(std::size_t p, std::size_t a, std::size_t b, std::size_t p1,
+                                     std::size_t p2)
     {
-        using P = product<A, B>;
-        constexpr std::size_t p = end<P>;
-        constexpr std::size_t p1 = index<first<A, B>>;
-        constexpr std::size_t p2 = index<second<A, B>>;
-        if (!contains<Objects, P> || !ends.goes_between(p1, p, end<A>) ||
-            !ends.goes_between(p2, p, end<B>)) {
+        if (!ends.goes_between(p1, p, a) || !ends.goes_between(p2, p, b)) {
             return false;
         }
-        // For each X, the pairs (h then first, h then second) over h: X -> P must meet every pair
-        // of hom(X, A) x hom(X, B) exactly once.
-        for (const std::size_t x : object_end) {
-            const Range to_a = ends.hom(x, end<A>);
-            const Range to_b = ends.hom(x, end<B>);
-            const Range to_p = ends.hom(x, p);
+        for (std::size_t o = 0; o < n; ++o) {
+            const std::size_t x = Homs::end_of.at[o];
+            const Range to_a = Homs::hom(x, a);
+            const Range to_b = Homs::hom(x, b);
+            const Range to_p = Homs::hom(x, p);
             std::size_t* met = new std::size_t[to_a.size() * to_b.size()]{};
             for (std::size_t k = to_p.first; k < to_p.last; ++k) {
-                const std::size_t h = ends.out[k];
-                const std::size_t f = table.composite_of(h, p1);
-                const std::size_t g = table.composite_of(h, p2);
-                if (ends.goes_between(f, x, end<A>) && ends.goes_between(g, x, end<B>)) {
+                const std::size_t f = table.composite_of(ends.out[k], p1);
+                const std::size_t g = table.composite_of(ends.out[k], p2);
+                if (ends.goes_between(f, x, a) && ends.goes_between(g, x, b)) {
                     ++met[(ends.out_position[f] - to_a.first) * to_b.size() +
                           (ends.out_position[g] - to_b.first)];
                 }
@@ -166,49 +187,35 @@ template <class C, class W> struct ClosedTables {
         return true;
     }
 
-    template <class A, class B> static constexpr bool has_evaluation()
-    {
-        using E = exponential<A, B>;
-        return contains<Objects, E> && contains<Objects, product<E, A>> &&
-               ends.goes_between(index<eval<A, B>>, end<product<E, A>>, end<B>);
-    }
-
-    // For each object X, in the order of the objects: X x A and its projections.
+    // X x A and its projections, as numbers.
     struct ProductWith {
         std::size_t object;
         std::size_t first;
         std::size_t second;
     };
-    template <class A>
-    static constexpr auto products_with = []<class... Xs>(TypeList<Xs...>) {
-        return std::array<ProductWith, sizeof...(Xs)>{
-            ProductWith{end<product<Xs, A>>, index<first<Xs, A>>, index<second<Xs, A>>}...};
-    }(Objects{});
 
-    // For every f: X x A -> B exactly one g: X -> B^A with (g x id_A) then evaluation = f, where
-    // g x id_A is the one h: X x A -> B^A x A with h then first = first then g and h then second
-    // = second. Unknown where that takes comparing types the tables do not tell apart.
-    template <class A, class B> static constexpr Verdict exponential_verdict()
+    // The exponential E of A and B, with E x A, B, the evaluation and the projections of E x A
+    // as numbers, and X x A with its projections for each object X: for every f: X x A -> B
+    // exactly one g: X -> E with (g x id_A) then evaluation = f, where g x id_A is the one
+    // h: X x A -> E x A with h then first = first then g and h then second = second. Unknown
+    // where that takes comparing types the tables do not tell apart.
+    static constexpr Verdict is_exponential(std::size_t e, std::size_t ea, std::size_t b,
+                                            std::size_t evaluation, std::size_t q1, std::size_t q2,
+                                            const ProductWith* with_a)
     {
-        using E = exponential<A, B>;
-        constexpr std::size_t e = end<E>;
-        constexpr std::size_t ea = end<product<E, A>>;
-        constexpr std::size_t evaluation = index<eval<A, B>>;
-        constexpr std::size_t q1 = index<first<E, A>>;
-        constexpr std::size_t q2 = index<second<E, A>>;
         if (q1 == none || q2 == none) {
             return Verdict::unknown;
         }
         Verdict verdict = Verdict::yes;
-        for (std::size_t x = 0; x < n; ++x) {
-            const ProductWith xa = products_with<A>[x];
+        for (std::size_t o = 0; o < n; ++o) {
+            const ProductWith xa = with_a[o];
             if (xa.first == none || xa.second == none) {
                 verdict = Verdict::unknown;
                 continue;
             }
-            const Range to_exponential = ends.hom(object_end[x], e);
-            const Range mediating = ends.hom(xa.object, ea);
-            const Range to_b = ends.hom(xa.object, end<B>);
+            const Range to_exponential = Homs::hom(Homs::end_of.at[o], e);
+            const Range mediating = Homs::hom(xa.object, ea);
+            const Range to_b = Homs::hom(xa.object, b);
             std::size_t* reached = new std::size_t[to_b.size()]{};
             bool decided = true;
             for (std::size_t k = to_exponential.first; k < to_exponential.last && decided; ++k) {
@@ -231,7 +238,7 @@ template <class C, class W> struct ClosedTables {
                 // Where there is not exactly one such h, the composite is a NoComposite, no f.
                 if (decided && matches == 1) {
                     const std::size_t f = table.composite_of(chosen, evaluation);
-                    if (ends.goes_between(f, xa.object, end<B>)) {
+                    if (ends.goes_between(f, xa.object, b)) {
                         ++reached[ends.out_position[f] - to_b.first];
                     }
                 }
@@ -249,79 +256,256 @@ template <class C, class W> struct ClosedTables {
         }
         return verdict;
     }
+};
 
-    // curry and uncurry, asked once for each morphism of each hom-set X x A -> B and X -> B^A.
-    struct Item {
-        std::size_t x;
-        std::size_t a;
-        std::size_t b;
-        std::size_t morphism;
-        bool curries;
-    };
-    static constexpr auto exponential_end = []<std::size_t... Is>(std::index_sequence<Is...>)
-    {
-        return std::array<std::size_t, n * n>{
-            end<exponential<At<Objects, Is / n>, At<Objects, Is % n>>>...};
-    }
-    (std::make_index_sequence<n * n>{});
-    static constexpr auto product_end = []<std::size_t... Is>(std::index_sequence<Is...>)
-    {
-        return std::array<std::size_t, n * n>{
-            end<product<At<Objects, Is / n>, At<Objects, Is % n>>>...};
-    }
-    (std::make_index_sequence<n * n>{});
+// The numbers that the universal properties ask of a witness W.
+template <class C, class W> struct ClosedTables {
+    using Objects = typename C::objects;
+    using Morphisms = typename C::morphisms;
+    using Universal = UniversalTables<Objects, Morphisms>;
+    using ProductWith = typename Universal::ProductWith;
 
-    // Hands every item to list, and gives their number.
-    template <class List> static constexpr std::size_t list_items(List list)
+    template <class A, class B> using product = typename W::template product<A, B>;
+    template <class A, class B> using first = typename W::template first<A, B>;
+    template <class A, class B> using second = typename W::template second<A, B>;
+    template <class A, class B> using exponential = typename W::template exponential<A, B>;
+    template <class A, class B> using eval = typename W::template evaluation<A, B>;
+
+    template <class T> static constexpr std::size_t end = end_number<Morphisms, T>;
+    template <class M> static constexpr std::size_t index = position<Morphisms, M>;
+
+    template <class A, class B> static constexpr bool is_product()
     {
-        std::size_t count = 0;
+        return contains<Objects, product<A, B>> &&
+               Universal::is_product(end<product<A, B>>, end<A>, end<B>, index<first<A, B>>,
+                                     index<second<A, B>>);
+    }
+
+    template <class A, class B> static constexpr bool has_evaluation()
+    {
+        using E = exponential<A, B>;
+        return contains<Objects, E> && contains<Objects, product<E, A>> &&
+               Universal::ends.goes_between(index<eval<A, B>>, end<product<E, A>>, end<B>);
+    }
+
+    template <class A, class... Xs>
+    static constexpr Array<ProductWith, sizeof...(Xs)> products_with_each(TypeList<Xs...>)
+    {
+        return {{ProductWith{end<product<Xs, A>>, index<first<Xs, A>>, index<second<Xs, A>>}...}};
+    }
+    template <class A>
+    static constexpr Array<ProductWith, Objects::size>
+        products_with = products_with_each<A>(Objects{});
+
+    template <class A, class B> static constexpr Verdict exponential_verdict()
+    {
+        using E = exponential<A, B>;
+        return Universal::is_exponential(end<E>, end<product<E, A>>, end<B>, index<eval<A, B>>,
+                                         index<first<E, A>>, index<second<E, A>>,
+                                         products_with<A>.at);
+    }
+};
+
+// curry and uncurry, asked once for each morphism of each hom-set X x A -> B (currying) and
+// X -> B^A (uncurrying), for every three objects X, A, B.
+template <class C, class W> struct CurryHoms {
+    using Objects = typename C::objects;
+    using Morphisms = typename C::morphisms;
+    using Homs = ObjectTables<C>;
+    static constexpr std::size_t n = Objects::size;
+    template <std::size_t I> using ObjectAt = At<Objects, I>;
+
+    template <std::size_t... Is>
+    static constexpr Array<std::size_t, n * n> ends_of_products(std::index_sequence<Is...>)
+    {
+        return {{end_number<Morphisms,
+                            typename W::template product<ObjectAt<Is / n>, ObjectAt<Is % n>>>...}};
+    }
+    template <std::size_t... Is>
+    static constexpr Array<std::size_t, n * n> ends_of_exponentials(std::index_sequence<Is...>)
+    {
+        return {
+            {end_number<Morphisms,
+                        typename W::template exponential<ObjectAt<Is / n>, ObjectAt<Is % n>>>...}};
+    }
+    static constexpr Array<std::size_t, n* n> product_end =
+        ends_of_products(std::make_index_sequence<n * n>{});
+    static constexpr Array<std::size_t, n* n> exponential_end =
+        ends_of_exponentials(std::make_index_sequence<n * n>{});
+
+    // The hom-set X x A -> B where Curries, else X -> B^A.
+    template <bool Curries>
+    static constexpr Range hom_for(std::size_t x, std::size_t a, std::size_t b)
+    {
+        return Curries ? Homs::hom(product_end.at[x * n + a], Homs::end_of.at[b])
+                       : Homs::hom(Homs::end_of.at[x], exponential_end.at[a * n + b]);
+    }
+};
+
+struct CurryItem {
+    std::size_t x;
+    std::size_t a;
+    std::size_t b;
+    std::size_t morphism;
+};
+
+template <class C, class W, bool Curries> struct CurryItems {
+    using Homs = CurryHoms<C, W>;
+    static constexpr std::size_t n = Homs::n;
+    static constexpr std::size_t count = [] {
+        std::size_t items = 0;
         for (std::size_t x = 0; x < n; ++x) {
             for (std::size_t a = 0; a < n; ++a) {
                 for (std::size_t b = 0; b < n; ++b) {
-                    const Range from_product = ends.hom(product_end[x * n + a], object_end[b]);
-                    const Range to_exponential =
-                        ends.hom(object_end[x], exponential_end[a * n + b]);
-                    for (std::size_t k = from_product.first; k < from_product.last; ++k) {
-                        list(count++, Item{x, a, b, ends.out[k], true});
-                    }
-                    for (std::size_t k = to_exponential.first; k < to_exponential.last; ++k) {
-                        list(count++, Item{x, a, b, ends.out[k], false});
+                    items += Homs::template hom_for<Curries>(x, a, b).size();
+                }
+            }
+        }
+        return items;
+    }();
+    static constexpr Array<CurryItem, count> list = [] {
+        Array<CurryItem, count> items{};
+        std::size_t i = 0;
+        for (std::size_t x = 0; x < n; ++x) {
+            for (std::size_t a = 0; a < n; ++a) {
+                for (std::size_t b = 0; b < n; ++b) {
+                    const Range hom = Homs::template hom_for<Curries>(x, a, b);
+                    for (std::size_t k = hom.first; k < hom.last; ++k) {
+                        items.at[i++] = {x, a, b, EndsOf<typename C::morphisms>::table.out[k]};
                     }
                 }
             }
         }
-        return count;
-    }
-    static constexpr std::size_t item_count = list_items([](std::size_t, Item) {});
-    static constexpr std::array<Item, item_count> items = [] {
-        std::array<Item, item_count> listed{};
-        list_items([&listed](std::size_t i, Item item) { listed[i] = item; });
-        return listed;
+        return items;
     }();
 
-    template <std::size_t I> static constexpr bool item_holds()
+    // Each item goes into the other hom-set and comes back to itself: sent holds, for each,
+    // where the one way sends it and where the other way sends that back.
+    static constexpr bool round_trips(const Array<Pair, count>& sent)
     {
-        constexpr Item item = items[I];
-        using X = At<Objects, item.x>;
-        using A = At<Objects, item.a>;
-        using B = At<Objects, item.b>;
-        using M = At<Morphisms, item.morphism>;
-        if constexpr (item.curries) {
-            using Curried = typename W::template curry<X, A, B, M>;
-            return ends.goes_between(index<Curried>, end<X>, end<exponential<A, B>>) &&
-                   index<typename W::template uncurry<X, A, B, Curried>> == item.morphism;
+        const auto& ends = EndsOf<typename C::morphisms>::table;
+        for (std::size_t i = 0; i < count; ++i) {
+            const CurryItem item = list.at[i];
+            const Range other = Homs::template hom_for<!Curries>(item.x, item.a, item.b);
+            const std::size_t image = sent.at[i].first;
+            const bool inside = image != none && other.first <= ends.out_position[image] &&
+                                ends.out_position[image] < other.last;
+            if (!inside || sent.at[i].second != item.morphism) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+template <class C, class W> struct CurryTables {
+    using Objects = typename C::objects;
+    using Morphisms = typename C::morphisms;
+    using Curry = CurryItems<C, W, true>;
+    using Uncurry = CurryItems<C, W, false>;
+    template <class M> static constexpr std::size_t index = position<Morphisms, M>;
+    template <std::size_t I> using ObjectAt = At<Objects, I>;
+
+    template <std::size_t I> using CurryX = ObjectAt<Curry::list.at[I].x>;
+    template <std::size_t I> using CurryA = ObjectAt<Curry::list.at[I].a>;
+    template <std::size_t I> using CurryB = ObjectAt<Curry::list.at[I].b>;
+    template <std::size_t I>
+    using Curried = typename W::template curry<CurryX<I>, CurryA<I>, CurryB<I>,
+                                               At<Morphisms, Curry::list.at[I].morphism>>;
+    template <std::size_t I> using UncurryX = ObjectAt<Uncurry::list.at[I].x>;
+    template <std::size_t I> using UncurryA = ObjectAt<Uncurry::list.at[I].a>;
+    template <std::size_t I> using UncurryB = ObjectAt<Uncurry::list.at[I].b>;
+    template <std::size_t I>
+    using Uncurried = typename W::template uncurry<UncurryX<I>, UncurryA<I>, UncurryB<I>,
+                                                   At<Morphisms, Uncurry::list.at[I].morphism>>;
+
+    template <std::size_t... Is>
+    static constexpr Array<Pair, sizeof...(Is)> curry_each(std::index_sequence<Is...>)
+    {
+        return {{Pair{index<Curried<Is>>,
+                      index<typename W::template uncurry<CurryX<Is>, CurryA<Is>, CurryB<Is>,
+                                                         Curried<Is>>>}...}};
+    }
+    template <std::size_t... Is>
+    static constexpr Array<Pair, sizeof...(Is)> uncurry_each(std::index_sequence<Is...>)
+    {
+        return {{Pair{index<Uncurried<Is>>,
+                      index<typename W::template curry<UncurryX<Is>, UncurryA<Is>, UncurryB<Is>,
+                                                       Uncurried<Is>>>}...}};
+    }
+
+    static constexpr bool curry_uncurry =
+        Curry::round_trips(curry_each(std::make_index_sequence<Curry::count>{})) &&
+        Uncurry::round_trips(uncurry_each(std::make_index_sequence<Uncurry::count>{}));
+};
+
+// Each property is decided on the tables where the category's morphisms are distinct, and by the
+// type-level walk otherwise; each law over all pairs of objects reads one verdict per pair.
+template <class C, class W> struct ClosedVerdicts {
+    static constexpr bool on_tables = tabled<typename C::morphisms>;
+    using Tables = ClosedTables<C, W>;
+    using Reference = reference::ClosedLaws<C, W>;
+    using Objects = typename C::objects;
+    static constexpr std::size_t n = Objects::size;
+
+    template <class A, class B> static constexpr bool is_product()
+    {
+        if constexpr (on_tables) {
+            return Tables::template is_product<A, B>();
         } else {
-            using Uncurried = typename W::template uncurry<X, A, B, M>;
-            return ends.goes_between(index<Uncurried>, end<product<X, A>>, end<B>) &&
-                   index<typename W::template curry<X, A, B, Uncurried>> == item.morphism;
+            return Reference::template is_product<A, B>;
         }
     }
-    static constexpr bool curry_uncurry = []<std::size_t... Is>(std::index_sequence<Is...>)
+
+    template <class A, class B> static constexpr bool has_evaluation()
     {
-        const bool hold[] = {item_holds<Is>()..., true};
-        return all_true(hold, item_count);
+        if constexpr (on_tables) {
+            return Tables::template has_evaluation<A, B>();
+        } else {
+            return Reference::template has_evaluation<A, B>;
+        }
     }
-    (std::make_index_sequence<item_count>{});
+
+    template <class A, class B> static constexpr bool is_exponential()
+    {
+        if constexpr (!has_evaluation<A, B>()) {
+            return false;
+        } else if constexpr (!on_tables) {
+            return Reference::template is_exponential<A, B>;
+        } else if constexpr (constexpr Verdict verdict =
+                                 Tables::template exponential_verdict<A, B>();
+                             verdict == Verdict::unknown) {
+            return Reference::template is_exponential<A, B>;
+        } else {
+            return verdict == Verdict::yes;
+        }
+    }
+
+    static constexpr bool curry_uncurry()
+    {
+        if constexpr (on_tables) {
+            return CurryTables<C, W>::curry_uncurry;
+        } else {
+            return Reference::curry_uncurry;
+        }
+    }
+
+    // The verdicts of all pairs A, B, A-major, for each property.
+    template <std::size_t... Is> static constexpr bool all_products(std::index_sequence<Is...>)
+    {
+        const bool hold[] = {is_product<At<Objects, Is / n>, At<Objects, Is % n>>()..., true};
+        return all_true(hold, sizeof...(Is));
+    }
+    template <std::size_t... Is> static constexpr bool all_evaluations(std::index_sequence<Is...>)
+    {
+        const bool hold[] = {has_evaluation<At<Objects, Is / n>, At<Objects, Is % n>>()..., true};
+        return all_true(hold, sizeof...(Is));
+    }
+    template <std::size_t... Is> static constexpr bool all_exponentials(std::index_sequence<Is...>)
+    {
+        const bool hold[] = {is_exponential<At<Objects, Is / n>, At<Objects, Is % n>>()..., true};
+        return all_true(hold, sizeof...(Is));
+    }
 };
 
 } // namespace detail
@@ -335,83 +519,34 @@ template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed 
     template <class A, class B> using exponential = typename W::template exponential<A, B>;
     template <class A, class B> using eval = typename W::template evaluation<A, B>;
 
-    // The tables decide a category whose morphisms are distinct; any other is walked as types.
-    static constexpr bool on_tables = detail::tabled<typename C::morphisms>;
-    using Tables = detail::ClosedTables<C, W>;
-    using Reference = detail::reference::ClosedLaws<C, W>;
+  private:
+    using Verdicts = detail::ClosedVerdicts<C, W>;
+    static constexpr std::make_index_sequence<objects::size * objects::size> all_pairs{};
 
-    // Whether holds<A, B> for every pair of objects A, B.
-    template <template <class, class> class Holds> static constexpr bool for_all_pairs()
-    {
-        constexpr std::size_t n = objects::size;
-        return []<std::size_t... Is>(std::index_sequence<Is...>)
-        {
-            const bool hold[] = {
-                Holds<detail::At<objects, Is / n>, detail::At<objects, Is % n>>::value..., true};
-            return detail::all_true(hold, n * n);
-        }
-        (std::make_index_sequence<n * n>{});
-    }
-
+  public:
     // The chosen object has exactly one morphism from every object.
     static constexpr bool terminal = is_terminal<C, typename W::terminal_object>();
 
     // A x B is an object with projections to A and B, and for every f: X -> A and g: X -> B
     // there is exactly one h: X -> A x B with h then first = f and h then second = g.
     template <class A, class B>
-    static constexpr bool is_product = [] {
-        if constexpr (on_tables) {
-            return Tables::template is_product<A, B>();
-        } else {
-            return Reference::template is_product<A, B>;
-        }
-    }();
-    template <class A, class B> struct IsProduct : std::bool_constant<is_product<A, B>> {
-    };
-    static constexpr bool products = for_all_pairs<IsProduct>();
+    static constexpr bool is_product = Verdicts::template is_product<A, B>();
+    static constexpr bool products = Verdicts::all_products(all_pairs);
 
     // The evaluation morphism goes from B^A x A to B.
     template <class A, class B>
-    static constexpr bool has_evaluation = [] {
-        if constexpr (on_tables) {
-            return Tables::template has_evaluation<A, B>();
-        } else {
-            return Reference::template has_evaluation<A, B>;
-        }
-    }();
-    template <class A, class B> struct HasEvaluation : std::bool_constant<has_evaluation<A, B>> {
-    };
-    static constexpr bool evaluation = for_all_pairs<HasEvaluation>();
+    static constexpr bool has_evaluation = Verdicts::template has_evaluation<A, B>();
+    static constexpr bool evaluation = Verdicts::all_evaluations(all_pairs);
 
     // With its evaluation, B^A is universal: for every f: X x A -> B there is exactly one
     // g: X -> B^A with (g x id_A) then evaluation = f, where g x id_A is the morphism that the
     // products give for the pair (first then g, second).
     template <class A, class B>
-    static constexpr bool is_exponential = [] {
-        if constexpr (!has_evaluation<A, B>) {
-            return false;
-        } else if constexpr (!on_tables) {
-            return Reference::template is_exponential<A, B>;
-        } else if constexpr (constexpr detail::Verdict verdict =
-                                 Tables::template exponential_verdict<A, B>();
-                             verdict == detail::Verdict::unknown) {
-            return Reference::template is_exponential<A, B>;
-        } else {
-            return verdict == detail::Verdict::yes;
-        }
-    }();
-    template <class A, class B> struct IsExponential : std::bool_constant<is_exponential<A, B>> {
-    };
-    static constexpr bool exponentials = for_all_pairs<IsExponential>();
+    static constexpr bool is_exponential = Verdicts::template is_exponential<A, B>();
+    static constexpr bool exponentials = Verdicts::all_exponentials(all_pairs);
 
     // curry and uncurry are inverse bijections between X x A -> B and X -> B^A.
-    static constexpr bool curry_uncurry = [] {
-        if constexpr (on_tables) {
-            return Tables::curry_uncurry;
-        } else {
-            return Reference::curry_uncurry;
-        }
-    }();
+    static constexpr bool curry_uncurry = Verdicts::curry_uncurry();
 };
 
 } // namespace Tarvelic

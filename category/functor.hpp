@@ -44,43 +44,43 @@ struct FunctorTables {
 
     // Where each morphism's image is listed in the target; none where it is not.
     static constexpr auto image = []<class... Ms>(TypeList<Ms...>) {
-        return std::array<std::size_t, sizeof...(Ms)>{
-            position<TargetMorphisms, MorphismMap<Ms>>...};
+        return Array<std::size_t, sizeof...(Ms)>{{position<TargetMorphisms, MorphismMap<Ms>>...}};
     }(SourceMorphisms{});
 
     // Whether each morphism goes to a morphism of the target between the images of its ends.
     static constexpr auto maps = []<class... Ms>(TypeList<Ms...>) {
-        return std::array<bool, sizeof...(Ms)>{
-            maps_between<TargetMorphisms, ObjectMap, Ms, MorphismMap<Ms>>()...};
+        return Array<bool, sizeof...(Ms)>{
+            {maps_between<TargetMorphisms, ObjectMap, Ms, MorphismMap<Ms>>()...}};
     }(SourceMorphisms{});
 
     // Where F(f) then F(g) is listed in the target, for each composable pair (f, g) of the source.
     template <std::size_t... Ps>
-    static constexpr std::array<std::size_t, Pairs::pair_count>
+    static constexpr Array<std::size_t, Pairs::pair_count>
     compose_images(std::index_sequence<Ps...>)
     {
-        return {position<TargetMorphisms,
-                         TryCompose<MorphismMap<At<SourceMorphisms, Pairs::pairs[Ps].first>>,
-                                    MorphismMap<At<SourceMorphisms, Pairs::pairs[Ps].second>>>>...};
+        return {{position<
+            TargetMorphisms,
+            TryCompose<MorphismMap<At<SourceMorphisms, Pairs::pairs.at[Ps].first>>,
+                       MorphismMap<At<SourceMorphisms, Pairs::pairs.at[Ps].second>>>>...}};
     }
-    static constexpr std::array<std::size_t, Pairs::pair_count> image_composite =
+    static constexpr Array<std::size_t, Pairs::pair_count> image_composite =
         compose_images(std::make_index_sequence<Pairs::pair_count>{});
 
     // F(f then g) against F(f) then F(g) for pair p, both of whose morphisms map into the target.
     static constexpr Verdict preserves_at(std::size_t p)
     {
-        const auto [f, g] = Pairs::pairs[p];
-        if (!maps[f] || !maps[g]) {
+        const auto [f, g] = Pairs::pairs.at[p];
+        if (!maps.at[f] || !maps.at[g]) {
             return Verdict::no;
         }
-        const std::size_t composite = Pairs::composite[p];
+        const std::size_t composite = Pairs::composite.at[p];
         // The image of a composite that is not listed is known only as a type.
         const Value of_composite =
-            composite == none ? Value{Kind::unknown} : listed(image[composite]);
-        const bool images_meet = target_ends.target[image[f]] == target_ends.source[image[g]];
+            composite == none ? Value{Kind::unknown} : listed(image.at[composite]);
+        const bool images_meet = target_ends.target[image.at[f]] == target_ends.source[image.at[g]];
         const Value composite_of_images = images_meet
-                                              ? listed(image_composite[p])
-                                              : Value{Kind::no_composite, image[f], image[g]};
+                                              ? listed(image_composite.at[p])
+                                              : Value{Kind::no_composite, image.at[f], image.at[g]};
         return same_type(of_composite, composite_of_images);
     }
 
@@ -97,12 +97,12 @@ struct FunctorTables {
         }
         return result;
     }();
-    static constexpr std::array<std::size_t, walk.undecided> undecided = [] {
-        std::array<std::size_t, walk.undecided> pairs{};
+    static constexpr Array<std::size_t, walk.undecided> undecided = [] {
+        Array<std::size_t, walk.undecided> pairs{};
         std::size_t count = 0;
         for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
             if (preserves_at(p) == Verdict::unknown) {
-                pairs[count++] = p;
+                pairs.at[count++] = p;
             }
         }
         return pairs;
@@ -111,8 +111,8 @@ struct FunctorTables {
     template <std::size_t... Us> static constexpr bool undecided_hold(std::index_sequence<Us...>)
     {
         const bool hold[] = {Reference::template preserves_composition<
-                                 At<SourceMorphisms, Pairs::pairs[undecided[Us]].first>,
-                                 At<SourceMorphisms, Pairs::pairs[undecided[Us]].second>>...,
+                                 At<SourceMorphisms, Pairs::pairs.at[undecided.at[Us]].first>,
+                                 At<SourceMorphisms, Pairs::pairs.at[undecided.at[Us]].second>>...,
                              true};
         return all_true(hold, sizeof...(Us));
     }

@@ -17,7 +17,6 @@
 #include "category/type_index.hpp"
 #include "category/type_list.hpp"
 
-#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -29,18 +28,25 @@ struct Range {
     constexpr std::size_t size() const { return last - first; }
 };
 
+// Plain arrays, each with one entry more than it needs so that none is empty: the walks index
+// them in their innermost loops, where a call to std::array's operator[] costs more than the
+// work.
+template <class T, std::size_t N> struct Array {
+    T at[N + 1]{};
+};
+
 template <std::size_t M> struct EndTable {
     // The distinct ends, numbered in the order in which they first appear.
     std::size_t object_count = 0;
-    std::array<Key, 2 * M> object_key{};
-    std::array<std::size_t, M> source{};
-    std::array<std::size_t, M> target{};
+    Key object_key[2 * M + 1]{};
+    std::size_t source[M + 1]{};
+    std::size_t target[M + 1]{};
     // The morphisms grouped by source, then by target, each group in list order: those from
     // object x stand in out from out_begin[x] to out_begin[x + 1].
-    std::array<std::size_t, 2 * M + 1> out_begin{};
-    std::array<std::size_t, M> out{};
+    std::size_t out_begin[2 * M + 2]{};
+    std::size_t out[M + 1]{};
     // Where each morphism stands in out.
-    std::array<std::size_t, M> out_position{};
+    std::size_t out_position[M + 1]{};
 
     constexpr std::size_t object_of(Key key) const
     {
@@ -89,8 +95,7 @@ template <std::size_t M> struct EndTable {
 };
 
 template <std::size_t M>
-constexpr EndTable<M> number_ends(const std::array<Key, M>& sources,
-                                  const std::array<Key, M>& targets)
+constexpr EndTable<M> number_ends(const Key (&sources)[M + 1], const Key (&targets)[M + 1])
 {
     EndTable<M> table{};
     auto number = [&table](Key key) {
@@ -106,8 +111,8 @@ constexpr EndTable<M> number_ends(const std::array<Key, M>& sources,
         table.target[i] = number(targets[i]);
     }
     // Two stable counting sorts, by target and then by source, give the out-lists.
-    std::array<std::size_t, M> by_target{};
-    std::array<std::size_t, 2 * M + 1> next{};
+    std::size_t by_target[M + 1]{};
+    std::size_t next[2 * M + 2]{};
     for (std::size_t i = 0; i < M; ++i) {
         ++next[table.target[i] + 1];
     }
@@ -122,9 +127,10 @@ constexpr EndTable<M> number_ends(const std::array<Key, M>& sources,
     }
     for (std::size_t x = 0; x < table.object_count; ++x) {
         table.out_begin[x + 1] += table.out_begin[x];
+        next[x] = table.out_begin[x];
     }
-    next = table.out_begin;
-    for (const std::size_t i : by_target) {
+    for (std::size_t k = 0; k < M; ++k) {
+        const std::size_t i = by_target[k];
         table.out_position[i] = next[table.source[i]];
         table.out[next[table.source[i]]++] = i;
     }
@@ -133,9 +139,9 @@ constexpr EndTable<M> number_ends(const std::array<Key, M>& sources,
 
 template <class List> struct EndsOf;
 template <class... Ms> struct EndsOf<TypeList<Ms...>> {
-    static constexpr EndTable<sizeof...(Ms)> table =
-        number_ends(std::array<Key, sizeof...(Ms)>{key_of<typename Ms::source>...},
-                    std::array<Key, sizeof...(Ms)>{key_of<typename Ms::target>...});
+    static constexpr Key sources[sizeof...(Ms) + 1] = {key_of<typename Ms::source>..., nullptr};
+    static constexpr Key targets[sizeof...(Ms) + 1] = {key_of<typename Ms::target>..., nullptr};
+    static constexpr EndTable<sizeof...(Ms)> table = number_ends<sizeof...(Ms)>(sources, targets);
 };
 
 // The object number of a type among the ends of the list; none where no morphism touches it.
@@ -219,25 +225,24 @@ struct Pair {
 };
 
 // The pairs of a list whose ends meet, numbered by their first morphism and then by the place of
-// the second in the out-list of the object where the first ends.
-template <std::size_t M> constexpr std::array<std::size_t, M + 1> pair_begins(const EndTable<M>& e)
+// the second in the out-list of the object where the first ends: those of f from at[f] on.
+template <std::size_t M> constexpr Array<std::size_t, M + 1> pair_begins(const EndTable<M>& e)
 {
-    std::array<std::size_t, M + 1> begin{};
+    Array<std::size_t, M + 1> begin{};
     for (std::size_t i = 0; i < M; ++i) {
-        begin[i + 1] = begin[i] + e.out_of(e.target[i]).size();
+        begin.at[i + 1] = begin.at[i] + e.out_of(e.target[i]).size();
     }
     return begin;
 }
 
-template <std::size_t P, std::size_t M>
-constexpr std::array<Pair, P> list_pairs(const EndTable<M>& e)
+template <std::size_t P, std::size_t M> constexpr Array<Pair, P> list_pairs(const EndTable<M>& e)
 {
-    std::array<Pair, P> pairs{};
+    Array<Pair, P> pairs{};
     std::size_t p = 0;
     for (std::size_t i = 0; i < M; ++i) {
         const Range next = e.out_of(e.target[i]);
         for (std::size_t k = next.first; k < next.last; ++k) {
-            pairs[p++] = {i, e.out[k]};
+            pairs.at[p++] = {i, e.out[k]};
         }
     }
     return pairs;
@@ -247,7 +252,6 @@ constexpr std::array<Pair, P> list_pairs(const EndTable<M>& e)
 template <std::size_t M> struct CompositeTable {
     const EndTable<M>* ends;
     const std::size_t* pair_begin;
-    // The position of each pair's composite, none where it is not listed.
     const std::size_t* composite;
 
     // The number of the pair (i, j), whose ends meet.
@@ -284,7 +288,7 @@ template <std::size_t M> struct CompositeTable {
 
 // As many composable triples as one constant evaluation walks: each evaluation has a budget of
 // steps (clang's -fconstexpr-steps), so associativity is decided in blocks of pairs.
-inline constexpr std::size_t triples_per_block = std::size_t{1} << 14;
+inline constexpr std::size_t triples_per_block = std::size_t{1} << 11;
 
 struct Triple {
     std::size_t f;
@@ -295,25 +299,26 @@ struct Triple {
 template <class Morphisms> struct Composites {
     static constexpr std::size_t m = Morphisms::size;
     static constexpr const EndTable<m>& ends = EndsOf<Morphisms>::table;
-    static constexpr std::array<std::size_t, m + 1> pair_begin = pair_begins(ends);
-    static constexpr std::size_t pair_count = pair_begin[m];
-    static constexpr std::array<Pair, pair_count> pairs = list_pairs<pair_count>(ends);
+    static constexpr Array<std::size_t, m + 1> pair_begin = pair_begins(ends);
+    static constexpr std::size_t pair_count = pair_begin.at[m];
+    static constexpr Array<Pair, pair_count> pairs = list_pairs<pair_count>(ends);
 
-    // The rule is asked once for each pair whose ends meet.
+    // The rule is asked once for each pair whose ends meet; where the composite is listed.
     template <std::size_t... Ps>
-    static constexpr std::array<std::size_t, pair_count> compose_pairs(std::index_sequence<Ps...>)
+    static constexpr Array<std::size_t, pair_count> compose_pairs(std::index_sequence<Ps...>)
     {
-        return {position<Morphisms, TryCompose<At<Morphisms, pairs[Ps].first>,
-                                               At<Morphisms, pairs[Ps].second>>>...};
+        return {{position<Morphisms, TryCompose<At<Morphisms, pairs.at[Ps].first>,
+                                                At<Morphisms, pairs.at[Ps].second>>>...,
+                 none}};
     }
-    static constexpr std::array<std::size_t, pair_count> composite =
+    static constexpr Array<std::size_t, pair_count> composite =
         compose_pairs(std::make_index_sequence<pair_count>{});
 
-    static constexpr CompositeTable<m> table{&ends, pair_begin.data(), composite.data()};
+    static constexpr CompositeTable<m> table{&ends, pair_begin.at, composite.at};
 
     static constexpr bool closed = [] {
-        for (const std::size_t c : composite) {
-            if (c == none) {
+        for (std::size_t p = 0; p < pair_count; ++p) {
+            if (composite.at[p] == none) {
                 return false;
             }
         }
@@ -331,17 +336,40 @@ template <class Morphisms> struct Composites {
     }();
     static constexpr std::size_t block_count = (pair_count + pairs_per_block - 1) / pairs_per_block;
 
-    // Hands each triple of block B, with its verdict, to visit.
+    // Hands each triple of block b that does not hold, with its verdict, to visit. Where both
+    // composites are listed and compose on, the two sides are compared by position here; any
+    // other triple takes the general way.
     template <class Visit> static constexpr void walk_block(std::size_t b, Visit visit)
     {
+        const std::size_t* const c = composite.at;
         const std::size_t last =
             (b + 1) * pairs_per_block < pair_count ? (b + 1) * pairs_per_block : pair_count;
         for (std::size_t p = b * pairs_per_block; p < last; ++p) {
-            const auto [f, g] = pairs[p];
-            const Range next = ends.out_of(ends.target[g]);
-            for (std::size_t k = next.first; k < next.last; ++k) {
-                const std::size_t h = ends.out[k];
-                visit(Triple{f, g, h}, table.associative_at(f, g, h));
+            const std::size_t f = pairs.at[p].first;
+            const std::size_t g = pairs.at[p].second;
+            const std::size_t fg = c[p];
+            const std::size_t x = ends.target[g];
+            const std::size_t out_first = ends.out_begin[x];
+            const std::size_t out_last = ends.out_begin[x + 1];
+            const std::size_t g_pairs = pair_begin.at[g] - out_first;
+            for (std::size_t k = out_first; k < out_last; ++k) {
+                const std::size_t gh = c[g_pairs + k];
+                if (fg != none && gh != none && ends.target[fg] == x &&
+                    ends.source[gh] == ends.target[f]) {
+                    const std::size_t left = c[pair_begin.at[fg] - out_first + k];
+                    const std::size_t right = c[pair_begin.at[f] + ends.out_position[gh] -
+                                                ends.out_begin[ends.source[gh]]];
+                    if (left != none && right != none) {
+                        if (left != right) {
+                            visit(Triple{f, g, ends.out[k]}, Verdict::no);
+                        }
+                        continue;
+                    }
+                }
+                const Verdict verdict = table.associative_at(f, g, ends.out[k]);
+                if (verdict != Verdict::yes) {
+                    visit(Triple{f, g, ends.out[k]}, verdict);
+                }
             }
         }
     }
@@ -361,12 +389,12 @@ template <class Morphisms> struct Composites {
         return walk;
     }();
     template <std::size_t B>
-    static constexpr std::array<Triple, block<B>.undecided> undecided = [] {
-        std::array<Triple, block<B>.undecided> triples{};
+    static constexpr Array<Triple, block<B>.undecided> undecided = [] {
+        Array<Triple, block<B>.undecided> triples{};
         std::size_t count = 0;
         walk_block(B, [&triples, &count](Triple triple, Verdict verdict) {
             if (verdict == Verdict::unknown) {
-                triples[count++] = triple;
+                triples.at[count++] = triple;
             }
         });
         return triples;
@@ -376,9 +404,9 @@ template <class Morphisms> struct Composites {
     template <std::size_t B, std::size_t... Us>
     static constexpr bool undecided_hold(std::index_sequence<Us...>)
     {
-        const bool hold[] = {reference::associative_at<At<Morphisms, undecided<B>[Us].f>,
-                                                       At<Morphisms, undecided<B>[Us].g>,
-                                                       At<Morphisms, undecided<B>[Us].h>>()...,
+        const bool hold[] = {reference::associative_at<At<Morphisms, undecided<B>.at[Us].f>,
+                                                       At<Morphisms, undecided<B>.at[Us].g>,
+                                                       At<Morphisms, undecided<B>.at[Us].h>>()...,
                              true};
         return all_true(hold, sizeof...(Us));
     }

@@ -52,9 +52,13 @@ inline constexpr std::size_t
 
 template <std::size_t I, class T> std::type_identity<T> type_from(const IndexTag<T, I>*);
 
+// A class, so that the compiler resolves each position once and then finds it by name.
+template <class List, std::size_t I> struct TypeAt {
+    using type = typename decltype(type_from<I>(static_cast<const IndexOf<List>*>(nullptr)))::type;
+};
+
 // The member of List at position I.
-template <class List, std::size_t I>
-using At = typename decltype(type_from<I>(static_cast<const IndexOf<List>*>(nullptr)))::type;
+template <class List, std::size_t I> using At = typename TypeAt<List, I>::type;
 
 template <class List> struct Positions;
 template <class... Ts> struct Positions<TypeList<Ts...>> {
