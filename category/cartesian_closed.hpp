@@ -161,22 +161,42 @@ template <class Objects, class Morphisms> struct UniversalTables {
         if (!ends.goes_between(p1, p, a) || !ends.goes_between(p2, p, b)) {
             return false;
         }
+        const std::size_t* const composite = table.composite;
+        const std::size_t p1_pairs = ends.out_position[p1] - ends.out_begin[p];
+        const std::size_t p2_pairs = ends.out_position[p2] - ends.out_begin[p];
         for (std::size_t o = 0; o < n; ++o) {
             const std::size_t x = Homs::end_of.at[o];
             const Range to_a = Homs::hom(x, a);
             const Range to_b = Homs::hom(x, b);
             const Range to_p = Homs::hom(x, p);
-            std::size_t* met = new std::size_t[to_a.size() * to_b.size()]{};
+            const std::size_t cells = to_a.size() * to_b.size();
+            if (cells == 1) {
+                // One pair to meet, the common case of a thin category: no grid.
+                std::size_t met = 0;
+                for (std::size_t k = to_p.first; k < to_p.last; ++k) {
+                    const std::size_t h_pairs = table.pair_begin[ends.out[k]];
+                    met += composite[h_pairs + p1_pairs] == ends.out[to_a.first] &&
+                                   composite[h_pairs + p2_pairs] == ends.out[to_b.first]
+                               ? 1
+                               : 0;
+                }
+                if (met != 1) {
+                    return false;
+                }
+                continue;
+            }
+            std::size_t* met = new std::size_t[cells]{};
             for (std::size_t k = to_p.first; k < to_p.last; ++k) {
-                const std::size_t f = table.composite_of(ends.out[k], p1);
-                const std::size_t g = table.composite_of(ends.out[k], p2);
+                const std::size_t h_pairs = table.pair_begin[ends.out[k]];
+                const std::size_t f = composite[h_pairs + p1_pairs];
+                const std::size_t g = composite[h_pairs + p2_pairs];
                 if (ends.goes_between(f, x, a) && ends.goes_between(g, x, b)) {
                     ++met[(ends.out_position[f] - to_a.first) * to_b.size() +
                           (ends.out_position[g] - to_b.first)];
                 }
             }
             bool once = true;
-            for (std::size_t cell = 0; cell < to_a.size() * to_b.size(); ++cell) {
+            for (std::size_t cell = 0; cell < cells; ++cell) {
                 once = once && met[cell] == 1;
             }
             delete[] met;
@@ -224,6 +244,20 @@ template <class Objects, class Morphisms> struct UniversalTables {
                 std::size_t chosen = none;
                 for (std::size_t j = mediating.first; j < mediating.last && decided; ++j) {
                     const std::size_t h = ends.out[j];
+                    // Both sides of each condition listed: compare their positions.
+                    if (ends.target[h] == ends.source[q1] && ends.target[h] == ends.source[q2] &&
+                        ends.target[xa.first] == ends.source[g]) {
+                        const std::size_t h_first = table.composite_of(h, q1);
+                        const std::size_t first_g = table.composite_of(xa.first, g);
+                        const std::size_t h_second = table.composite_of(h, q2);
+                        if (h_first != none && first_g != none && h_second != none) {
+                            if (h_first == first_g && h_second == xa.second) {
+                                ++matches;
+                                chosen = h;
+                            }
+                            continue;
+                        }
+                    }
                     const Verdict along_first =
                         same_type(table.compose(member(h), member(q1)),
                                   table.compose(member(xa.first), member(g)));
@@ -333,12 +367,37 @@ template <class C, class W> struct CurryHoms {
     static constexpr Array<std::size_t, n* n> exponential_end =
         ends_of_exponentials(std::make_index_sequence<n * n>{});
 
-    // The hom-set X x A -> B where Curries, else X -> B^A.
+    // Where each product and exponential stands among the objects, none where it is no object.
+    static constexpr Array<std::size_t, n* n> product_object = [] {
+        Array<std::size_t, n * n> at{};
+        for (std::size_t i = 0; i < n * n; ++i) {
+            at.at[i] = product_end.at[i] == none ? none : Homs::object_at.at[product_end.at[i]];
+        }
+        return at;
+    }();
+    static constexpr Array<std::size_t, n* n> exponential_object = [] {
+        Array<std::size_t, n * n> at{};
+        for (std::size_t i = 0; i < n * n; ++i) {
+            at.at[i] =
+                exponential_end.at[i] == none ? none : Homs::object_at.at[exponential_end.at[i]];
+        }
+        return at;
+    }();
+
+    // The hom-set X x A -> B where Curries, else X -> B^A; read from the table of hom-sets
+    // between objects where the product or the exponential is one.
     template <bool Curries>
     static constexpr Range hom_for(std::size_t x, std::size_t a, std::size_t b)
     {
-        return Curries ? Homs::hom(product_end.at[x * n + a], Homs::end_of.at[b])
-                       : Homs::hom(Homs::end_of.at[x], exponential_end.at[a * n + b]);
+        if constexpr (Curries) {
+            const std::size_t from = product_object.at[x * n + a];
+            return from != none ? Homs::homs.at[from * n + b]
+                                : Homs::hom(product_end.at[x * n + a], Homs::end_of.at[b]);
+        } else {
+            const std::size_t to = exponential_object.at[a * n + b];
+            return to != none ? Homs::homs.at[x * n + to]
+                              : Homs::hom(Homs::end_of.at[x], exponential_end.at[a * n + b]);
+        }
     }
 };
 

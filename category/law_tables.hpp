@@ -351,14 +351,17 @@ template <class Morphisms> struct Composites {
             const std::size_t x = ends.target[g];
             const std::size_t out_first = ends.out_begin[x];
             const std::size_t out_last = ends.out_begin[x + 1];
+            const std::size_t f_target = ends.target[f];
+            // The pairs of g, of f and of f then g, each by the out-position of its second.
             const std::size_t g_pairs = pair_begin.at[g] - out_first;
+            const std::size_t f_pairs = pair_begin.at[f] - ends.out_begin[f_target];
+            const bool fg_composes = fg != none && ends.target[fg] == x;
+            const std::size_t fg_pairs = fg_composes ? pair_begin.at[fg] - out_first : 0;
             for (std::size_t k = out_first; k < out_last; ++k) {
                 const std::size_t gh = c[g_pairs + k];
-                if (fg != none && gh != none && ends.target[fg] == x &&
-                    ends.source[gh] == ends.target[f]) {
-                    const std::size_t left = c[pair_begin.at[fg] - out_first + k];
-                    const std::size_t right = c[pair_begin.at[f] + ends.out_position[gh] -
-                                                ends.out_begin[ends.source[gh]]];
+                if (fg_composes && gh != none && ends.source[gh] == f_target) {
+                    const std::size_t left = c[fg_pairs + k];
+                    const std::size_t right = c[f_pairs + ends.out_position[gh]];
                     if (left != none && right != none) {
                         if (left != right) {
                             visit(Triple{f, g, ends.out[k]}, Verdict::no);
