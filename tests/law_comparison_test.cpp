@@ -143,6 +143,64 @@ template <const Families::Order& L> struct TopAsMeet : Families::LatticeWitness<
     template <class A, class B> using product = Object<Families::Lattice<L>::top()>;
 };
 
+// Composites with the wrong ends, on a list without identities: f: A -> B, g: B -> C, h: C -> D
+// and a loop k on D, with f then g = f and g then h = k. Only (f, g, h) fails, where both sides
+// are NoComposites: of f and h, and of f and k.
+struct WrongA;
+struct WrongB;
+struct WrongC;
+struct WrongD;
+using WrongF = Arrow<WrongA, WrongB>;
+using WrongG = Arrow<WrongB, WrongC>;
+using WrongH = Arrow<WrongC, WrongD>;
+using WrongK = Arrow<WrongD, WrongD>;
+using WrongTable = TableComposition<Entry<WrongF, WrongG, WrongF>, Entry<WrongG, WrongH, WrongK>,
+                                    Entry<WrongH, WrongK, WrongH>, Entry<WrongK, WrongK, WrongK>>;
+struct WrongA {
+    using composition = WrongTable;
+};
+struct WrongB {
+    using composition = WrongTable;
+};
+struct WrongC {
+    using composition = WrongTable;
+};
+struct WrongD {
+    using composition = WrongTable;
+};
+using WrongEnds = TypeList<WrongF, WrongG, WrongH, WrongK>;
+static_assert(!Tarvelic::composition_is_associative<WrongEnds>());
+
+// Composites with the wrong ends that are parallel: f: A -> B, g: B -> C, h: C -> D, n: B -> D
+// and q: A -> D, listed first, with f then g = q, f then n = q and g then h = n. Then q then h has
+// no composite, while f then n is q: not associative.
+struct ParallelA;
+struct ParallelB;
+struct ParallelC;
+struct ParallelD;
+using ParallelF = Arrow<ParallelA, ParallelB>;
+using ParallelG = Arrow<ParallelB, ParallelC>;
+using ParallelH = Arrow<ParallelC, ParallelD>;
+using ParallelN = Arrow<ParallelB, ParallelD>;
+using ParallelQ = Arrow<ParallelA, ParallelD>;
+using ParallelTable =
+    TableComposition<Entry<ParallelF, ParallelG, ParallelQ>, Entry<ParallelF, ParallelN, ParallelQ>,
+                     Entry<ParallelG, ParallelH, ParallelN>>;
+struct ParallelA {
+    using composition = ParallelTable;
+};
+struct ParallelB {
+    using composition = ParallelTable;
+};
+struct ParallelC {
+    using composition = ParallelTable;
+};
+struct ParallelD {
+    using composition = ParallelTable;
+};
+using WrongParallel = TypeList<ParallelQ, ParallelF, ParallelG, ParallelH, ParallelN>;
+static_assert(!Tarvelic::composition_is_associative<WrongParallel>());
+
 std::vector<LawComparison::Row> all_rows()
 {
     using namespace LawComparison;
@@ -170,6 +228,10 @@ std::vector<LawComparison::Row> all_rows()
     add(rows, "Flip, identity, flip", list_laws<TypeList<Flip, Identity<Flipped>, Flip>>());
     add(rows, "There, Return, id", list_laws<TypeList<There, Return, Identity<Away>>>());
     add(rows, "Checked arrows", list_laws<TypeList<CheckedArrow<true>, CheckedArrow<false>>>());
+    add(rows, "Wrong ends", list_laws<WrongEnds>());
+    add(rows, "Wrong ends, parallel", list_laws<WrongParallel>());
+    // e then e is f, which is not listed: its one triple is left to the walk.
+    add(rows, "Skew's e alone", list_laws<TypeList<E>>());
 
     add(rows, "PointClosed", closed_laws<PointCategory, PointWitness>());
     add(rows, "StrayProjection", closed_laws<PointCategory, StrayProjectionWitness>());
