@@ -20,25 +20,37 @@ template <class Family> struct Laws {
     static constexpr int m = Family::morphisms;
 
     struct Tables {
-        std::array<int, n + 1> out_begin{};
-        std::array<int, m> out{};
+        // The morphisms by source, then by target: hom(x, y) is out[hom_begin[x * n + y]] up to
+        // out[hom_begin[x * n + y + 1]].
+        int hom_begin[n * n + 1]{};
+        int out_begin[n + 1]{};
+        int out[m + 1]{};
         // Where each morphism stands among those out of its source.
-        std::array<int, m> position{};
+        int position[m + 1]{};
         // The composite of f and each g out of f's target, from pair_begin[f] on.
-        std::array<int, m + 1> pair_begin{};
+        int pair_begin[m + 1]{};
     };
     static constexpr Tables tables = [] {
         Tables t{};
         for (int f = 0; f < m; ++f) {
-            ++t.out_begin[Family::source(f) + 1];
+            ++t.hom_begin[Family::source(f) * n + Family::target(f) + 1];
         }
-        for (int x = 0; x < n; ++x) {
-            t.out_begin[x + 1] += t.out_begin[x];
+        for (int k = 0; k < n * n; ++k) {
+            t.hom_begin[k + 1] += t.hom_begin[k];
         }
-        std::array<int, n + 1> next = t.out_begin;
+        int next[n * n + 1]{};
+        for (int k = 0; k <= n * n; ++k) {
+            next[k] = t.hom_begin[k];
+        }
         for (int f = 0; f < m; ++f) {
-            t.position[f] = next[Family::source(f)] - t.out_begin[Family::source(f)];
-            t.out[next[Family::source(f)]++] = f;
+            const int k = next[Family::source(f) * n + Family::target(f)]++;
+            t.out[k] = f;
+        }
+        for (int x = 0; x <= n; ++x) {
+            t.out_begin[x] = t.hom_begin[x * n];
+        }
+        for (int k = 0; k < m; ++k) {
+            t.position[t.out[k]] = k - t.out_begin[Family::source(t.out[k])];
         }
         for (int f = 0; f < m; ++f) {
             const int x = Family::target(f);
@@ -47,13 +59,17 @@ template <class Family> struct Laws {
         return t;
     }();
     static constexpr int pair_count = tables.pair_begin[m];
-    static constexpr std::array<int, pair_count> composite = [] {
-        std::array<int, pair_count> c{};
+    // Plain arrays, as the library's: the walks index them in their innermost loops.
+    struct Composites {
+        int at[pair_count + 1];
+    };
+    static constexpr Composites composites = [] {
+        Composites c{};
         int p = 0;
         for (int f = 0; f < m; ++f) {
             const int x = Family::target(f);
             for (int k = tables.out_begin[x]; k < tables.out_begin[x + 1]; ++k) {
-                c[p++] = Family::compose(f, tables.out[k]);
+                c.at[p++] = Family::compose(f, tables.out[k]);
             }
         }
         return c;
@@ -83,34 +99,57 @@ template <class Family> struct Laws {
         return true;
     }();
 
+    static constexpr const int* composite = composites.at;
     static constexpr bool closed = [] {
-        for (const int c : composite) {
-            if (c < 0) {
+        for (int p = 0; p < pair_count; ++p) {
+            if (composite[p] < 0) {
                 return false;
             }
         }
         return true;
     }();
 
-    // One constant evaluation per first morphism, to stay within the compilers' step limits.
-    template <int F>
-    static constexpr bool associative_from = [] {
-        for (int k = tables.out_begin[Family::target(F)];
-             k < tables.out_begin[Family::target(F) + 1]; ++k) {
-            const int g = tables.out[k];
+    // Blocks of composable pairs, each its own constant evaluation with at most 2048 triples, as
+    // the library walks them, to stay within the compilers' step limits.
+    static constexpr int pairs_per_block = [] {
+        int widest = 1;
+        for (int x = 0; x < n; ++x) {
+            const int out = tables.out_begin[x + 1] - tables.out_begin[x];
+            widest = out > widest ? out : widest;
+        }
+        return 2048 / widest > 0 ? 2048 / widest : 1;
+    }();
+    template <int B>
+    static constexpr bool associative_in = [] {
+        int f = 0;
+        for (int p = B * pairs_per_block; p < (B + 1) * pairs_per_block && p < pair_count; ++p) {
+            while (tables.pair_begin[f + 1] <= p) {
+                ++f;
+            }
+            const int g =
+                tables.out[tables.out_begin[Family::target(f)] + p - tables.pair_begin[f]];
+            const int fg = composite[p];
             const int x = Family::target(g);
+            // The composites read from the table, as the library reads them.
+            const bool fg_composes = fg >= 0 && Family::target(fg) == x;
             for (int j = tables.out_begin[x]; j < tables.out_begin[x + 1]; ++j) {
                 const int h = tables.out[j];
-                if (compose(compose(F, g), h) != compose(F, compose(g, h))) {
+                const int gh = composite[tables.pair_begin[g] + tables.position[h]];
+                const int left =
+                    fg_composes ? composite[tables.pair_begin[fg] + tables.position[h]] : -1;
+                const int right = gh >= 0 && Family::source(gh) == Family::target(f)
+                                      ? composite[tables.pair_begin[f] + tables.position[gh]]
+                                      : -1;
+                if (left != right) {
                     return false;
                 }
             }
         }
         return true;
     }();
-    static constexpr bool associative = []<int... Fs>(std::integer_sequence<int, Fs...>)
+    static constexpr bool associative = []<int... Bs>(std::integer_sequence<int, Bs...>)
     {
-        const bool hold[] = {associative_from<Fs>..., true};
+        const bool hold[] = {associative_in<Bs>..., true};
         for (const bool holds : hold) {
             if (!holds) {
                 return false;
@@ -118,7 +157,7 @@ template <class Family> struct Laws {
         }
         return true;
     }
-    (std::make_integer_sequence<int, m>{});
+    (std::make_integer_sequence<int, (pair_count + pairs_per_block - 1) / pairs_per_block>{});
 
     static constexpr bool valid = identities_are_neutral && closed && associative;
 };
@@ -132,8 +171,8 @@ template <class Family> struct ClosedLaws {
 
     template <class Visit> static constexpr bool all_in_hom(int x, int y, Visit visit)
     {
-        for (int k = t.out_begin[x]; k < t.out_begin[x + 1]; ++k) {
-            if (Family::target(t.out[k]) == y && !visit(t.out[k])) {
+        for (int k = t.hom_begin[x * n + y]; k < t.hom_begin[x * n + y + 1]; ++k) {
+            if (!visit(t.out[k])) {
                 return false;
             }
         }
@@ -240,28 +279,56 @@ template <class Family> struct ClosedLaws {
                });
     }
 
-    template <class Holds> static constexpr bool for_all_pairs(Holds holds)
-    {
+    // One constant evaluation per pair of objects, or per object, to stay within the compilers'
+    // step limits.
+    template <int I> static constexpr bool product_at = is_product(I / n, I % n);
+    template <int I> static constexpr bool evaluation_at = has_evaluation(I / n, I % n);
+    template <int I> static constexpr bool exponential_at = is_exponential(I / n, I % n);
+    template <int X>
+    static constexpr bool curry_uncurry_from = [] {
         for (int a = 0; a < n; ++a) {
             for (int b = 0; b < n; ++b) {
-                if (!holds(a, b)) {
+                if (!curry_uncurry_at(X, a, b)) {
                     return false;
                 }
             }
         }
         return true;
-    }
-    static constexpr bool products = for_all_pairs(is_product);
-    static constexpr bool evaluation = for_all_pairs(has_evaluation);
-    static constexpr bool exponentials = for_all_pairs(is_exponential);
-    static constexpr bool curry_uncurry = [] {
-        for (int x = 0; x < n; ++x) {
-            if (!for_all_pairs([x](int a, int b) { return curry_uncurry_at(x, a, b); })) {
+    }();
+    static constexpr bool all(const bool* hold, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (!hold[i]) {
                 return false;
             }
         }
         return true;
-    }();
+    }
+    template <int... Is> static constexpr bool products_over(std::integer_sequence<int, Is...>)
+    {
+        const bool hold[] = {product_at<Is>..., true};
+        return all(hold, sizeof...(Is));
+    }
+    template <int... Is> static constexpr bool evaluations_over(std::integer_sequence<int, Is...>)
+    {
+        const bool hold[] = {evaluation_at<Is>..., true};
+        return all(hold, sizeof...(Is));
+    }
+    template <int... Is> static constexpr bool exponentials_over(std::integer_sequence<int, Is...>)
+    {
+        const bool hold[] = {exponential_at<Is>..., true};
+        return all(hold, sizeof...(Is));
+    }
+    template <int... Xs> static constexpr bool curry_over(std::integer_sequence<int, Xs...>)
+    {
+        const bool hold[] = {curry_uncurry_from<Xs>..., true};
+        return all(hold, sizeof...(Xs));
+    }
+    static constexpr bool products = products_over(std::make_integer_sequence<int, n * n>{});
+    static constexpr bool evaluation = evaluations_over(std::make_integer_sequence<int, n * n>{});
+    static constexpr bool exponentials =
+        exponentials_over(std::make_integer_sequence<int, n * n>{});
+    static constexpr bool curry_uncurry = curry_over(std::make_integer_sequence<int, n>{});
 };
 
 // F(f then g) = F(f) then F(g) for every composable pair, F(id) = id, and F(f): F(A) -> F(B).
