@@ -11,12 +11,12 @@
 // The properties are decided on the category's tables (category/law_tables.hpp): hom-sets are
 // ranges, composites are looked up, and the witness is asked once for each member it names.
 
-#include "category/category.hpp"
-#include "category/law_tables.hpp"
-#include "category/morphism.hpp"
-#include "category/reference_laws.hpp"
-#include "category/type_index.hpp"
-#include "category/type_list.hpp"
+#include "category.hpp"
+#include "law_tables.hpp"
+#include "morphism.hpp"
+#include "reference_laws.hpp"
+#include "type_index.hpp"
+#include "type_list.hpp"
 
 #include <array>
 #include <cstddef>

@@ -5,11 +5,11 @@
 // pairs and triples are decided on the tables of category/law_tables.hpp, at the cost of the
 // pairs and triples whose ends meet.
 
-#include "category/law_tables.hpp"
-#include "category/morphism.hpp"
-#include "category/reference_laws.hpp"
-#include "category/type_index.hpp"
-#include "category/type_list.hpp"
+#include "law_tables.hpp"
+#include "morphism.hpp"
+#include "reference_laws.hpp"
+#include "type_index.hpp"
+#include "type_list.hpp"
 
 #include <type_traits>
 

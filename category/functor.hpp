@@ -5,12 +5,12 @@
 // The laws are about the maps; whether Source and Target are categories is their own `valid`.
 // Over all composable pairs, the law is decided on the tables of both categories.
 
-#include "category/category.hpp"
-#include "category/law_tables.hpp"
-#include "category/morphism.hpp"
-#include "category/reference_laws.hpp"
-#include "category/type_index.hpp"
-#include "category/type_list.hpp"
+#include "category.hpp"
+#include "law_tables.hpp"
+#include "morphism.hpp"
+#include "reference_laws.hpp"
+#include "type_index.hpp"
+#include "type_list.hpp"
 
 #include <type_traits>
 

@@ -12,10 +12,10 @@
 // compares two such types, and asks the type-level walk (category/reference_laws.hpp) about that
 // case alone.
 
-#include "category/morphism.hpp"
-#include "category/reference_laws.hpp"
-#include "category/type_index.hpp"
-#include "category/type_list.hpp"
+#include "morphism.hpp"
+#include "reference_laws.hpp"
+#include "type_index.hpp"
+#include "type_list.hpp"
 
 #include <cstddef>
 #include <utility>

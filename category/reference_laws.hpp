@@ -6,8 +6,8 @@
 // that the tables cannot tell apart: a composite that is not a listed morphism, a list that names
 // a morphism twice. The comparison test holds both ways to the same verdicts.
 
-#include "category/morphism.hpp"
-#include "category/type_list.hpp"
+#include "morphism.hpp"
+#include "type_list.hpp"
 
 #include <type_traits>
 

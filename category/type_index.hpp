@@ -6,7 +6,7 @@
 //   resolution against a class that derives from one tag per member, instead of a walk that
 //   instantiates a comparison with every member.
 
-#include "category/type_list.hpp"
+#include "type_list.hpp"
 
 #include <cstddef>
 #include <type_traits>
