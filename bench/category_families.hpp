@@ -78,9 +78,9 @@ struct Order {
     bool leq[16][16];
 };
 
-// The meet, the top and the candidate implication of a lattice.
+// The meet, the top and the candidate implication of a lattice, each worked out once into a table.
 template <const Order& L> struct Lattice {
-    static constexpr int meet(int a, int b)
+    static constexpr int find_meet(int a, int b)
     {
         int best = -1;
         for (int c = 0; c < L.size; ++c) {
@@ -90,6 +90,19 @@ template <const Order& L> struct Lattice {
         }
         return best;
     }
+    struct Table {
+        int at[16][16];
+    };
+    static constexpr Table meets = [] {
+        Table t{};
+        for (int a = 0; a < L.size; ++a) {
+            for (int b = 0; b < L.size; ++b) {
+                t.at[a][b] = find_meet(a, b);
+            }
+        }
+        return t;
+    }();
+    static constexpr int meet(int a, int b) { return meets.at[a][b]; }
     static constexpr int top()
     {
         int best = 0;
@@ -99,7 +112,7 @@ template <const Order& L> struct Lattice {
         return best;
     }
     // The greatest x with x meet a <= b; the top where there is no greatest.
-    static constexpr int implies(int a, int b)
+    static constexpr int find_implication(int a, int b)
     {
         for (int x = 0; x < L.size; ++x) {
             bool greatest = L.leq[meet(x, a)][b];
@@ -112,6 +125,16 @@ template <const Order& L> struct Lattice {
         }
         return top();
     }
+    static constexpr Table implications = [] {
+        Table t{};
+        for (int a = 0; a < L.size; ++a) {
+            for (int b = 0; b < L.size; ++b) {
+                t.at[a][b] = find_implication(a, b);
+            }
+        }
+        return t;
+    }();
+    static constexpr int implies(int a, int b) { return implications.at[a][b]; }
 };
 
 template <const Order& L> struct LatticeWitness {
