@@ -18,7 +18,6 @@
 #include "type_index.hpp"
 #include "type_list.hpp"
 
-#include <array>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
