@@ -59,6 +59,16 @@ template <std::size_t N, class Holds> constexpr bool for_every(Holds holds)
     (std::make_index_sequence<N>{});
 }
 
+// Holds(A, B), handed std::type_identity of each, for every pair of objects A, B.
+template <class Objects, class Holds> constexpr bool for_every_pair(Holds holds)
+{
+    constexpr std::size_t n = Objects::size;
+    return for_every<n * n>([holds](auto i) {
+        return holds(std::type_identity<Tarvelic::detail::At<Objects, i / n>>{},
+                     std::type_identity<Tarvelic::detail::At<Objects, i % n>>{});
+    });
+}
+
 template <class Morphisms> constexpr std::array<Verdicts, 3> list_laws()
 {
     return {{{"morphisms_are_distinct", Tarvelic::morphisms_are_distinct<Morphisms>(),
@@ -106,37 +116,43 @@ template <class C> constexpr std::array<Verdicts, 7> category_laws()
          {"has_terminal_object", Tarvelic::has_terminal_object<C>(), R::has_terminal_object<C>()}}};
 }
 
+// Each property at a pair of objects, asked of the library's structure and of the walk's.
+template <class Closed, class A, class B> struct IsProduct {
+    static constexpr bool value = Closed::template is_product<A, B>;
+};
+template <class Closed, class A, class B> struct HasEvaluation {
+    static constexpr bool value = Closed::template has_evaluation<A, B>;
+};
+template <class Closed, class A, class B> struct IsExponential {
+    static constexpr bool value = Closed::template is_exponential<A, B>;
+};
+
+template <class C, class W> struct ClosedPair {
+    template <template <class, class, class> class Property>
+    static constexpr auto agree =
+        []<class A, class B>(std::type_identity<A>, std::type_identity<B>) {
+            return Property<Tarvelic::CartesianClosed<C, W>, A, B>::value ==
+                   Property<R::ClosedLaws<C, W>, A, B>::value;
+        };
+};
+
 template <class C, class W> constexpr std::array<Verdicts, 8> closed_laws()
 {
     using Closed = Tarvelic::CartesianClosed<C, W>;
     using Reference = R::ClosedLaws<C, W>;
     using Objects = typename C::objects;
-    constexpr std::size_t n = Objects::size;
+    using Pair = ClosedPair<C, W>;
     return {{{"terminal", Closed::terminal, Reference::terminal},
              {"products", Closed::products, Reference::products},
              {"evaluation", Closed::evaluation, Reference::evaluation},
              {"exponentials", Closed::exponentials, Reference::exponentials},
              {"curry_uncurry", Closed::curry_uncurry, Reference::curry_uncurry},
-             {"is_product at every pair", for_every<n * n>([](auto i) {
-                  using A = Tarvelic::detail::At<Objects, i / n>;
-                  using B = Tarvelic::detail::At<Objects, i % n>;
-                  return Closed::template is_product<A, B> == Reference::template is_product<A, B>;
-              }),
+             {"is_product at every pair", for_every_pair<Objects>(Pair::template agree<IsProduct>),
               true},
-             {"has_evaluation at every pair", for_every<n * n>([](auto i) {
-                  using A = Tarvelic::detail::At<Objects, i / n>;
-                  using B = Tarvelic::detail::At<Objects, i % n>;
-                  return Closed::template has_evaluation<A, B> ==
-                         Reference::template has_evaluation<A, B>;
-              }),
-              true},
-             {"is_exponential at every pair", for_every<n * n>([](auto i) {
-                  using A = Tarvelic::detail::At<Objects, i / n>;
-                  using B = Tarvelic::detail::At<Objects, i % n>;
-                  return Closed::template is_exponential<A, B> ==
-                         Reference::template is_exponential<A, B>;
-              }),
-              true}}};
+             {"has_evaluation at every pair",
+              for_every_pair<Objects>(Pair::template agree<HasEvaluation>), true},
+             {"is_exponential at every pair",
+              for_every_pair<Objects>(Pair::template agree<IsExponential>), true}}};
 }
 
 template <class Source, class Target, template <class> class ObjectMap,

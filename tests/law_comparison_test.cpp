@@ -146,59 +146,43 @@ template <const Families::Order& L> struct TopAsMeet : Families::LatticeWitness<
 // Composites with the wrong ends, on a list without identities: f: A -> B, g: B -> C, h: C -> D
 // and a loop k on D, with f then g = f and g then h = k. Only (f, g, h) fails, where both sides
 // are NoComposites: of f and h, and of f and k.
-struct WrongA;
-struct WrongB;
-struct WrongC;
-struct WrongD;
-using WrongF = Arrow<WrongA, WrongB>;
-using WrongG = Arrow<WrongB, WrongC>;
-using WrongH = Arrow<WrongC, WrongD>;
-using WrongK = Arrow<WrongD, WrongD>;
-using WrongTable = TableComposition<Entry<WrongF, WrongG, WrongF>, Entry<WrongG, WrongH, WrongK>,
-                                    Entry<WrongH, WrongK, WrongH>, Entry<WrongK, WrongK, WrongK>>;
-struct WrongA {
-    using composition = WrongTable;
-};
-struct WrongB {
-    using composition = WrongTable;
-};
-struct WrongC {
-    using composition = WrongTable;
-};
-struct WrongD {
-    using composition = WrongTable;
+// Objects that compose by the table of their list, named by a letter.
+template <class Table, char Name> struct TableObject;
+
+template <char Name> struct WrongEndsTable;
+template <char Name> using WrongObject = TableObject<WrongEndsTable<'w'>, Name>;
+using WrongF = Arrow<WrongObject<'a'>, WrongObject<'b'>>;
+using WrongG = Arrow<WrongObject<'b'>, WrongObject<'c'>>;
+using WrongH = Arrow<WrongObject<'c'>, WrongObject<'d'>>;
+using WrongK = Arrow<WrongObject<'d'>, WrongObject<'d'>>;
+template <char Name>
+struct WrongEndsTable
+    : TableComposition<Entry<WrongF, WrongG, WrongF>, Entry<WrongG, WrongH, WrongK>,
+                       Entry<WrongH, WrongK, WrongH>, Entry<WrongK, WrongK, WrongK>> {
 };
 using WrongEnds = TypeList<WrongF, WrongG, WrongH, WrongK>;
-static_assert(!Tarvelic::composition_is_associative<WrongEnds>());
 
 // Composites with the wrong ends that are parallel: f: A -> B, g: B -> C, h: C -> D, n: B -> D
 // and q: A -> D, listed first, with f then g = q, f then n = q and g then h = n. Then q then h has
 // no composite, while f then n is q: not associative.
-struct ParallelA;
-struct ParallelB;
-struct ParallelC;
-struct ParallelD;
-using ParallelF = Arrow<ParallelA, ParallelB>;
-using ParallelG = Arrow<ParallelB, ParallelC>;
-using ParallelH = Arrow<ParallelC, ParallelD>;
-using ParallelN = Arrow<ParallelB, ParallelD>;
-using ParallelQ = Arrow<ParallelA, ParallelD>;
-using ParallelTable =
-    TableComposition<Entry<ParallelF, ParallelG, ParallelQ>, Entry<ParallelF, ParallelN, ParallelQ>,
-                     Entry<ParallelG, ParallelH, ParallelN>>;
-struct ParallelA {
-    using composition = ParallelTable;
-};
-struct ParallelB {
-    using composition = ParallelTable;
-};
-struct ParallelC {
-    using composition = ParallelTable;
-};
-struct ParallelD {
-    using composition = ParallelTable;
+template <char Name> struct ParallelTable;
+template <char Name> using ParallelObject = TableObject<ParallelTable<'p'>, Name>;
+using ParallelF = Arrow<ParallelObject<'a'>, ParallelObject<'b'>>;
+using ParallelG = Arrow<ParallelObject<'b'>, ParallelObject<'c'>>;
+using ParallelH = Arrow<ParallelObject<'c'>, ParallelObject<'d'>>;
+using ParallelN = Arrow<ParallelObject<'b'>, ParallelObject<'d'>>;
+using ParallelQ = Arrow<ParallelObject<'a'>, ParallelObject<'d'>>;
+template <char Name>
+struct ParallelTable : TableComposition<Entry<ParallelF, ParallelG, ParallelQ>,
+                                        Entry<ParallelF, ParallelN, ParallelQ>,
+                                        Entry<ParallelG, ParallelH, ParallelN>> {
 };
 using WrongParallel = TypeList<ParallelQ, ParallelF, ParallelG, ParallelH, ParallelN>;
+
+template <class Table, char Name> struct TableObject {
+    using composition = Table;
+};
+static_assert(!Tarvelic::composition_is_associative<WrongEnds>());
 static_assert(!Tarvelic::composition_is_associative<WrongParallel>());
 
 std::vector<LawComparison::Row> all_rows()
