@@ -1,9 +1,14 @@
 #pragma once
 
 // A finite category, stated by its objects and the morphisms besides the identities, and the laws
-// that make it one, each checked over every object, morphism, pair or triple of it.
+// that make it one, each checked over every object, morphism, pair or triple of it. The laws over
+// pairs and triples are decided on the tables of category/law_tables.hpp, at the cost of the
+// pairs and triples whose ends meet.
 
+#include "law_tables.hpp"
 #include "morphism.hpp"
+#include "reference_laws.hpp"
+#include "type_index.hpp"
 #include "type_list.hpp"
 
 #include <type_traits>
@@ -18,15 +23,6 @@ template <class F, class G> struct ComposablePair {
 
 namespace detail {
 
-template <class F, class... Gs>
-using PairsStartingWith =
-    Concat<std::conditional_t<Composable<F, Gs>, TypeList<ComposablePair<F, Gs>>, TypeList<>>...>;
-
-template <class List> struct ComposablePairsImpl;
-template <class... Ms> struct ComposablePairsImpl<TypeList<Ms...>> {
-    using type = Concat<PairsStartingWith<Ms, Ms...>...>;
-};
-
 template <class List> constexpr bool every_object_names_its_composition = false;
 template <class... Objects>
 constexpr bool
@@ -39,8 +35,7 @@ constexpr bool every_morphism_names_its_ends<TypeList<Ms...>> = (Morphism<Ms> &&
 } // namespace detail
 
 // Every pair of the list, in order, whose ends meet.
-template <class Morphisms>
-using ComposablePairs = typename detail::ComposablePairsImpl<Morphisms>::type;
+template <class Morphisms> using ComposablePairs = detail::reference::ComposablePairs<Morphisms>;
 
 // A TypeList of objects, each naming the rule by which its category's morphisms compose.
 template <class List>
@@ -84,8 +79,7 @@ template <class Morphisms> constexpr bool morphisms_are_valid()
 // No morphism is listed twice, nor an identity among the arrows: a hom-set counts each once.
 template <class Morphisms> constexpr bool morphisms_are_distinct()
 {
-    return all_of(Morphisms{},
-                  []<class M>(std::type_identity<M>) { return occurrences<Morphisms, M> == 1; });
+    return detail::listed_once<Morphisms>;
 }
 
 // The laws below compose with TryCompose, which asks nothing of a pair whose ends do not meet.
@@ -93,40 +87,34 @@ template <class Morphisms> constexpr bool morphisms_are_distinct()
 // id_A then f is f, and f then id_B is f, for every f: A -> B.
 template <class Morphisms> constexpr bool identities_are_neutral()
 {
-    return all_of(Morphisms{}, []<class F>(std::type_identity<F>) {
-        return std::is_same_v<TryCompose<Identity<typename F::source>, F>, F> &&
-               std::is_same_v<TryCompose<F, Identity<typename F::target>>, F>;
-    });
+    return []<class... Fs>(TypeList<Fs...>) {
+        const bool neutral[] = {
+            (std::is_same_v<TryCompose<Identity<typename Fs::source>, Fs>, Fs> &&
+             std::is_same_v<TryCompose<Fs, Identity<typename Fs::target>>, Fs>)...,
+            true};
+        return detail::all_true(neutral, sizeof...(Fs));
+    }(Morphisms{});
 }
 
 // The composite of every pair whose ends meet is again a morphism of the category.
 template <class Morphisms> constexpr bool closed_under_composition()
 {
-    return all_of(ComposablePairs<Morphisms>{}, []<class P>(std::type_identity<P>) {
-        return contains<Morphisms, TryCompose<typename P::first, typename P::second>>;
-    });
+    if constexpr (detail::tabled<Morphisms>) {
+        return detail::Composites<Morphisms>::closed;
+    } else {
+        return detail::reference::closed_under_composition<Morphisms>();
+    }
 }
 
 // (f then g) then h is f then (g then h), for every composable triple.
 template <class Morphisms> constexpr bool composition_is_associative()
 {
-    return all_of(ComposablePairs<Morphisms>{}, []<class P>(std::type_identity<P>) {
-        using F = typename P::first;
-        using G = typename P::second;
-        return all_of(Morphisms{}, []<class H>(std::type_identity<H>) {
-            return !Composable<G, H> ||
-                   std::is_same_v<TryCompose<TryCompose<F, G>, H>, TryCompose<F, TryCompose<G, H>>>;
-        });
-    });
-}
-
-template <class Source, class Target> struct GoesBetween {
-    template <class M> constexpr bool operator()(std::type_identity<M>) const
-    {
-        return std::is_same_v<typename M::source, Source> &&
-               std::is_same_v<typename M::target, Target>;
+    if constexpr (detail::tabled<Morphisms>) {
+        return detail::Composites<Morphisms>::associative;
+    } else {
+        return detail::reference::composition_is_associative<Morphisms>();
     }
-};
+}
 
 template <ObjectList Objects, MorphismList Arrows> struct Category;
 
@@ -139,8 +127,9 @@ struct Category<TypeList<Objects...>, TypeList<Arrows...>> {
 
     template <class F, class G> using compose = Compose<F, G>;
 
+    // The morphisms from Source to Target, in the order of `morphisms`.
     template <class Source, class Target>
-    using hom = decltype(filter(morphisms{}, GoesBetween<Source, Target>{}));
+    using hom = typename detail::HomOf<morphisms, Source, Target>::type;
 
     // The one morphism from Source to Target, or NoSoleMorphism where there is not exactly one.
     template <class Source, class Target> using sole = Sole<hom<Source, Target>, Source, Target>;

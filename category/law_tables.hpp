@@ -1,0 +1,432 @@
+#pragma once
+
+// A list of morphisms as tables of numbers, built once, on which the laws are decided inside
+// constant evaluation:
+// - the ends of every morphism as object numbers, and the morphisms out of each object grouped by
+//   target, so that a hom-set is a range and the pairs whose ends meet are found by walking the
+//   out-lists;
+// - the composite of every such pair, computed by the category's own rule once, as the position
+//   where it is listed.
+// The tables are exact for a list whose members are distinct morphisms and no NoComposite. A
+// composite that is not listed is known only to be no member; a law meets it only where it
+// compares two such types, and asks the type-level walk (category/reference_laws.hpp) about that
+// case alone.
+
+#include "morphism.hpp"
+#include "reference_laws.hpp"
+#include "type_index.hpp"
+#include "type_list.hpp"
+
+#include <cstddef>
+#include <utility>
+
+namespace Tarvelic::detail {
+
+struct Range {
+    std::size_t first;
+    std::size_t last;
+    constexpr std::size_t size() const { return last - first; }
+};
+
+// Plain arrays, each with one entry more than it needs so that none is empty: the walks index
+// them in their innermost loops, where a call to std::array's operator[] costs more than the
+// work.
+template <class T, std::size_t N> struct Array {
+    T at[N + 1]{};
+};
+
+template <std::size_t M> struct EndTable {
+    // The distinct ends, numbered in the order in which they first appear.
+    std::size_t object_count = 0;
+    Key object_key[2 * M + 1]{};
+    std::size_t source[M + 1]{};
+    std::size_t target[M + 1]{};
+    // The morphisms grouped by source, then by target, each group in list order: those from
+    // object x stand in out from out_begin[x] to out_begin[x + 1].
+    std::size_t out_begin[2 * M + 2]{};
+    std::size_t out[M + 1]{};
+    // Where each morphism stands in out.
+    std::size_t out_position[M + 1]{};
+
+    constexpr std::size_t object_of(Key key) const
+    {
+        for (std::size_t x = 0; x < object_count; ++x) {
+            if (object_key[x] == key) {
+                return x;
+            }
+        }
+        return none;
+    }
+
+    constexpr Range out_of(std::size_t x) const
+    {
+        return x == none ? Range{0, 0} : Range{out_begin[x], out_begin[x + 1]};
+    }
+
+    // The first place in from's range whose target is not below `to`.
+    constexpr std::size_t lower_bound(Range from, std::size_t to) const
+    {
+        while (from.first < from.last) {
+            const std::size_t middle = from.first + (from.last - from.first) / 2;
+            if (target[out[middle]] < to) {
+                from.first = middle + 1;
+            } else {
+                from.last = middle;
+            }
+        }
+        return from.first;
+    }
+
+    // The morphisms from x to y, as a range of out.
+    constexpr Range hom(std::size_t x, std::size_t y) const
+    {
+        if (x == none || y == none) {
+            return {0, 0};
+        }
+        const Range from = out_of(x);
+        return {lower_bound(from, y), lower_bound(from, y + 1)};
+    }
+
+    // Whether morphism i goes from x to y.
+    constexpr bool goes_between(std::size_t i, std::size_t x, std::size_t y) const
+    {
+        return i != none && source[i] == x && target[i] == y;
+    }
+};
+
+template <std::size_t M>
+constexpr EndTable<M> number_ends(const Key (&sources)[M + 1], const Key (&targets)[M + 1])
+{
+    EndTable<M> table{};
+    auto number = [&table](Key key) {
+        const std::size_t found = table.object_of(key);
+        if (found != none) {
+            return found;
+        }
+        table.object_key[table.object_count] = key;
+        return table.object_count++;
+    };
+    for (std::size_t i = 0; i < M; ++i) {
+        table.source[i] = number(sources[i]);
+        table.target[i] = number(targets[i]);
+    }
+    // Two stable counting sorts, by target and then by source, give the out-lists.
+    std::size_t by_target[M + 1]{};
+    std::size_t next[2 * M + 2]{};
+    for (std::size_t i = 0; i < M; ++i) {
+        ++next[table.target[i] + 1];
+    }
+    for (std::size_t x = 0; x < table.object_count; ++x) {
+        next[x + 1] += next[x];
+    }
+    for (std::size_t i = 0; i < M; ++i) {
+        by_target[next[table.target[i]]++] = i;
+    }
+    for (std::size_t i = 0; i < M; ++i) {
+        ++table.out_begin[table.source[i] + 1];
+    }
+    for (std::size_t x = 0; x < table.object_count; ++x) {
+        table.out_begin[x + 1] += table.out_begin[x];
+        next[x] = table.out_begin[x];
+    }
+    for (std::size_t k = 0; k < M; ++k) {
+        const std::size_t i = by_target[k];
+        table.out_position[i] = next[table.source[i]];
+        table.out[next[table.source[i]]++] = i;
+    }
+    return table;
+}
+
+template <class List> struct EndsOf;
+template <class... Ms> struct EndsOf<TypeList<Ms...>> {
+    static constexpr Key sources[sizeof...(Ms) + 1] = {key_of<typename Ms::source>..., nullptr};
+    static constexpr Key targets[sizeof...(Ms) + 1] = {key_of<typename Ms::target>..., nullptr};
+    static constexpr EndTable<sizeof...(Ms)> table = number_ends<sizeof...(Ms)>(sources, targets);
+};
+
+// The object number of a type among the ends of the list; none where no morphism touches it.
+template <class Morphisms, class Object>
+inline constexpr std::size_t end_number = EndsOf<Morphisms>::table.object_of(key_of<Object>);
+
+// The morphisms of the list from Source to Target, in the order of the list, from the tables.
+template <class Morphisms, class Source, class Target> struct HomOf {
+    static constexpr Range range =
+        EndsOf<Morphisms>::table.hom(end_number<Morphisms, Source>, end_number<Morphisms, Target>);
+    template <std::size_t... Ks>
+    static auto members(std::index_sequence<Ks...>)
+        -> TypeList<At<Morphisms, EndsOf<Morphisms>::table.out[range.first + Ks]>...>;
+    using type = decltype(members(std::make_index_sequence<range.size()>{}));
+};
+
+template <class T> inline constexpr bool is_no_composite = false;
+template <class F, class G> inline constexpr bool is_no_composite<NoComposite<F, G>> = true;
+
+constexpr bool all_true(const bool* values, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!values[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the tables decide the laws of a list exactly: its members are distinct morphisms, and
+// none is a NoComposite, which the tables take to be no member.
+template <class List> inline constexpr bool tabled = false;
+template <class... Ms>
+inline constexpr bool tabled<TypeList<Ms...>> = [] {
+    if constexpr (!listed_once<TypeList<Ms...>>) {
+        return false;
+    } else {
+        const bool morphisms[] = {(Morphism<Ms> && !is_no_composite<Ms>)..., true};
+        return all_true(morphisms, sizeof...(Ms));
+    }
+}();
+
+// What a law knows of a type that it compares: a member, by position; NoComposite<F, G> of two
+// members; some type known to be no member; or a type it knows nothing of.
+enum class Kind { member, no_composite, outside, unknown };
+
+struct Value {
+    Kind kind;
+    std::size_t first = none;
+    std::size_t second = none;
+};
+
+// The member at a position, or, where the position is none, a type that is no member.
+constexpr Value listed(std::size_t position)
+{
+    return position == none ? Value{Kind::outside} : Value{Kind::member, position};
+}
+
+enum class Verdict { no, yes, unknown };
+
+// Whether two values are the same type, where the tables can tell.
+constexpr Verdict same_type(Value a, Value b)
+{
+    auto told = [](bool equal) { return equal ? Verdict::yes : Verdict::no; };
+    if (a.kind == Kind::unknown || b.kind == Kind::unknown) {
+        return Verdict::unknown;
+    }
+    if (a.kind == Kind::member || b.kind == Kind::member) {
+        return told(a.kind == b.kind && a.first == b.first);
+    }
+    if (a.kind == Kind::no_composite && b.kind == Kind::no_composite) {
+        return told(a.first == b.first && a.second == b.second);
+    }
+    // A type outside the list may be any other such type, a NoComposite among them.
+    return Verdict::unknown;
+}
+
+struct Pair {
+    std::size_t first;
+    std::size_t second;
+};
+
+// The pairs of a list whose ends meet, numbered by their first morphism and then by the place of
+// the second in the out-list of the object where the first ends: those of f from at[f] on.
+template <std::size_t M> constexpr Array<std::size_t, M + 1> pair_begins(const EndTable<M>& e)
+{
+    Array<std::size_t, M + 1> begin{};
+    for (std::size_t i = 0; i < M; ++i) {
+        begin.at[i + 1] = begin.at[i] + e.out_of(e.target[i]).size();
+    }
+    return begin;
+}
+
+template <std::size_t P, std::size_t M> constexpr Array<Pair, P> list_pairs(const EndTable<M>& e)
+{
+    Array<Pair, P> pairs{};
+    std::size_t p = 0;
+    for (std::size_t i = 0; i < M; ++i) {
+        const Range next = e.out_of(e.target[i]);
+        for (std::size_t k = next.first; k < next.last; ++k) {
+            pairs.at[p++] = {i, e.out[k]};
+        }
+    }
+    return pairs;
+}
+
+// A view of the composites of a list, for the laws to compose by.
+template <std::size_t M> struct CompositeTable {
+    const EndTable<M>* ends;
+    const std::size_t* pair_begin;
+    const std::size_t* composite;
+
+    // The number of the pair (i, j), whose ends meet.
+    constexpr std::size_t pair(std::size_t i, std::size_t j) const
+    {
+        return pair_begin[i] + ends->out_position[j] - ends->out_begin[ends->source[j]];
+    }
+
+    constexpr std::size_t composite_of(std::size_t i, std::size_t j) const
+    {
+        return composite[pair(i, j)];
+    }
+
+    // TryCompose<F, G> as a value.
+    constexpr Value compose(Value f, Value g) const
+    {
+        if (f.kind != Kind::member || g.kind != Kind::member) {
+            return {Kind::unknown};
+        }
+        if (ends->target[f.first] != ends->source[g.first]) {
+            return {Kind::no_composite, f.first, g.first};
+        }
+        return listed(composite_of(f.first, g.first));
+    }
+
+    // (f then g) then h against f then (g then h), for a composable triple.
+    constexpr Verdict associative_at(std::size_t f, std::size_t g, std::size_t h) const
+    {
+        const Value fg = listed(composite_of(f, g));
+        const Value gh = listed(composite_of(g, h));
+        return same_type(compose(fg, {Kind::member, h}), compose({Kind::member, f}, gh));
+    }
+};
+
+// As many composable triples as one constant evaluation walks: each evaluation has a budget of
+// steps (clang's -fconstexpr-steps), so associativity is decided in blocks of pairs.
+inline constexpr std::size_t triples_per_block = std::size_t{1} << 11;
+
+struct Triple {
+    std::size_t f;
+    std::size_t g;
+    std::size_t h;
+};
+
+template <class Morphisms> struct Composites {
+    static constexpr std::size_t m = Morphisms::size;
+    static constexpr const EndTable<m>& ends = EndsOf<Morphisms>::table;
+    static constexpr Array<std::size_t, m + 1> pair_begin = pair_begins(ends);
+    static constexpr std::size_t pair_count = pair_begin.at[m];
+    static constexpr Array<Pair, pair_count> pairs = list_pairs<pair_count>(ends);
+
+    // The rule is asked once for each pair whose ends meet; where the composite is listed.
+    template <std::size_t... Ps>
+    static constexpr Array<std::size_t, pair_count> compose_pairs(std::index_sequence<Ps...>)
+    {
+        return {{position<Morphisms, TryCompose<At<Morphisms, pairs.at[Ps].first>,
+                                                At<Morphisms, pairs.at[Ps].second>>>...,
+                 none}};
+    }
+    static constexpr Array<std::size_t, pair_count> composite =
+        compose_pairs(std::make_index_sequence<pair_count>{});
+
+    static constexpr CompositeTable<m> table{&ends, pair_begin.at, composite.at};
+
+    static constexpr bool closed = [] {
+        for (std::size_t p = 0; p < pair_count; ++p) {
+            if (composite.at[p] == none) {
+                return false;
+            }
+        }
+        return true;
+    }();
+
+    // A pair (f, g) starts as many triples as g's target has morphisms out; a block holds as
+    // many pairs as keep it within its budget, at least one.
+    static constexpr std::size_t pairs_per_block = [] {
+        std::size_t widest = 1;
+        for (std::size_t x = 0; x < ends.object_count; ++x) {
+            widest = widest < ends.out_of(x).size() ? ends.out_of(x).size() : widest;
+        }
+        return triples_per_block / widest > 0 ? triples_per_block / widest : 1;
+    }();
+    static constexpr std::size_t block_count = (pair_count + pairs_per_block - 1) / pairs_per_block;
+
+    // Hands each triple of block b that does not hold, with its verdict, to visit. Where both
+    // composites are listed and compose on, the two sides are compared by position here; any
+    // other triple takes the general way.
+    template <class Visit> static constexpr void walk_block(std::size_t b, Visit visit)
+    {
+        const std::size_t* const c = composite.at;
+        const std::size_t last =
+            (b + 1) * pairs_per_block < pair_count ? (b + 1) * pairs_per_block : pair_count;
+        for (std::size_t p = b * pairs_per_block; p < last; ++p) {
+            const std::size_t f = pairs.at[p].first;
+            const std::size_t g = pairs.at[p].second;
+            const std::size_t fg = c[p];
+            const std::size_t x = ends.target[g];
+            const std::size_t out_first = ends.out_begin[x];
+            const std::size_t out_last = ends.out_begin[x + 1];
+            const std::size_t f_target = ends.target[f];
+            // The pairs of g, of f and of f then g, each by the out-position of its second.
+            const std::size_t g_pairs = pair_begin.at[g] - out_first;
+            const std::size_t f_pairs = pair_begin.at[f] - ends.out_begin[f_target];
+            const bool fg_composes = fg != none && ends.target[fg] == x;
+            const std::size_t fg_pairs = fg_composes ? pair_begin.at[fg] - out_first : 0;
+            for (std::size_t k = out_first; k < out_last; ++k) {
+                const std::size_t gh = c[g_pairs + k];
+                if (fg_composes && gh != none && ends.source[gh] == f_target) {
+                    const std::size_t left = c[fg_pairs + k];
+                    const std::size_t right = c[f_pairs + ends.out_position[gh]];
+                    if (left != none && right != none) {
+                        if (left != right) {
+                            visit(Triple{f, g, ends.out[k]}, Verdict::no);
+                        }
+                        continue;
+                    }
+                }
+                const Verdict verdict = table.associative_at(f, g, ends.out[k]);
+                if (verdict != Verdict::yes) {
+                    visit(Triple{f, g, ends.out[k]}, verdict);
+                }
+            }
+        }
+    }
+
+    // Whether a triple of block B fails, and how many it leaves undecided.
+    struct Walk {
+        bool fails = false;
+        std::size_t undecided = 0;
+    };
+    template <std::size_t B>
+    static constexpr Walk block = [] {
+        Walk walk{};
+        walk_block(B, [&walk](Triple, Verdict verdict) {
+            walk.fails = walk.fails || verdict == Verdict::no;
+            walk.undecided += verdict == Verdict::unknown ? 1 : 0;
+        });
+        return walk;
+    }();
+    template <std::size_t B>
+    static constexpr Array<Triple, block<B>.undecided> undecided = [] {
+        Array<Triple, block<B>.undecided> triples{};
+        std::size_t count = 0;
+        walk_block(B, [&triples, &count](Triple triple, Verdict verdict) {
+            if (verdict == Verdict::unknown) {
+                triples.at[count++] = triple;
+            }
+        });
+        return triples;
+    }();
+
+    // The undecided triples of block B, each asked of the type-level walk.
+    template <std::size_t B, std::size_t... Us>
+    static constexpr bool undecided_hold(std::index_sequence<Us...>)
+    {
+        const bool hold[] = {reference::associative_at<At<Morphisms, undecided<B>.at[Us].f>,
+                                                       At<Morphisms, undecided<B>.at[Us].g>,
+                                                       At<Morphisms, undecided<B>.at[Us].h>>()...,
+                             true};
+        return all_true(hold, sizeof...(Us));
+    }
+    template <std::size_t B> static constexpr bool block_holds()
+    {
+        if constexpr (block<B>.fails) {
+            return false;
+        } else {
+            return undecided_hold<B>(std::make_index_sequence<block<B>.undecided>{});
+        }
+    }
+    template <std::size_t... Bs> static constexpr bool blocks_hold(std::index_sequence<Bs...>)
+    {
+        const bool hold[] = {block_holds<Bs>()..., true};
+        return all_true(hold, sizeof...(Bs));
+    }
+    static constexpr bool associative = blocks_hold(std::make_index_sequence<block_count>{});
+};
+
+} // namespace Tarvelic::detail

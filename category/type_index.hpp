@@ -1,0 +1,91 @@
+#pragma once
+
+// Types as numbers, so that the laws can be decided on tables inside constant evaluation:
+// - a key, the address of a variable of its own, which tells two types apart with one comparison;
+// - the position of a type in a list, and the type at a position, each found by one overload
+//   resolution against a class that derives from one tag per member, instead of a walk that
+//   instantiates a comparison with every member.
+
+#include "type_list.hpp"
+
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+namespace Tarvelic::detail {
+
+// Where a position is asked for and there is none.
+inline constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+template <class T> inline constexpr char type_key = 0;
+
+using Key = const void*;
+
+// Equal for the same type only, and usable in a constant expression.
+template <class T> inline constexpr Key key_of = &type_key<T>;
+
+template <class T, std::size_t I> struct IndexTag {
+};
+
+template <class List, class Positions> struct IndexOver;
+template <class... Ts, std::size_t... Is>
+struct IndexOver<TypeList<Ts...>, std::index_sequence<Is...>> : IndexTag<Ts, Is>... {
+};
+
+// A member listed twice gives two distinct tags, so the index is well formed for any list.
+template <class List> using IndexOf = IndexOver<List, std::make_index_sequence<List::size>>;
+
+template <class T, std::size_t I> constexpr std::size_t position_from(const IndexTag<T, I>*)
+{
+    return I;
+}
+// Not listed, or listed twice: then deducing I above is ambiguous and fails.
+template <class T> constexpr std::size_t position_from(const void*)
+{
+    return none;
+}
+
+// Where T stands in List; none where it is not listed or is listed more than once.
+template <class List, class T>
+inline constexpr std::size_t
+    position = position_from<T>(static_cast<const IndexOf<List>*>(nullptr));
+
+template <std::size_t I, class T> std::type_identity<T> type_from(const IndexTag<T, I>*);
+
+// A class, so that the compiler resolves each position once and then finds it by name.
+template <class List, std::size_t I> struct TypeAt {
+    using type = typename decltype(type_from<I>(static_cast<const IndexOf<List>*>(nullptr)))::type;
+};
+
+// The member of List at position I.
+template <class List, std::size_t I> using At = typename TypeAt<List, I>::type;
+
+template <class List> struct Positions;
+template <class... Ts> struct Positions<TypeList<Ts...>> {
+    // Each member's position as the index finds it, and one more entry, so that no array is empty.
+    static constexpr std::size_t of[sizeof...(Ts) + 1] = {position<TypeList<Ts...>, Ts>..., none};
+    // Every member stands once: each is found where it is.
+    static constexpr bool once = [] {
+        for (std::size_t i = 0; i < sizeof...(Ts); ++i) {
+            if (of[i] != i) {
+                return false;
+            }
+        }
+        return true;
+    }();
+};
+
+template <class List> inline constexpr bool listed_once = Positions<List>::once;
+
+// Membership for a list whose members stand once, found through the index; any other list is
+// walked.
+template <class List, class T> constexpr bool member_of()
+{
+    if constexpr (listed_once<List>) {
+        return position<List, T> != none;
+    } else {
+        return contains<List, T>;
+    }
+}
+
+} // namespace Tarvelic::detail

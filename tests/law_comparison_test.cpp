@@ -1,0 +1,339 @@
+// Every law decided on the index tables agrees with the type-level walks it replaces: on every
+// category, functor and witness of the law tests, on the built-in model, and on small members of
+// the benchmark's families, sound and broken. The verdicts are computed at compile time; a
+// disagreement fails here, naming the model and the law.
+
+// The law tests' categories, functors and witnesses, compared here without copying them.
+#include "tests/category_laws_test.cpp"
+
+#include "bench/category_families.hpp"
+#include "quantum/quantum_model.hpp"
+#include "tests/law_comparison.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Families::Object;
+using Tarvelic::Concat;
+using Tarvelic::TypeList;
+
+// Objects 0 to N - 1, and the arrows a -> b for a != b with Related(a, b).
+template <int N> struct Generated {
+    template <int... Is>
+    static auto objects(std::integer_sequence<int, Is...>) -> TypeList<Object<Is>...>;
+    template <template <int, int> class Related, int... Is>
+    static auto arrows(std::integer_sequence<int, Is...>)
+        -> Concat<std::conditional_t<Is / N != Is % N && Related<Is / N, Is % N>::value,
+                                     TypeList<Families::Arrow<Object<Is / N>, Object<Is % N>>>,
+                                     TypeList<>>...>;
+    using Objects = decltype(objects(std::make_integer_sequence<int, N>{}));
+    template <template <int, int> class Related>
+    using Arrows = decltype(arrows<Related>(std::make_integer_sequence<int, N * N>{}));
+};
+
+template <int A, int B> struct Always : std::true_type {
+};
+// Every arrow but 0 -> 1: composites that are not listed.
+template <int A, int B> struct AllBut01 : std::bool_constant<A != 0 || B != 1> {
+};
+
+template <int N>
+using CodiscreteOn = Tarvelic::Category<typename Generated<N>::Objects,
+                                        typename Generated<N>::template Arrows<Always>>;
+template <int N>
+using CodiscreteWithout01 = Tarvelic::Category<typename Generated<N>::Objects,
+                                               typename Generated<N>::template Arrows<AllBut01>>;
+// An arrow listed twice: the tables give way to the walks.
+template <int N>
+using CodiscreteTwice =
+    Tarvelic::Category<typename Generated<N>::Objects,
+                       Concat<typename Generated<N>::template Arrows<Always>,
+                              TypeList<Families::Arrow<Object<0>, Object<N - 1>>>>>;
+
+// A witness whose curry leaves its hom-set, and one that takes the second object for products.
+struct CurryToFirst : Families::CodiscreteWitness<Object<0>> {
+    template <class X, class A, class B, class F> using curry = Families::Between<X, Object<0>>;
+};
+struct ProductIsSecond : Families::CodiscreteWitness<Object<0>> {
+    template <class A, class B> using product = B;
+};
+
+// Z/N and some of its variants: a rule that is not associative (f then g is 2f + g), and a list
+// that lacks the turn by N - 1, so that composites fall outside it.
+template <int N, int... Ks>
+using CyclicOn =
+    Tarvelic::Category<TypeList<Families::Point<N>>, TypeList<Families::Turn<N, Ks>...>>;
+template <int N, int... Ks>
+auto cyclic(std::integer_sequence<int, Ks...>) -> CyclicOn<N, (Ks + 1)...>;
+template <int N> using Cyclic = decltype(cyclic<N>(std::make_integer_sequence<int, N - 1>{}));
+template <int N>
+using CyclicLacking = decltype(cyclic<N>(std::make_integer_sequence<int, N - 2>{}));
+
+template <int N> struct Doubling;
+template <int N, int K> struct DoublingTurn {
+    using source = Doubling<N>;
+    using target = Doubling<N>;
+};
+template <class M> constexpr int doubling_of = 0;
+template <int N, int K> constexpr int doubling_of<DoublingTurn<N, K>> = K;
+template <int N, int K>
+using DoublingBy =
+    std::conditional_t<K % N == 0, Tarvelic::Identity<Doubling<N>>, DoublingTurn<N, K % N>>;
+template <int N> struct Doubling {
+    struct composition {
+        template <class F, class G>
+        using compose = DoublingBy<N, 2 * doubling_of<F> + doubling_of<G>>;
+    };
+};
+template <int N, int... Ks>
+auto doubling(std::integer_sequence<int, Ks...>)
+    -> Tarvelic::Category<TypeList<Doubling<N>>, TypeList<DoublingTurn<N, Ks + 1>...>>;
+template <int N>
+using DoublingCyclic = decltype(doubling<N>(std::make_integer_sequence<int, N - 1>{}));
+
+// Reduction by a number that divides N is a functor; by one that does not, it breaks
+// composition; a turn sent one step further breaks identities and composition.
+template <int M> struct Reduce {
+    template <class O> using object = Families::Point<M>;
+    template <class F> using morphism = Families::TurnBy<M, Families::turn_of<F>>;
+    template <class F> using shifted = Families::TurnBy<M, Families::turn_of<F> + 1>;
+};
+
+// Lattices by their order, with the meet and the implication as witness; and witnesses that
+// take the meet for the implication or the join for the meet.
+constexpr Families::Order chain3 = {
+    3, {{true, true, true}, {false, true, true}, {false, false, true}}};
+constexpr Families::Order boolean2 = {4,
+                                      {{true, true, true, true},
+                                       {false, true, false, true},
+                                       {false, false, true, true},
+                                       {false, false, false, true}}};
+constexpr Families::Order pentagon = {5,
+                                      {{true, true, true, true, true},
+                                       {false, true, true, false, true},
+                                       {false, false, true, false, true},
+                                       {false, false, false, true, true},
+                                       {false, false, false, false, true}}};
+constexpr Families::Order diamond = {5,
+                                     {{true, true, true, true, true},
+                                      {false, true, false, false, true},
+                                      {false, false, true, false, true},
+                                      {false, false, false, true, true},
+                                      {false, false, false, false, true}}};
+
+template <const Families::Order& L> struct Below {
+    template <int A, int B> struct Holds : std::bool_constant<L.leq[A][B]>{};
+};
+template <const Families::Order& L>
+using Lattice =
+    Tarvelic::Category<typename Generated<L.size>::Objects,
+                       typename Generated<L.size>::template Arrows<Below<L>::template Holds>>;
+
+template <const Families::Order& L> struct MeetAsImplication : Families::LatticeWitness<L> {
+    template <class A, class B>
+    using exponential = typename Families::LatticeWitness<L>::template product<A, B>;
+};
+template <const Families::Order& L> struct TopAsMeet : Families::LatticeWitness<L> {
+    template <class A, class B> using product = Object<Families::Lattice<L>::top()>;
+};
+
+// Composites with the wrong ends, on a list without identities: f: A -> B, g: B -> C, h: C -> D
+// and a loop k on D, with f then g = f and g then h = k. Only (f, g, h) fails, where both sides
+// are NoComposites: of f and h, and of f and k.
+// Objects that compose by the table of their list, named by a letter.
+template <class Table, char Name> struct TableObject;
+
+template <char Name> struct WrongEndsTable;
+template <char Name> using WrongObject = TableObject<WrongEndsTable<'w'>, Name>;
+using WrongF = Arrow<WrongObject<'a'>, WrongObject<'b'>>;
+using WrongG = Arrow<WrongObject<'b'>, WrongObject<'c'>>;
+using WrongH = Arrow<WrongObject<'c'>, WrongObject<'d'>>;
+using WrongK = Arrow<WrongObject<'d'>, WrongObject<'d'>>;
+template <char Name>
+struct WrongEndsTable
+    : TableComposition<Entry<WrongF, WrongG, WrongF>, Entry<WrongG, WrongH, WrongK>,
+                       Entry<WrongH, WrongK, WrongH>, Entry<WrongK, WrongK, WrongK>> {
+};
+using WrongEnds = TypeList<WrongF, WrongG, WrongH, WrongK>;
+
+// Composites with the wrong ends that are parallel: f: A -> B, g: B -> C, h: C -> D, n: B -> D
+// and q: A -> D, listed first, with f then g = q, f then n = q and g then h = n. Then q then h has
+// no composite, while f then n is q: not associative.
+template <char Name> struct ParallelTable;
+template <char Name> using ParallelObject = TableObject<ParallelTable<'p'>, Name>;
+using ParallelF = Arrow<ParallelObject<'a'>, ParallelObject<'b'>>;
+using ParallelG = Arrow<ParallelObject<'b'>, ParallelObject<'c'>>;
+using ParallelH = Arrow<ParallelObject<'c'>, ParallelObject<'d'>>;
+using ParallelN = Arrow<ParallelObject<'b'>, ParallelObject<'d'>>;
+using ParallelQ = Arrow<ParallelObject<'a'>, ParallelObject<'d'>>;
+template <char Name>
+struct ParallelTable : TableComposition<Entry<ParallelF, ParallelG, ParallelQ>,
+                                        Entry<ParallelF, ParallelN, ParallelQ>,
+                                        Entry<ParallelG, ParallelH, ParallelN>> {
+};
+using WrongParallel = TypeList<ParallelQ, ParallelF, ParallelG, ParallelH, ParallelN>;
+
+template <class Table, char Name> struct TableObject {
+    using composition = Table;
+};
+static_assert(!Tarvelic::composition_is_associative<WrongEnds>());
+static_assert(!Tarvelic::composition_is_associative<WrongParallel>());
+
+std::vector<LawComparison::Row> all_rows()
+{
+    using namespace LawComparison;
+    using Families::LatticeWitness;
+    std::vector<Row> rows;
+    add(rows, "PointCategory", category_laws<PointCategory>());
+    add(rows, "Discrete", category_laws<Discrete>());
+    add(rows, "Group2", category_laws<Group2>());
+    add(rows, "Retract", category_laws<Retract>());
+    add(rows, "Unclosed", category_laws<Unclosed>());
+    add(rows, "Skew", category_laws<Skew>());
+    add(rows, "StickyCategory", category_laws<StickyCategory>());
+    add(rows, "LeftOnlyCategory", category_laws<LeftOnlyCategory>());
+    add(rows, "RightOnlyCategory", category_laws<RightOnlyCategory>());
+    add(rows, "Outside", category_laws<Outside>());
+    add(rows, "SourceOutside", category_laws<SourceOutside>());
+    add(rows, "OpenLoop", category_laws<OpenLoop>());
+    add(rows, "Loop with b", category_laws<Category<TypeList<Loop>, TypeList<A, B>>>());
+    add(rows, "Checked objects",
+        category_laws<Category<TypeList<Checked<false>, Left>, TypeList<>>>());
+    add(rows, "Flip twice", category_laws<Category<TypeList<Flipped>, TypeList<Flip, Flip>>>());
+    add(rows, "Identity among arrows",
+        category_laws<Category<TypeList<Flipped>, TypeList<Identity<Flipped>>>>());
+    add(rows, "Codiscrete on P, Q", category_laws<Codiscrete>());
+    add(rows, "Flip, identity, flip", list_laws<TypeList<Flip, Identity<Flipped>, Flip>>());
+    add(rows, "There, Return, id", list_laws<TypeList<There, Return, Identity<Away>>>());
+    add(rows, "Checked arrows", list_laws<TypeList<CheckedArrow<true>, CheckedArrow<false>>>());
+    add(rows, "Wrong ends", list_laws<WrongEnds>());
+    add(rows, "Wrong ends, parallel", list_laws<WrongParallel>());
+    // e then e is f, which is not listed: its one triple is left to the walk.
+    add(rows, "Skew's e alone", list_laws<TypeList<E>>());
+
+    add(rows, "PointClosed", closed_laws<PointCategory, PointWitness>());
+    add(rows, "StrayProjection", closed_laws<PointCategory, StrayProjectionWitness>());
+    add(rows, "StrayEvaluation", closed_laws<PointCategory, StrayEvaluationWitness>());
+    add(rows, "StrayCurry", closed_laws<PointCategory, StrayCurryWitness>());
+    add(rows, "Discrete, Left", closed_laws<Discrete, TerminalWitness<Left>>());
+    add(rows, "Group2, Flipped", closed_laws<Group2, TerminalWitness<Flipped>>());
+    add(rows, "Retract, Large", closed_laws<Retract, ProductWitness<Large, Retraction>>());
+    add(rows, "Retract, Small", closed_laws<Retract, ProductWitness<Small, Identity<Small>>>());
+    add(rows, "Retract, exponential Small",
+        closed_laws<Retract, ExponentialWitness<Small, Identity<Small>>>());
+    add(rows, "Retract, exponential Large",
+        closed_laws<Retract, ExponentialWitness<Large, Retraction>>());
+    add(rows, "Retract, lopsided", closed_laws<Retract, LopsidedWitness>());
+    add(rows, "Outside, Right", closed_laws<Outside, TerminalWitness<Right>>());
+    add(rows, "CodiscreteClosed", closed_laws<Codiscrete, CodiscreteWitness>());
+    add(rows, "CurryOutsideItsHom", closed_laws<Codiscrete, CurryOutsideItsHom>());
+    add(rows, "UncurryOutsideItsHom", closed_laws<Codiscrete, UncurryOutsideItsHom>());
+    add(rows, "Flip twice, point witness",
+        closed_laws<Category<TypeList<Flipped>, TypeList<Flip, Flip>>, TerminalWitness<Flipped>>());
+
+    add(rows, "ToLeft", functor_laws<PointCategory, Discrete, ToLeft, IdentityOfLeft>());
+    add(rows, "ToStranger",
+        functor_laws<PointCategory, Discrete, ToStranger, IdentityOfStranger>());
+    add(rows, "ToLeft, stranger identity",
+        functor_laws<PointCategory, Discrete, ToLeft, IdentityOfStranger>());
+    add(rows, "ToStrangerFunctor",
+        functor_laws<PointCategory, Discrete, ToStranger, IdentityOfLeft>());
+    add(rows, "SwapFunctor", functor_laws<Codiscrete, Codiscrete, Swap, Swapped>());
+    add(rows, "StrayFunctor", functor_laws<Codiscrete, Codiscrete, Same, StrayImage>());
+    add(rows, "WrongSourceFunctor", functor_laws<Codiscrete, Codiscrete, Swap, WrongSourceImage>());
+    add(rows, "WrongTargetFunctor", functor_laws<Codiscrete, Codiscrete, Swap, WrongTargetImage>());
+    add(rows, "IdentityToFlip", functor_laws<PointCategory, Group2, ToFlipped, ToFlip>());
+    add(rows, "Group2 to the point",
+        functor_laws<Group2, PointCategory, ToPoint, ToPointIdentity>());
+    add(rows, "Group2 to itself by the flip", functor_laws<Group2, Group2, Same, ToFlip>());
+    add(rows, "OpenLoop to itself", functor_laws<OpenLoop, OpenLoop, Same, SameMorphism>());
+
+    add(rows, "QuantumCategory", category_laws<QuantumCategory>());
+    add(rows, "Set01", category_laws<Set01>());
+    add(rows, "Measurement",
+        functor_laws<QuantumCategory, Set01, MeasureObject, MeasureMorphism>());
+    add(rows, "QuantumCCCWitness",
+        closed_laws<QuantumCategory, Quantum::CodiscreteWitness<QuantumCategory, Quantum::Zero>>());
+
+    add(rows, "codiscrete 1", category_laws<CodiscreteOn<1>>());
+    add(rows, "codiscrete 2", category_laws<CodiscreteOn<2>>());
+    add(rows, "codiscrete 3", category_laws<CodiscreteOn<3>>());
+    add(rows, "codiscrete 4", category_laws<CodiscreteOn<4>>());
+    add(rows, "codiscrete 3 without 0 -> 1", category_laws<CodiscreteWithout01<3>>());
+    add(rows, "codiscrete 3, an arrow twice", category_laws<CodiscreteTwice<3>>());
+    add(rows, "codiscrete 1 closed",
+        closed_laws<CodiscreteOn<1>, Families::CodiscreteWitness<Object<0>>>());
+    add(rows, "codiscrete 3 closed",
+        closed_laws<CodiscreteOn<3>, Families::CodiscreteWitness<Object<0>>>());
+    add(rows, "codiscrete 4 closed",
+        closed_laws<CodiscreteOn<4>, Families::CodiscreteWitness<Object<0>>>());
+    add(rows, "codiscrete 3 without 0 -> 1, closed",
+        closed_laws<CodiscreteWithout01<3>, Families::CodiscreteWitness<Object<0>>>());
+    add(rows, "codiscrete 3, an arrow twice, closed",
+        closed_laws<CodiscreteTwice<3>, Families::CodiscreteWitness<Object<0>>>());
+    add(rows, "codiscrete 3, curry to 0", closed_laws<CodiscreteOn<3>, CurryToFirst>());
+    add(rows, "codiscrete 3, product B", closed_laws<CodiscreteOn<3>, ProductIsSecond>());
+
+    add(rows, "Z/2", category_laws<Cyclic<2>>());
+    add(rows, "Z/6", category_laws<Cyclic<6>>());
+    add(rows, "Z/6 lacking 5", category_laws<CyclicLacking<6>>());
+    add(rows, "Z/5 doubling", category_laws<DoublingCyclic<5>>());
+    add(rows, "Z/6 to Z/3",
+        functor_laws<Cyclic<6>, Cyclic<3>, Reduce<3>::object, Reduce<3>::morphism>());
+    add(rows, "Z/6 to Z/4",
+        functor_laws<Cyclic<6>, Cyclic<4>, Reduce<4>::object, Reduce<4>::morphism>());
+    add(rows, "Z/6 to Z/3, shifted",
+        functor_laws<Cyclic<6>, Cyclic<3>, Reduce<3>::object, Reduce<3>::shifted>());
+    add(rows, "Z/6 lacking 5 to Z/3",
+        functor_laws<CyclicLacking<6>, Cyclic<3>, Reduce<3>::object, Reduce<3>::morphism>());
+    add(rows, "Z/6 to Z/3 lacking 2",
+        functor_laws<Cyclic<6>, CyclicLacking<3>, Reduce<3>::object, Reduce<3>::morphism>());
+
+    add(rows, "chain 3", category_laws<Lattice<chain3>>());
+    add(rows, "chain 3 closed", closed_laws<Lattice<chain3>, LatticeWitness<chain3>>());
+    add(rows, "Boolean 2", category_laws<Lattice<boolean2>>());
+    add(rows, "Boolean 2 closed", closed_laws<Lattice<boolean2>, LatticeWitness<boolean2>>());
+    add(rows, "Boolean 2, meet as implication",
+        closed_laws<Lattice<boolean2>, MeetAsImplication<boolean2>>());
+    add(rows, "Boolean 2, top as meet", closed_laws<Lattice<boolean2>, TopAsMeet<boolean2>>());
+    add(rows, "pentagon", category_laws<Lattice<pentagon>>());
+    add(rows, "pentagon closed", closed_laws<Lattice<pentagon>, LatticeWitness<pentagon>>());
+    add(rows, "diamond", category_laws<Lattice<diamond>>());
+    add(rows, "diamond closed", closed_laws<Lattice<diamond>, LatticeWitness<diamond>>());
+    return rows;
+}
+
+TEST(LawComparison, EveryLawAgreesWithTheTypeLevelWalk)
+{
+    const std::vector<LawComparison::Row> rows = all_rows();
+    for (const LawComparison::Row& row : rows) {
+        EXPECT_EQ(row.library, row.reference)
+            << std::string(row.model) << ": " << std::string(row.law);
+    }
+}
+
+// The generated families decide what is known of them, so the comparison is not between two
+// wrong answers.
+static_assert(CodiscreteOn<4>::valid && !CodiscreteWithout01<3>::valid &&
+              !CodiscreteTwice<3>::valid);
+static_assert(Tarvelic::CartesianClosed<CodiscreteOn<4>,
+                                        Families::CodiscreteWitness<Object<0>>>::curry_uncurry);
+static_assert(Cyclic<6>::valid && !CyclicLacking<6>::valid && !DoublingCyclic<5>::valid);
+static_assert(Tarvelic::composition_is_associative<CyclicLacking<6>::morphisms>());
+static_assert(!Tarvelic::composition_is_associative<DoublingCyclic<5>::morphisms>());
+static_assert(
+    Tarvelic::Functor<Cyclic<6>, Cyclic<3>, Reduce<3>::object, Reduce<3>::morphism>::valid);
+static_assert(
+    !Tarvelic::Functor<Cyclic<6>, Cyclic<4>, Reduce<4>::object, Reduce<4>::morphism>::valid);
+static_assert(
+    Tarvelic::CartesianClosed<Lattice<boolean2>, Families::LatticeWitness<boolean2>>::exponentials);
+static_assert(!Tarvelic::CartesianClosed<Lattice<pentagon>,
+                                         Families::LatticeWitness<pentagon>>::exponentials);
+
+} // namespace
