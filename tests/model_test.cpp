@@ -16,14 +16,6 @@
 // Each model below declares only what it replaces; the tables find the rest of the built-in
 // model at the outer level.
 
-// The rest of the model, rebuilt over other states and gates.
-template <class Zero, class One, class ZeroToOne, class OneToZero> struct OverGates {
-    using Category =
-        Tarvelic::Category<Tarvelic::TypeList<Zero, One>, Tarvelic::TypeList<ZeroToOne, OneToZero>>;
-    using Measurement = Tarvelic::Functor<Category, Set01, MeasureObject, MeasureMorphism>;
-    using Witness = Tarvelic::CartesianClosed<Category, Quantum::CodiscreteWitness<Category, Zero>>;
-};
-
 // The built-in model itself, through the same inclusion as the broken ones.
 namespace built_in {
 #include "tests/model_report.hpp"
@@ -37,11 +29,7 @@ using namespace ::Quantum;
 using ZeroToOne = Gate<Zero, One, real_matrix(0, 1, 1, 1)>;
 using OneToZero = Gate<One, Zero, real_matrix(-1, 1, 1, 0)>;
 } // namespace Quantum
-using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
-using QuantumCategory = Rebuilt::Category;
-using Measurement = Rebuilt::Measurement;
-using QuantumCCCWitness = Rebuilt::Witness;
-#include "tests/model_report.hpp"
+#include "tests/model_over_gates.hpp"
 } // namespace gate_not_unitary
 
 // A unitary gate that misses its target: the identity matrix leaves |0><0| where it is.
@@ -50,11 +38,7 @@ namespace Quantum {
 using namespace ::Quantum;
 using ZeroToOne = Gate<Zero, One, identity_matrix>;
 } // namespace Quantum
-using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
-using QuantumCategory = Rebuilt::Category;
-using Measurement = Rebuilt::Measurement;
-using QuantumCCCWitness = Rebuilt::Witness;
-#include "tests/model_report.hpp"
+#include "tests/model_over_gates.hpp"
 } // namespace gate_misses_its_target
 
 // A state whose matrix is not |1><1| but |0><0|, so that the bit flip that should join the two
@@ -66,11 +50,7 @@ struct One : State<basis_state(0)> {};
 using ZeroToOne = Gate<Zero, One, pauli_x>;
 using OneToZero = Gate<One, Zero, pauli_x>;
 } // namespace Quantum
-using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
-using QuantumCategory = Rebuilt::Category;
-using Measurement = Rebuilt::Measurement;
-using QuantumCCCWitness = Rebuilt::Witness;
-#include "tests/model_report.hpp"
+#include "tests/model_over_gates.hpp"
 } // namespace state_matrix_wrong
 
 // A measurement that reads 0 off every state, One included.
@@ -109,11 +89,7 @@ struct One : State<real_matrix(5, 0, 0, 1)> {};
 using ZeroToOne = Gate<Zero, One, pauli_x>;
 using OneToZero = Gate<One, Zero, pauli_x>;
 } // namespace Quantum
-using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
-using QuantumCategory = Rebuilt::Category;
-using Measurement = Rebuilt::Measurement;
-using QuantumCCCWitness = Rebuilt::Witness;
-#include "tests/model_report.hpp"
+#include "tests/model_over_gates.hpp"
 } // namespace state_trace_not_one
 
 namespace state_not_hermitian {
@@ -124,11 +100,7 @@ struct One : State<real_matrix(3, 0, 7, 1)> {};
 using ZeroToOne = Gate<Zero, One, pauli_x>;
 using OneToZero = Gate<One, Zero, pauli_x>;
 } // namespace Quantum
-using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
-using QuantumCategory = Rebuilt::Category;
-using Measurement = Rebuilt::Measurement;
-using QuantumCCCWitness = Rebuilt::Witness;
-#include "tests/model_report.hpp"
+#include "tests/model_over_gates.hpp"
 } // namespace state_not_hermitian
 
 // OneToZero listed with the ends of ZeroToOne: the same gate twice, and no pair that composes.
@@ -137,11 +109,7 @@ namespace Quantum {
 using namespace ::Quantum;
 using OneToZero = Gate<Zero, One, pauli_x>;
 } // namespace Quantum
-using Rebuilt = OverGates<Quantum::Zero, Quantum::One, Quantum::ZeroToOne, Quantum::OneToZero>;
-using QuantumCategory = Rebuilt::Category;
-using Measurement = Rebuilt::Measurement;
-using QuantumCCCWitness = Rebuilt::Witness;
-#include "tests/model_report.hpp"
+#include "tests/model_over_gates.hpp"
 } // namespace gate_with_wrong_ends
 
 // A measurement that sends ZeroToOne to a function from 0 to 1 that the classical category does
