@@ -48,24 +48,25 @@ for compiler in "${compilers[@]}"; do
 done
 echo "$header"
 echo "$rule"
-declare -A typed_seconds base_seconds
+declare -A typed_seconds base_seconds triples_of
 for compiler in "${compilers[@]}"; do
     read -r base_seconds[$compiler] _ < <(measure "$compiler" "$work/base.cpp")
 done
-for spec in "${cases[@]}"; do
+for sample in "${cases[@]}"; do
     # shellcheck disable=SC2086
-    read -r morphisms triples < <(bash "$bench/generate.sh" counts $spec)
+    read -r morphisms triples < <(bash "$bench/generate.sh" counts $sample)
     # shellcheck disable=SC2086
-    bash "$bench/generate.sh" typed $spec >"$work/typed.cpp"
+    bash "$bench/generate.sh" typed $sample >"$work/typed.cpp"
     # shellcheck disable=SC2086
-    bash "$bench/generate.sh" plain $spec >"$work/plain.cpp"
-    row="| $spec | $morphisms | $triples |"
+    bash "$bench/generate.sh" plain $sample >"$work/plain.cpp"
+    triples_of[$sample]=$triples
+    row="| $sample | $morphisms | $triples |"
     for compiler in "${compilers[@]}"; do
         read -r typed typed_mb < <(measure "$compiler" "$work/typed.cpp")
         read -r plain plain_mb < <(measure "$compiler" "$work/plain.cpp")
         ratio=$(awk -v t="$typed" -v p="$plain" 'BEGIN { printf "%.1f", t / p }')
         row+=" $typed | $typed_mb | $plain | $plain_mb | $ratio |"
-        typed_seconds["$spec $compiler"]=$typed
+        typed_seconds["$sample $compiler"]=$typed
     done
     echo "$row"
 done
@@ -76,15 +77,14 @@ echo
 echo "Growth against composable triples, typed time less the headers' (${compilers[*]}):"
 for family in codiscrete cyclic; do
     previous=""
-    for spec in "${cases[@]}"; do
-        [ "${spec%% *}" = "$family" ] || continue
-        # shellcheck disable=SC2086
-        read -r _ triples < <(bash "$bench/generate.sh" counts $spec)
+    for sample in "${cases[@]}"; do
+        [ "${sample%% *}" = "$family" ] || continue
+        triples=${triples_of[$sample]}
         if [ -n "$previous" ]; then
-            line="  $previous_spec -> $spec:"
+            line="  $previous_sample -> $sample:"
             for compiler in "${compilers[@]}"; do
-                line+=$(awk -v t1="${typed_seconds["$previous_spec $compiler"]}" \
-                    -v t2="${typed_seconds["$spec $compiler"]}" -v b="${base_seconds[$compiler]}" \
+                line+=$(awk -v t1="${typed_seconds["$previous_sample $compiler"]}" \
+                    -v t2="${typed_seconds["$sample $compiler"]}" -v b="${base_seconds[$compiler]}" \
                     -v n1="$previous" -v n2="$triples" -v c="$compiler" \
                     'BEGIN { a = t1 - b; z = t2 - b; if (a < 0.05) a = 0.05; if (z < 0.05) z = 0.05;
                              printf " %s %.2f", c, log(z / a) / log(n2 / n1) }')
@@ -92,6 +92,6 @@ for family in codiscrete cyclic; do
             echo "$line"
         fi
         previous=$triples
-        previous_spec=$spec
+        previous_sample=$sample
     done
 done
