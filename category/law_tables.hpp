@@ -38,7 +38,6 @@ template <class T, std::size_t N> struct Array {
 template <std::size_t M> struct EndTable {
     // The distinct ends, numbered in the order in which they first appear.
     std::size_t object_count = 0;
-    Key object_key[2 * M + 1]{};
     std::size_t source[M + 1]{};
     std::size_t target[M + 1]{};
     // The morphisms grouped by source, then by target, each group in list order: those from
@@ -47,16 +46,6 @@ template <std::size_t M> struct EndTable {
     std::size_t out[M + 1]{};
     // Where each morphism stands in out.
     std::size_t out_position[M + 1]{};
-
-    constexpr std::size_t object_of(Key key) const
-    {
-        for (std::size_t x = 0; x < object_count; ++x) {
-            if (object_key[x] == key) {
-                return x;
-            }
-        }
-        return none;
-    }
 
     constexpr Range out_of(std::size_t x) const
     {
@@ -94,21 +83,16 @@ template <std::size_t M> struct EndTable {
     }
 };
 
+// The ends of each morphism as object numbers, grouped into out-lists.
 template <std::size_t M>
-constexpr EndTable<M> number_ends(const Key (&sources)[M + 1], const Key (&targets)[M + 1])
+constexpr EndTable<M> number_ends(std::size_t object_count, const std::size_t (&sources)[M + 1],
+                                  const std::size_t (&targets)[M + 1])
 {
     EndTable<M> table{};
-    auto number = [&table](Key key) {
-        const std::size_t found = table.object_of(key);
-        if (found != none) {
-            return found;
-        }
-        table.object_key[table.object_count] = key;
-        return table.object_count++;
-    };
+    table.object_count = object_count;
     for (std::size_t i = 0; i < M; ++i) {
-        table.source[i] = number(sources[i]);
-        table.target[i] = number(targets[i]);
+        table.source[i] = sources[i];
+        table.target[i] = targets[i];
     }
     // Two stable counting sorts, by target and then by source, give the out-lists.
     std::size_t by_target[M + 1]{};
@@ -137,16 +121,37 @@ constexpr EndTable<M> number_ends(const Key (&sources)[M + 1], const Key (&targe
     return table;
 }
 
+// The distinct ends of the Count morphisms of the list from First on, in the order in which they
+// first stand. Halving keeps the depth of instantiation at log2 of the list, and the lookups at
+// the size of the halves' unions.
+template <class Morphisms, std::size_t First, std::size_t Count> struct EndsFrom {
+    static constexpr std::size_t half = Count / 2;
+    using type = Union<typename EndsFrom<Morphisms, First, half>::type,
+                       typename EndsFrom<Morphisms, First + half, Count - half>::type>;
+};
+template <class Morphisms, std::size_t First> struct EndsFrom<Morphisms, First, 1> {
+    using M = At<Morphisms, First>;
+    using type = Union<TypeList<typename M::source>, TypeList<typename M::target>>;
+};
+template <class Morphisms, std::size_t First> struct EndsFrom<Morphisms, First, 0> {
+    using type = TypeList<>;
+};
+
 template <class List> struct EndsOf;
 template <class... Ms> struct EndsOf<TypeList<Ms...>> {
-    static constexpr Key sources[sizeof...(Ms) + 1] = {key_of<typename Ms::source>..., nullptr};
-    static constexpr Key targets[sizeof...(Ms) + 1] = {key_of<typename Ms::target>..., nullptr};
-    static constexpr EndTable<sizeof...(Ms)> table = number_ends<sizeof...(Ms)>(sources, targets);
+    // Each end is numbered by where it stands among the distinct ends.
+    using Objects = typename EndsFrom<TypeList<Ms...>, 0, sizeof...(Ms)>::type;
+    static constexpr std::size_t sources[sizeof...(Ms) + 1] = {
+        position<Objects, typename Ms::source>..., none};
+    static constexpr std::size_t targets[sizeof...(Ms) + 1] = {
+        position<Objects, typename Ms::target>..., none};
+    static constexpr EndTable<sizeof...(Ms)> table =
+        number_ends<sizeof...(Ms)>(Objects::size, sources, targets);
 };
 
 // The object number of a type among the ends of the list; none where no morphism touches it.
 template <class Morphisms, class Object>
-inline constexpr std::size_t end_number = EndsOf<Morphisms>::table.object_of(key_of<Object>);
+inline constexpr std::size_t end_number = position<typename EndsOf<Morphisms>::Objects, Object>;
 
 // The morphisms of the list from Source to Target, in the order of the list, from the tables.
 template <class Morphisms, class Source, class Target> struct HomOf {

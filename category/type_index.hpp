@@ -1,10 +1,13 @@
 #pragma once
 
 // Types as numbers, so that the laws can be decided on tables inside constant evaluation:
-// - a key, the address of a variable of its own, which tells two types apart with one comparison;
 // - the position of a type in a list, and the type at a position, each found by one overload
 //   resolution against a class that derives from one tag per member, instead of a walk that
-//   instantiates a comparison with every member.
+//   instantiates a comparison with every member;
+// - the union of a list of distinct types with another list, by one lookup for each member of the
+//   other.
+// No address is compared: a compiler that keeps null-pointer checks (as GCC does under
+// -fsanitize=null) cannot compare the addresses of two variables in a constant expression.
 
 #include "type_list.hpp"
 
@@ -16,13 +19,6 @@ namespace Tarvelic::detail {
 
 // Where a position is asked for and there is none.
 inline constexpr std::size_t none = static_cast<std::size_t>(-1);
-
-template <class T> inline constexpr char type_key = 0;
-
-using Key = const void*;
-
-// Equal for the same type only, and usable in a constant expression.
-template <class T> inline constexpr Key key_of = &type_key<T>;
 
 template <class T, std::size_t I> struct IndexTag {
 };
@@ -87,5 +83,39 @@ template <class List, class T> constexpr bool member_of()
         return contains<List, T>;
     }
 }
+
+// The members of Distinct and then those of More that are not among them, in their order. Distinct
+// must list each member once, so that the index finds each of More in it.
+template <class Distinct, class More> struct UnionOf;
+template <class... Ds, class... Ms> struct UnionOf<TypeList<Ds...>, TypeList<Ms...>> {
+    static constexpr bool fresh[sizeof...(Ms) + 1] = {(position<TypeList<Ds...>, Ms> == none)...,
+                                                      false};
+    static constexpr std::size_t fresh_count = [] {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < sizeof...(Ms); ++i) {
+            count += fresh[i] ? 1 : 0;
+        }
+        return count;
+    }();
+    struct Kept {
+        std::size_t at[fresh_count + 1]{};
+    };
+    static constexpr Kept kept = [] {
+        Kept positions{};
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < sizeof...(Ms); ++i) {
+            if (fresh[i]) {
+                positions.at[count++] = i;
+            }
+        }
+        return positions;
+    }();
+    template <std::size_t... Ks>
+    static auto join(std::index_sequence<Ks...>)
+        -> TypeList<Ds..., At<TypeList<Ms...>, kept.at[Ks]>...>;
+    using type = decltype(join(std::make_index_sequence<fresh_count>{}));
+};
+
+template <class Distinct, class More> using Union = typename UnionOf<Distinct, More>::type;
 
 } // namespace Tarvelic::detail
