@@ -121,32 +121,104 @@ constexpr EndTable<M> number_ends(std::size_t object_count, const std::size_t (&
     return table;
 }
 
-// The distinct ends of the Count morphisms of the list from First on, in the order in which they
-// first stand. Halving keeps the depth of instantiation at log2 of the list, and the lookups at
-// the size of the halves' unions.
-template <class Morphisms, std::size_t First, std::size_t Count> struct EndsFrom {
-    static constexpr std::size_t half = Count / 2;
-    using type = Union<typename EndsFrom<Morphisms, First, half>::type,
-                       typename EndsFrom<Morphisms, First + half, Count - half>::type>;
-};
-template <class Morphisms, std::size_t First> struct EndsFrom<Morphisms, First, 1> {
-    using M = At<Morphisms, First>;
-    using type = Union<TypeList<typename M::source>, TypeList<typename M::target>>;
-};
-template <class Morphisms, std::size_t First> struct EndsFrom<Morphisms, First, 0> {
-    using type = TypeList<>;
-};
-
 template <class List> struct EndsOf;
 template <class... Ms> struct EndsOf<TypeList<Ms...>> {
-    // Each end is numbered by where it stands among the distinct ends.
-    using Objects = typename EndsFrom<TypeList<Ms...>, 0, sizeof...(Ms)>::type;
-    static constexpr std::size_t sources[sizeof...(Ms) + 1] = {
-        position<Objects, typename Ms::source>..., none};
-    static constexpr std::size_t targets[sizeof...(Ms) + 1] = {
-        position<Objects, typename Ms::target>..., none};
-    static constexpr EndTable<sizeof...(Ms)> table =
-        number_ends<sizeof...(Ms)>(Objects::size, sources, targets);
+    static constexpr std::size_t m = sizeof...(Ms);
+    using List = TypeList<Ms...>;
+    // Every end as it stands, the sources and then the targets.
+    using Ends = TypeList<typename Ms::source..., typename Ms::target...>;
+
+    // An end is known by where its identity stands in the list, a lookup in the index that the
+    // laws build anyway; an end whose identity is not listed once, by m and then where it stands
+    // among the distinct such ends.
+    static constexpr Array<std::size_t, 2 * m> identity_at{
+        {position<List, Identity<typename Ms::source>>...,
+         position<List, Identity<typename Ms::target>>..., none}};
+    static constexpr std::size_t others = [] {
+        std::size_t count = 0;
+        for (std::size_t k = 0; k < 2 * m; ++k) {
+            count += identity_at.at[k] == none ? 1 : 0;
+        }
+        return count;
+    }();
+    static constexpr Array<std::size_t, others> other_at = [] {
+        Array<std::size_t, others> at{};
+        std::size_t count = 0;
+        for (std::size_t k = 0; k < 2 * m; ++k) {
+            if (identity_at.at[k] == none) {
+                at.at[count++] = k;
+            }
+        }
+        return at;
+    }();
+    template <std::size_t... Os>
+    static auto other_ends(std::index_sequence<Os...>) -> TypeList<At<Ends, other_at.at[Os]>...>;
+    using Others = Distinct<decltype(other_ends(std::make_index_sequence<others>{}))>;
+
+    template <class T> static constexpr std::size_t key_of()
+    {
+        constexpr std::size_t identity = position<List, Identity<T>>;
+        if constexpr (identity != none) {
+            return identity;
+        } else {
+            constexpr std::size_t other = position<Others, T>;
+            return other == none ? none : m + other;
+        }
+    }
+    template <std::size_t... Os>
+    static constexpr Array<std::size_t, others> other_keys(std::index_sequence<Os...>)
+    {
+        return {{key_of<At<Ends, other_at.at[Os]>>()..., none}};
+    }
+
+    // The key of every end, in order, and the number of each key: the ends are numbered in the
+    // order in which they first stand, source and target of the first morphism, then the next.
+    struct Numbering {
+        std::size_t object_count = 0;
+        // Keys run below m, for the identities, and below 3m for the other ends.
+        std::size_t number_of_key[3 * m + 1]{};
+        std::size_t source[m + 1]{};
+        std::size_t target[m + 1]{};
+    };
+    static constexpr Numbering numbering = [] {
+        Numbering n{};
+        std::size_t key[2 * m + 1]{};
+        const Array<std::size_t, others> other_key = other_keys(std::make_index_sequence<others>{});
+        for (std::size_t k = 0, o = 0; k < 2 * m; ++k) {
+            key[k] = identity_at.at[k] != none ? identity_at.at[k] : other_key.at[o++];
+        }
+        for (std::size_t k = 0; k <= 3 * m; ++k) {
+            n.number_of_key[k] = none;
+        }
+        auto number = [&n](std::size_t key) {
+            if (n.number_of_key[key] == none) {
+                n.number_of_key[key] = n.object_count++;
+            }
+            return n.number_of_key[key];
+        };
+        for (std::size_t i = 0; i < m; ++i) {
+            n.source[i] = number(key[i]);
+            n.target[i] = number(key[m + i]);
+        }
+        return n;
+    }();
+
+    static constexpr EndTable<m> table =
+        number_ends<m>(numbering.object_count, numbering.source, numbering.target);
+
+    // The distinct ends, each where its number says, for the lookup of an object's number.
+    static constexpr Array<std::size_t, 2 * m> first_end = [] {
+        Array<std::size_t, 2 * m> first{};
+        for (std::size_t i = m; i-- > 0;) {
+            first.at[numbering.target[i]] = m + i;
+            first.at[numbering.source[i]] = i;
+        }
+        return first;
+    }();
+    template <std::size_t... Xs>
+    static auto distinct_ends(std::index_sequence<Xs...>)
+        -> TypeList<At<Ends, first_end.at[Xs]>...>;
+    using Objects = decltype(distinct_ends(std::make_index_sequence<numbering.object_count>{}));
 };
 
 // The object number of a type among the ends of the list; none where no morphism touches it.

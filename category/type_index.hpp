@@ -4,8 +4,8 @@
 // - the position of a type in a list, and the type at a position, each found by one overload
 //   resolution against a class that derives from one tag per member, instead of a walk that
 //   instantiates a comparison with every member;
-// - the union of a list of distinct types with another list, by one lookup for each member of the
-//   other.
+// - the distinct members of a list, by unions of halves, each a lookup for every member of one
+//   half in the other.
 // No address is compared: a compiler that keeps null-pointer checks (as GCC does under
 // -fsanitize=null) cannot compare the addresses of two variables in a constant expression.
 
@@ -117,5 +117,22 @@ template <class... Ds, class... Ms> struct UnionOf<TypeList<Ds...>, TypeList<Ms.
 };
 
 template <class Distinct, class More> using Union = typename UnionOf<Distinct, More>::type;
+
+// The distinct members of the Count members of List from First on, in the order in which they
+// first stand. Halving keeps the depth of instantiation at log2 of the list.
+template <class List, std::size_t First, std::size_t Count> struct DistinctFrom {
+    static constexpr std::size_t half = Count / 2;
+    using type = Union<typename DistinctFrom<List, First, half>::type,
+                       typename DistinctFrom<List, First + half, Count - half>::type>;
+};
+template <class List, std::size_t First> struct DistinctFrom<List, First, 1> {
+    using type = TypeList<At<List, First>>;
+};
+template <class List, std::size_t First> struct DistinctFrom<List, First, 0> {
+    using type = TypeList<>;
+};
+
+// Each member of List once, in the order in which it first stands.
+template <class List> using Distinct = typename DistinctFrom<List, 0, List::size>::type;
 
 } // namespace Tarvelic::detail
