@@ -402,6 +402,82 @@ template <class Morphisms> struct Composites {
         return true;
     }();
 
+    // Every composite is listed and goes from the first's source to the second's target.
+    static constexpr bool well_ended = [] {
+        for (std::size_t p = 0; p < pair_count; ++p) {
+            const std::size_t fg = composite.at[p];
+            if (fg == none || ends.source[fg] != ends.source[pairs.at[p].first] ||
+                ends.target[fg] != ends.target[pairs.at[p].second]) {
+                return false;
+            }
+        }
+        return true;
+    }();
+
+    // Morphisms that give every morphism as a composite of them, chosen in list order: one that
+    // those before it do not give joins them. Each morphism given is composed on the right with
+    // every one chosen, once, so the cost is that of m times the number chosen.
+    static constexpr Array<bool, m> generator = [] {
+        Array<bool, m> chosen{};
+        if (!well_ended) {
+            return chosen;
+        }
+        bool given[m + 1]{};
+        std::size_t queue[m + 1]{};
+        std::size_t queued = 0;
+        std::size_t done = 0;
+        auto give = [&](std::size_t i) {
+            if (!given[i]) {
+                given[i] = true;
+                queue[queued++] = i;
+            }
+        };
+        for (std::size_t g = 0; g < m; ++g) {
+            if (given[g]) {
+                continue;
+            }
+            chosen.at[g] = true;
+            for (std::size_t k = 0; k < done; ++k) {
+                if (ends.target[queue[k]] == ends.source[g]) {
+                    give(table.composite_of(queue[k], g));
+                }
+            }
+            give(g);
+            for (; done < queued; ++done) {
+                const std::size_t r = queue[done];
+                const Range next = ends.out_of(ends.target[r]);
+                for (std::size_t k = next.first; k < next.last; ++k) {
+                    if (chosen.at[ends.out[k]]) {
+                        give(table.composite_of(r, ends.out[k]));
+                    }
+                }
+            }
+        }
+        return chosen;
+    }();
+
+    // The pairs (f, g) whose triples (f, g, h) are walked. Where every composite is listed and
+    // well ended, those with g among the generators decide associativity: the middles g for
+    // which every such triple holds are closed under composition (Light's associativity test),
+    // so they are all morphisms once they hold the generators. Otherwise, every pair.
+    static constexpr std::size_t walked_count = [] {
+        std::size_t count = 0;
+        for (std::size_t p = 0; p < pair_count; ++p) {
+            count += !well_ended || generator.at[pairs.at[p].second] ? 1 : 0;
+        }
+        return count;
+    }();
+    static constexpr Array<std::size_t, walked_count> walked = [] {
+        Array<std::size_t, walked_count> chosen{};
+        std::size_t count = 0;
+        for (std::size_t p = 0; p < pair_count; ++p) {
+            if (!well_ended || generator.at[pairs.at[p].second]) {
+                chosen.at[count++] = p;
+            }
+        }
+        return chosen;
+    }();
+
     // A pair (f, g) starts as many triples as g's target has morphisms out; a block holds as
     // many pairs as keep it within its budget, at least one.
     static constexpr std::size_t pairs_per_block = [] {
@@ -411,7 +487,8 @@ template <class Morphisms> struct Composites {
         }
         return triples_per_block / widest > 0 ? triples_per_block / widest : 1;
     }();
-    static constexpr std::size_t block_count = (pair_count + pairs_per_block - 1) / pairs_per_block;
+    static constexpr std::size_t block_count =
+        (walked_count + pairs_per_block - 1) / pairs_per_block;
 
     // Hands each triple of block b that does not hold, with its verdict, to visit. Where both
     // composites are listed and compose on, the two sides are compared by position here; any
@@ -420,8 +497,9 @@ template <class Morphisms> struct Composites {
     {
         const std::size_t* const c = composite.at;
         const std::size_t last =
-            (b + 1) * pairs_per_block < pair_count ? (b + 1) * pairs_per_block : pair_count;
-        for (std::size_t p = b * pairs_per_block; p < last; ++p) {
+            (b + 1) * pairs_per_block < walked_count ? (b + 1) * pairs_per_block : walked_count;
+        for (std::size_t q = b * pairs_per_block; q < last; ++q) {
+            const std::size_t p = walked.at[q];
             const std::size_t f = pairs.at[p].first;
             const std::size_t g = pairs.at[p].second;
             const std::size_t fg = c[p];

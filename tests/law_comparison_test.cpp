@@ -179,11 +179,58 @@ struct ParallelTable : TableComposition<Entry<ParallelF, ParallelG, ParallelQ>,
 };
 using WrongParallel = TypeList<ParallelQ, ParallelF, ParallelG, ParallelH, ParallelN>;
 
+// Composites with the wrong ends, all listed: f: B -> A, g: A -> C and a loop k on A, with f then
+// g = k and k then g = f. The triples with f or g in the middle hold, as there are none; only
+// (f, k, g) fails, where f then f has no composite. So the middles that hold are not closed under
+// composition, and checking those of a generating set does not suffice.
+template <char Name> struct LoopTable;
+template <char Name> using LoopObject = TableObject<LoopTable<'l'>, Name>;
+using LoopF = Arrow<LoopObject<'b'>, LoopObject<'a'>>;
+using LoopG = Arrow<LoopObject<'a'>, LoopObject<'c'>>;
+using LoopK = Arrow<LoopObject<'a'>, LoopObject<'a'>>;
+template <char Name>
+struct LoopTable : TableComposition<Entry<LoopF, LoopG, LoopK>, Entry<LoopF, LoopK, LoopF>,
+                                    Entry<LoopK, LoopG, LoopF>, Entry<LoopK, LoopK, LoopK>> {
+};
+using WrongLoop = TypeList<LoopF, LoopG, LoopK>;
+
+// One composite with one wrong end, all listed, each side on its own: loops a and c on A and
+// b: B -> A, with b then a = c, which starts at A; and loops a and c on B and b: B -> A, with a
+// then b = c, which ends at B.
+template <class From, class To, char Name> struct Named {
+    using source = From;
+    using target = To;
+};
+template <bool Source> struct SlipTable;
+template <bool Source, char Name> using SlipObject = TableObject<SlipTable<Source>, Name>;
+template <bool Source, char Name>
+using SlipLoop =
+    Named<SlipObject<Source, Source ? 'a' : 'b'>, SlipObject<Source, Source ? 'a' : 'b'>, Name>;
+template <bool Source> using SlipB = Named<SlipObject<Source, 'b'>, SlipObject<Source, 'a'>, 'b'>;
+template <bool Source, class A = SlipLoop<Source, 'a'>, class B = SlipB<Source>,
+          class C = SlipLoop<Source, 'c'>>
+using SlipEntries =
+    std::conditional_t<Source,
+                       TableComposition<Entry<A, A, A>, Entry<A, C, A>, Entry<B, A, C>,
+                                        Entry<B, C, B>, Entry<C, A, C>, Entry<C, C, C>>,
+                       TableComposition<Entry<A, A, A>, Entry<A, B, C>, Entry<A, C, C>,
+                                        Entry<C, A, A>, Entry<C, B, B>, Entry<C, C, C>>>;
+template <bool Source> struct SlipTable : SlipEntries<Source> {
+};
+template <bool Source>
+using Slip = TypeList<SlipLoop<Source, 'a'>, SlipB<Source>, SlipLoop<Source, 'c'>>;
+
 template <class Table, char Name> struct TableObject {
     using composition = Table;
 };
 static_assert(!Tarvelic::composition_is_associative<WrongEnds>());
 static_assert(!Tarvelic::composition_is_associative<WrongParallel>());
+static_assert(Tarvelic::closed_under_composition<WrongLoop>() &&
+              !Tarvelic::composition_is_associative<WrongLoop>());
+static_assert(Tarvelic::closed_under_composition<Slip<true>>() &&
+              !Tarvelic::composition_is_associative<Slip<true>>());
+static_assert(Tarvelic::closed_under_composition<Slip<false>>() &&
+              !Tarvelic::composition_is_associative<Slip<false>>());
 
 std::vector<LawComparison::Row> all_rows()
 {
@@ -214,6 +261,9 @@ std::vector<LawComparison::Row> all_rows()
     add(rows, "Checked arrows", list_laws<TypeList<CheckedArrow<true>, CheckedArrow<false>>>());
     add(rows, "Wrong ends", list_laws<WrongEnds>());
     add(rows, "Wrong ends, parallel", list_laws<WrongParallel>());
+    add(rows, "Wrong ends, all listed", list_laws<WrongLoop>());
+    add(rows, "Wrong source, all listed", list_laws<Slip<true>>());
+    add(rows, "Wrong target, all listed", list_laws<Slip<false>>());
     // e then e is f, which is not listed: its one triple is left to the walk.
     add(rows, "Skew's e alone", list_laws<TypeList<E>>());
 
