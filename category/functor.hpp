@@ -84,25 +84,57 @@ struct FunctorTables {
         return same_type(of_composite, composite_of_images);
     }
 
+    // Every morphism of the source goes to a morphism of the target between the images of its
+    // ends.
+    static constexpr bool maps_all = all_true(maps.at, SourceMorphisms::size);
+
+    // Where both categories compose associatively, with every composite listed and well ended,
+    // and every morphism maps between the images of its ends, F(f then g) = F(f) then F(g) for
+    // the pairs whose second is among the source's generators gives it for every pair: for
+    // g = r then s, F(f then (r then s)) = F((f then r) then s) = (F(f) then F(r)) then F(s)
+    // = F(f) then (F(r) then F(s)) = F(f) then F(r then s). Both sides are then read off the two
+    // composite tables, without a type.
+    static constexpr bool by_generators = [] {
+        if constexpr (Pairs::well_ended && Pairs::associative && maps_all) {
+            return Composites<TargetMorphisms>::well_ended &&
+                   Composites<TargetMorphisms>::associative;
+        } else {
+            return false;
+        }
+    }();
+
     struct Walk {
         bool fails = false;
         std::size_t undecided = 0;
     };
     static constexpr Walk walk = [] {
         Walk result{};
-        for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
-            const Verdict verdict = preserves_at(p);
-            result.fails = result.fails || verdict == Verdict::no;
-            result.undecided += verdict == Verdict::unknown ? 1 : 0;
+        if constexpr (by_generators) {
+            const auto& target = Composites<TargetMorphisms>::table;
+            for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
+                const auto [f, g] = Pairs::pairs.at[p];
+                if (Pairs::generator.at[g] && image.at[Pairs::composite.at[p]] !=
+                                                  target.composite_of(image.at[f], image.at[g])) {
+                    result.fails = true;
+                }
+            }
+        } else {
+            for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
+                const Verdict verdict = preserves_at(p);
+                result.fails = result.fails || verdict == Verdict::no;
+                result.undecided += verdict == Verdict::unknown ? 1 : 0;
+            }
         }
         return result;
     }();
     static constexpr Array<std::size_t, walk.undecided> undecided = [] {
         Array<std::size_t, walk.undecided> pairs{};
-        std::size_t count = 0;
-        for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
-            if (preserves_at(p) == Verdict::unknown) {
-                pairs.at[count++] = p;
+        if constexpr (!by_generators) {
+            std::size_t count = 0;
+            for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
+                if (preserves_at(p) == Verdict::unknown) {
+                    pairs.at[count++] = p;
+                }
             }
         }
         return pairs;
