@@ -380,12 +380,13 @@ template <class Morphisms> struct Composites {
     static constexpr std::size_t pair_count = pair_begin.at[m];
     static constexpr Array<Pair, pair_count> pairs = list_pairs<pair_count>(ends);
 
-    // The rule is asked once for each pair whose ends meet; where the composite is listed.
+    // The rule is asked once for each pair whose ends meet, as TryCompose would, without asking
+    // again whether they do; where the composite is listed.
     template <std::size_t... Ps>
     static constexpr Array<std::size_t, pair_count> compose_pairs(std::index_sequence<Ps...>)
     {
-        return {{position<Morphisms, TryCompose<At<Morphisms, pairs.at[Ps].first>,
-                                                At<Morphisms, pairs.at[Ps].second>>>...,
+        return {{position<Morphisms, RuleComposite<At<Morphisms, pairs.at[Ps].first>,
+                                                   At<Morphisms, pairs.at[Ps].second>>>...,
                  none}};
     }
     static constexpr Array<std::size_t, pair_count> composite =

@@ -35,6 +35,14 @@ template <class Object> struct Identity {
 template <class F, class G> struct NoComposite {
 };
 
+namespace detail {
+
+// The composite by the rule of F's category, for a pair whose ends meet.
+template <class F, class G>
+using RuleComposite = typename F::source::composition::template compose<F, G>;
+
+} // namespace detail
+
 // The composite where the ends meet, else NoComposite<F, G>.
 template <class F, class G> struct BinaryComposeImpl {
     using type = NoComposite<F, G>;
@@ -42,7 +50,7 @@ template <class F, class G> struct BinaryComposeImpl {
 template <class F, class G>
 requires Composable<F, G>
 struct BinaryComposeImpl<F, G> {
-    using type = typename F::source::composition::template compose<F, G>;
+    using type = detail::RuleComposite<F, G>;
 };
 
 // The composite for laws and traces that ask about any pair: NoComposite where the ends do not
