@@ -339,8 +339,8 @@ template <class C, class W> struct ClosedTables {
     }
 };
 
-// curry and uncurry, asked once for each morphism of each hom-set X x A -> B (currying) and
-// X -> B^A (uncurrying), for every three objects X, A, B.
+// The hom-sets X x A -> B and X -> B^A, for every three objects X, A, B, between which curry
+// and uncurry go.
 template <class C, class W> struct CurryHoms {
     using Objects = typename C::objects;
     using Morphisms = typename C::morphisms;
@@ -407,7 +407,8 @@ struct CurryItem {
     std::size_t morphism;
 };
 
-template <class C, class W, bool Curries> struct CurryItems {
+// Every morphism of every hom-set X x A -> B, with its three objects, for curry to be asked of.
+template <class C, class W> struct CurryItems {
     using Homs = CurryHoms<C, W>;
     static constexpr std::size_t n = Homs::n;
     static constexpr std::size_t count = [] {
@@ -415,7 +416,7 @@ template <class C, class W, bool Curries> struct CurryItems {
         for (std::size_t x = 0; x < n; ++x) {
             for (std::size_t a = 0; a < n; ++a) {
                 for (std::size_t b = 0; b < n; ++b) {
-                    items += Homs::template hom_for<Curries>(x, a, b).size();
+                    items += Homs::template hom_for<true>(x, a, b).size();
                 }
             }
         }
@@ -427,7 +428,7 @@ template <class C, class W, bool Curries> struct CurryItems {
         for (std::size_t x = 0; x < n; ++x) {
             for (std::size_t a = 0; a < n; ++a) {
                 for (std::size_t b = 0; b < n; ++b) {
-                    const Range hom = Homs::template hom_for<Curries>(x, a, b);
+                    const Range hom = Homs::template hom_for<true>(x, a, b);
                     for (std::size_t k = hom.first; k < hom.last; ++k) {
                         items.at[i++] = {x, a, b, EndsOf<typename C::morphisms>::table.out[k]};
                     }
@@ -437,14 +438,14 @@ template <class C, class W, bool Curries> struct CurryItems {
         return items;
     }();
 
-    // Each item goes into the other hom-set and comes back to itself: sent holds, for each,
-    // where the one way sends it and where the other way sends that back.
+    // Each item is curried into X -> B^A and uncurried back to itself: sent holds, for each, where
+    // curry sends it and where uncurry sends that back.
     static constexpr bool round_trips(const Array<Pair, count>& sent)
     {
         const auto& ends = EndsOf<typename C::morphisms>::table;
         for (std::size_t i = 0; i < count; ++i) {
             const CurryItem item = list.at[i];
-            const Range other = Homs::template hom_for<!Curries>(item.x, item.a, item.b);
+            const Range other = Homs::template hom_for<false>(item.x, item.a, item.b);
             const std::size_t image = sent.at[i].first;
             const bool inside = image != none && other.first <= ends.out_position[image] &&
                                 ends.out_position[image] < other.last;
@@ -456,11 +457,16 @@ template <class C, class W, bool Curries> struct CurryItems {
     }
 };
 
+// curry and uncurry are inverse bijections where, for every X, A and B, each f: X x A -> B is
+// curried into X -> B^A and uncurried back to f, and the two hom-sets are as large: then curry is
+// one to one into a set as large, so onto, and uncurry is its inverse on all of X -> B^A. Where
+// they differ in size, no two maps between them are inverse bijections. So uncurry is asked only
+// of curry's images, half of what asking both ways would instantiate.
 template <class C, class W> struct CurryTables {
     using Objects = typename C::objects;
     using Morphisms = typename C::morphisms;
-    using Curry = CurryItems<C, W, true>;
-    using Uncurry = CurryItems<C, W, false>;
+    using Homs = CurryHoms<C, W>;
+    using Curry = CurryItems<C, W>;
     template <class M> static constexpr std::size_t index = position<Morphisms, M>;
     template <std::size_t I> using ObjectAt = At<Objects, I>;
 
@@ -470,12 +476,6 @@ template <class C, class W> struct CurryTables {
     template <std::size_t I>
     using Curried = typename W::template curry<CurryX<I>, CurryA<I>, CurryB<I>,
                                                At<Morphisms, Curry::list.at[I].morphism>>;
-    template <std::size_t I> using UncurryX = ObjectAt<Uncurry::list.at[I].x>;
-    template <std::size_t I> using UncurryA = ObjectAt<Uncurry::list.at[I].a>;
-    template <std::size_t I> using UncurryB = ObjectAt<Uncurry::list.at[I].b>;
-    template <std::size_t I>
-    using Uncurried = typename W::template uncurry<UncurryX<I>, UncurryA<I>, UncurryB<I>,
-                                                   At<Morphisms, Uncurry::list.at[I].morphism>>;
 
     template <std::size_t... Is>
     static constexpr Array<Pair, sizeof...(Is)> curry_each(std::index_sequence<Is...>)
@@ -484,17 +484,28 @@ template <class C, class W> struct CurryTables {
                       index<typename W::template uncurry<CurryX<Is>, CurryA<Is>, CurryB<Is>,
                                                          Curried<Is>>>}...}};
     }
-    template <std::size_t... Is>
-    static constexpr Array<Pair, sizeof...(Is)> uncurry_each(std::index_sequence<Is...>)
-    {
-        return {{Pair{index<Uncurried<Is>>,
-                      index<typename W::template curry<UncurryX<Is>, UncurryA<Is>, UncurryB<Is>,
-                                                       Uncurried<Is>>>}...}};
-    }
 
-    static constexpr bool curry_uncurry =
-        Curry::round_trips(curry_each(std::make_index_sequence<Curry::count>{})) &&
-        Uncurry::round_trips(uncurry_each(std::make_index_sequence<Uncurry::count>{}));
+    static constexpr bool homs_as_large = [] {
+        for (std::size_t x = 0; x < Homs::n; ++x) {
+            for (std::size_t a = 0; a < Homs::n; ++a) {
+                for (std::size_t b = 0; b < Homs::n; ++b) {
+                    if (Homs::template hom_for<true>(x, a, b).size() !=
+                        Homs::template hom_for<false>(x, a, b).size()) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }();
+
+    static constexpr bool curry_uncurry = [] {
+        if constexpr (!homs_as_large) {
+            return false;
+        } else {
+            return Curry::round_trips(curry_each(std::make_index_sequence<Curry::count>{}));
+        }
+    }();
 };
 
 // Each property is decided on the tables where the category's morphisms are distinct, and by the
