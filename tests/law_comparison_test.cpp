@@ -60,6 +60,12 @@ using CodiscreteTwice =
 struct CurryToFirst : Families::CodiscreteWitness<Object<0>> {
     template <class X, class A, class B, class F> using curry = Families::Between<X, Object<0>>;
 };
+// A curry that lands on the morphism listed just after X -> B^A, where there is one, and on
+// X -> B^A otherwise; uncurry still brings it back.
+template <int N> struct CurryOnePast : Families::CodiscreteWitness<Object<0>> {
+    template <class X, class A, class B, class F>
+    using curry = Families::Between<X, Object<(B::value + 1 < N ? B::value + 1 : B::value)>>;
+};
 struct ProductIsSecond : Families::CodiscreteWitness<Object<0>> {
     template <class A, class B> using product = B;
 };
@@ -225,6 +231,7 @@ template <class Table, char Name> struct TableObject {
 };
 static_assert(!Tarvelic::composition_is_associative<WrongEnds>());
 static_assert(!Tarvelic::composition_is_associative<WrongParallel>());
+static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<3>, CurryOnePast<3>>::curry_uncurry);
 static_assert(Tarvelic::closed_under_composition<WrongLoop>() &&
               !Tarvelic::composition_is_associative<WrongLoop>());
 static_assert(Tarvelic::closed_under_composition<Slip<true>>() &&
@@ -329,6 +336,7 @@ std::vector<LawComparison::Row> all_rows()
         closed_laws<CodiscreteTwice<3>, Families::CodiscreteWitness<Object<0>>>());
     add(rows, "codiscrete 3, curry to 0", closed_laws<CodiscreteOn<3>, CurryToFirst>());
     add(rows, "codiscrete 3, product B", closed_laws<CodiscreteOn<3>, ProductIsSecond>());
+    add(rows, "codiscrete 3, curry one past", closed_laws<CodiscreteOn<3>, CurryOnePast<3>>());
 
     add(rows, "Z/2", category_laws<Cyclic<2>>());
     add(rows, "Z/6", category_laws<Cyclic<6>>());
