@@ -25,12 +25,12 @@ namespace detail {
 
 template <class List> constexpr bool every_object_names_its_composition = false;
 template <class... Objects>
-constexpr bool
-    every_object_names_its_composition<TypeList<Objects...>> = (CategoryObject<Objects> && ...);
+constexpr bool every_object_names_its_composition<TypeList<Objects...>> =
+    all_of_values({CategoryObject<Objects>...});
 
 template <class List> constexpr bool every_morphism_names_its_ends = false;
 template <class... Ms>
-constexpr bool every_morphism_names_its_ends<TypeList<Ms...>> = (Morphism<Ms> && ...);
+constexpr bool every_morphism_names_its_ends<TypeList<Ms...>> = all_of_values({Morphism<Ms>...});
 
 } // namespace detail
 

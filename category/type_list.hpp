@@ -5,9 +5,44 @@
 // member as a std::type_identity.
 
 #include <cstddef>
+#include <initializer_list>
 #include <type_traits>
 
 namespace Tarvelic {
+
+namespace detail {
+
+// Whether any, or all, of a pack's values hold, and how many: over a list of values rather than a
+// fold expression, which a compiler may nest one level per member and refuse past its limit of
+// nesting (clang's is 256).
+constexpr bool any_of_values(std::initializer_list<bool> values)
+{
+    for (const bool value : values) {
+        if (value) {
+            return true;
+        }
+    }
+    return false;
+}
+constexpr bool all_of_values(std::initializer_list<bool> values)
+{
+    for (const bool value : values) {
+        if (!value) {
+            return false;
+        }
+    }
+    return true;
+}
+constexpr std::size_t count_of_values(std::initializer_list<bool> values)
+{
+    std::size_t count = 0;
+    for (const bool value : values) {
+        count += value ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace detail
 
 template <class... Types> struct TypeList {
     static constexpr std::size_t size = sizeof...(Types);
@@ -15,24 +50,25 @@ template <class... Types> struct TypeList {
 
 template <class List, class Type> constexpr bool contains = false;
 template <class... Types, class Type>
-constexpr bool contains<TypeList<Types...>, Type> = (std::is_same_v<Types, Type> || ...);
+constexpr bool
+    contains<TypeList<Types...>, Type> = detail::any_of_values({std::is_same_v<Types, Type>...});
 
 // How many times Type stands in the list.
 template <class List, class Type> constexpr std::size_t occurrences = 0;
 template <class... Types, class Type>
 constexpr std::size_t occurrences<TypeList<Types...>, Type> =
-    (std::size_t{0} + ... + (std::is_same_v<Types, Type> ? 1 : 0));
+    detail::count_of_values({std::is_same_v<Types, Type>...});
 
 template <class... Types, class Predicate>
 constexpr bool all_of(TypeList<Types...>, [[maybe_unused]] Predicate holds)
 {
-    return (holds(std::type_identity<Types>{}) && ...);
+    return detail::all_of_values({bool{holds(std::type_identity<Types>{})}...});
 }
 
 template <class... Types, class Predicate>
 constexpr std::size_t count_if(TypeList<Types...>, [[maybe_unused]] Predicate holds)
 {
-    return (std::size_t{0} + ... + (holds(std::type_identity<Types>{}) ? 1 : 0));
+    return detail::count_of_values({bool{holds(std::type_identity<Types>{})}...});
 }
 
 namespace detail {
@@ -84,7 +120,8 @@ using Sole = typename detail::SoleImpl<List, Source, Target>::type;
 template <class As, class Bs> constexpr bool same_members = false;
 template <class... As, class... Bs>
 constexpr bool same_members<TypeList<As...>, TypeList<Bs...>> =
-    sizeof...(As) == sizeof...(Bs) &&
-    ((occurrences<TypeList<As...>, As> == occurrences<TypeList<Bs...>, As>)&&...);
+    sizeof...(As) == sizeof...(Bs) && detail::all_of_values(
+                                          {(occurrences<TypeList<As...>, As> ==
+                                            occurrences<TypeList<Bs...>, As>)...});
 
 } // namespace Tarvelic

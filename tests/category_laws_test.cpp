@@ -8,6 +8,7 @@
 #include "category/type_list.hpp"
 
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,27 @@ template <class From, class To> struct Arrow {
     using source = From;
     using target = To;
 };
+
+// Lists longer than a fold expression may nest (clang refuses past 256 levels): the list
+// queries and the concepts that a category asks of its lists still answer.
+template <int K> struct Numbered {
+    static constexpr int value = K;
+    using composition = TableComposition<>;
+};
+template <int... Ks> auto numbered(std::integer_sequence<int, Ks...>) -> TypeList<Numbered<Ks>...>;
+using Long = decltype(numbered(std::make_integer_sequence<int, 300>{}));
+template <int... Ks>
+auto long_arrows(std::integer_sequence<int, Ks...>)
+    -> TypeList<Arrow<Numbered<Ks>, Numbered<Ks + 1>>...>;
+using LongArrows = decltype(long_arrows(std::make_integer_sequence<int, 299>{}));
+static_assert(Tarvelic::ObjectList<Long> && Tarvelic::MorphismList<LongArrows>);
+static_assert(Tarvelic::contains<Long, Numbered<299>> && !Tarvelic::contains<Long, Numbered<300>>);
+static_assert(Tarvelic::occurrences<Long, Numbered<150>> == 1);
+static_assert(Tarvelic::count_if(Long{}, []<class T>(std::type_identity<T>) {
+                  return T::value % 2 == 0;
+              }) == 150);
+static_assert(Tarvelic::same_members<Long, Long> && !Tarvelic::same_members<Long, LongArrows>);
+static_assert(Tarvelic::ends_are_objects<Long, LongArrows>());
 
 // One object and nothing but its identity: cartesian closed, with the object for everything.
 struct Point {
