@@ -6,7 +6,9 @@
 //   target, so that a hom-set is a range and the pairs whose ends meet are found by walking the
 //   out-lists;
 // - the composite of every such pair, computed by the category's own rule once, as the position
-//   where it is listed.
+//   where it is listed;
+// - where every composite is listed with the right ends, a set of generators, so that
+//   associativity is walked only over the triples whose middle is one of them.
 // The tables are exact for a list whose members are distinct morphisms and no NoComposite. A
 // composite that is not listed is known only to be no member; a law meets it only where it
 // compares two such types, and asks the type-level walk (category/reference_laws.hpp) about that
