@@ -62,13 +62,13 @@ constexpr std::size_t occurrences<TypeList<Types...>, Type> =
 template <class... Types, class Predicate>
 constexpr bool all_of(TypeList<Types...>, [[maybe_unused]] Predicate holds)
 {
-    return detail::all_of_values({bool{holds(std::type_identity<Types>{})}...});
+    return detail::all_of_values({static_cast<bool>(holds(std::type_identity<Types>{}))...});
 }
 
 template <class... Types, class Predicate>
 constexpr std::size_t count_if(TypeList<Types...>, [[maybe_unused]] Predicate holds)
 {
-    return detail::count_of_values({bool{holds(std::type_identity<Types>{})}...});
+    return detail::count_of_values({static_cast<bool>(holds(std::type_identity<Types>{}))...});
 }
 
 namespace detail {
