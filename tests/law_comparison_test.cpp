@@ -66,6 +66,11 @@ template <int N> struct CurryOnePast : Families::CodiscreteWitness<Object<0>> {
     template <class X, class A, class B, class F>
     using curry = Families::Between<X, Object<(B::value + 1 < N ? B::value + 1 : B::value)>>;
 };
+// A second projection that starts at the other object of two: no mediating morphism composes
+// with it, so no exponential is universal.
+struct SecondFromTheOther : Families::CodiscreteWitness<Object<0>> {
+    template <class A, class B> using second = Families::Between<Object<1 - A::value>, B>;
+};
 struct ProductIsSecond : Families::CodiscreteWitness<Object<0>> {
     template <class A, class B> using product = B;
 };
@@ -232,6 +237,7 @@ template <class Table, char Name> struct TableObject {
 static_assert(!Tarvelic::composition_is_associative<WrongEnds>());
 static_assert(!Tarvelic::composition_is_associative<WrongParallel>());
 static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<3>, CurryOnePast<3>>::curry_uncurry);
+static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<2>, SecondFromTheOther>::exponentials);
 static_assert(Tarvelic::closed_under_composition<WrongLoop>() &&
               !Tarvelic::composition_is_associative<WrongLoop>());
 static_assert(Tarvelic::closed_under_composition<Slip<true>>() &&
@@ -337,6 +343,8 @@ std::vector<LawComparison::Row> all_rows()
     add(rows, "codiscrete 3, curry to 0", closed_laws<CodiscreteOn<3>, CurryToFirst>());
     add(rows, "codiscrete 3, product B", closed_laws<CodiscreteOn<3>, ProductIsSecond>());
     add(rows, "codiscrete 3, curry one past", closed_laws<CodiscreteOn<3>, CurryOnePast<3>>());
+    add(rows, "codiscrete 2, second from the other object",
+        closed_laws<CodiscreteOn<2>, SecondFromTheOther>());
 
     add(rows, "Z/2", category_laws<Cyclic<2>>());
     add(rows, "Z/6", category_laws<Cyclic<6>>());
