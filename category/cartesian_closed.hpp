@@ -470,19 +470,26 @@ template <class C, class W> struct CurryTables {
     template <class M> static constexpr std::size_t index = position<Morphisms, M>;
     template <std::size_t I> using ObjectAt = At<Objects, I>;
 
-    template <std::size_t I> using CurryX = ObjectAt<Curry::list.at[I].x>;
-    template <std::size_t I> using CurryA = ObjectAt<Curry::list.at[I].a>;
-    template <std::size_t I> using CurryB = ObjectAt<Curry::list.at[I].b>;
-    template <std::size_t I>
-    using Curried = typename W::template curry<CurryX<I>, CurryA<I>, CurryB<I>,
-                                               At<Morphisms, Curry::list.at[I].morphism>>;
+    // What curry makes of f: X x A -> B, and what uncurry makes of that, as one list, so that each
+    // of the item's numbers is read from the table once: for clang, reading an element of a
+    // constant array is the costly part of a template argument.
+    template <std::size_t X, std::size_t A, std::size_t B, std::size_t F,
+              class Curried = typename W::template curry<ObjectAt<X>, ObjectAt<A>, ObjectAt<B>,
+                                                         At<Morphisms, F>>>
+    using Sent =
+        TypeList<Curried,
+                 typename W::template uncurry<ObjectAt<X>, ObjectAt<A>, ObjectAt<B>, Curried>>;
+
+    template <class Curried, class Back> static constexpr Pair positions(TypeList<Curried, Back>)
+    {
+        return {index<Curried>, index<Back>};
+    }
 
     template <std::size_t... Is>
     static constexpr Array<Pair, sizeof...(Is)> curry_each(std::index_sequence<Is...>)
     {
-        return {{Pair{index<Curried<Is>>,
-                      index<typename W::template uncurry<CurryX<Is>, CurryA<Is>, CurryB<Is>,
-                                                         Curried<Is>>>}...}};
+        return {{positions(Sent<Curry::list.at[Is].x, Curry::list.at[Is].a, Curry::list.at[Is].b,
+                                Curry::list.at[Is].morphism>{})...}};
     }
 
     static constexpr bool homs_as_large = [] {
