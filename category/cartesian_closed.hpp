@@ -569,18 +569,15 @@ template <class C, class W> struct ClosedVerdicts {
     // The verdicts of all pairs A, B, A-major, for each property.
     template <std::size_t... Is> static constexpr bool all_products(std::index_sequence<Is...>)
     {
-        const bool hold[] = {is_product<At<Objects, Is / n>, At<Objects, Is % n>>()..., true};
-        return all_true(hold, sizeof...(Is));
+        return all_of_values({is_product<At<Objects, Is / n>, At<Objects, Is % n>>()...});
     }
     template <std::size_t... Is> static constexpr bool all_evaluations(std::index_sequence<Is...>)
     {
-        const bool hold[] = {has_evaluation<At<Objects, Is / n>, At<Objects, Is % n>>()..., true};
-        return all_true(hold, sizeof...(Is));
+        return all_of_values({has_evaluation<At<Objects, Is / n>, At<Objects, Is % n>>()...});
     }
     template <std::size_t... Is> static constexpr bool all_exponentials(std::index_sequence<Is...>)
     {
-        const bool hold[] = {is_exponential<At<Objects, Is / n>, At<Objects, Is % n>>()..., true};
-        return all_true(hold, sizeof...(Is));
+        return all_of_values({is_exponential<At<Objects, Is / n>, At<Objects, Is % n>>()...});
     }
 };
 

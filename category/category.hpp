@@ -88,11 +88,9 @@ template <class Morphisms> constexpr bool morphisms_are_distinct()
 template <class Morphisms> constexpr bool identities_are_neutral()
 {
     return []<class... Fs>(TypeList<Fs...>) {
-        const bool neutral[] = {
-            (std::is_same_v<TryCompose<Identity<typename Fs::source>, Fs>, Fs> &&
-             std::is_same_v<TryCompose<Fs, Identity<typename Fs::target>>, Fs>)...,
-            true};
-        return detail::all_true(neutral, sizeof...(Fs));
+        return detail::all_of_values(
+            {(std::is_same_v<TryCompose<Identity<typename Fs::source>, Fs>, Fs> &&
+              std::is_same_v<TryCompose<Fs, Identity<typename Fs::target>>, Fs>)...});
     }(Morphisms{});
 }
 

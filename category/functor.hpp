@@ -142,11 +142,9 @@ struct FunctorTables {
 
     template <std::size_t... Us> static constexpr bool undecided_hold(std::index_sequence<Us...>)
     {
-        const bool hold[] = {Reference::template preserves_composition<
-                                 At<SourceMorphisms, Pairs::pairs.at[undecided.at[Us]].first>,
-                                 At<SourceMorphisms, Pairs::pairs.at[undecided.at[Us]].second>>...,
-                             true};
-        return all_true(hold, sizeof...(Us));
+        return all_of_values({Reference::template preserves_composition<
+            At<SourceMorphisms, Pairs::pairs.at[undecided.at[Us]].first>,
+            At<SourceMorphisms, Pairs::pairs.at[undecided.at[Us]].second>>...});
     }
 
     static constexpr bool preserves_all_compositions = [] {
@@ -183,8 +181,7 @@ struct Functor {
     // Every morphism of the source goes to a morphism of the target between the images of its
     // ends.
     static constexpr bool maps_morphisms = []<class... Ms>(TypeList<Ms...>) {
-        const bool maps[] = {maps_morphism<Ms>..., true};
-        return detail::all_true(maps, sizeof...(Ms));
+        return detail::all_of_values({maps_morphism<Ms>...});
     }(typename Source::morphisms{});
 
     // F(id_A) is the identity of the target category on F(A), for every object A.

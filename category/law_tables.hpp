@@ -258,8 +258,7 @@ inline constexpr bool tabled<TypeList<Ms...>> = [] {
     if constexpr (!listed_once<TypeList<Ms...>>) {
         return false;
     } else {
-        const bool morphisms[] = {(Morphism<Ms> && !is_no_composite<Ms>)..., true};
-        return all_true(morphisms, sizeof...(Ms));
+        return all_of_values({(Morphism<Ms> && !is_no_composite<Ms>)...});
     }
 }();
 
@@ -565,11 +564,10 @@ template <class Morphisms> struct Composites {
     template <std::size_t B, std::size_t... Us>
     static constexpr bool undecided_hold(std::index_sequence<Us...>)
     {
-        const bool hold[] = {reference::associative_at<At<Morphisms, undecided<B>.at[Us].f>,
-                                                       At<Morphisms, undecided<B>.at[Us].g>,
-                                                       At<Morphisms, undecided<B>.at[Us].h>>()...,
-                             true};
-        return all_true(hold, sizeof...(Us));
+        return all_of_values(
+            {reference::associative_at<At<Morphisms, undecided<B>.at[Us].f>,
+                                       At<Morphisms, undecided<B>.at[Us].g>,
+                                       At<Morphisms, undecided<B>.at[Us].h>>()...});
     }
     template <std::size_t B> static constexpr bool block_holds()
     {
@@ -581,8 +579,7 @@ template <class Morphisms> struct Composites {
     }
     template <std::size_t... Bs> static constexpr bool blocks_hold(std::index_sequence<Bs...>)
     {
-        const bool hold[] = {block_holds<Bs>()..., true};
-        return all_true(hold, sizeof...(Bs));
+        return all_of_values({block_holds<Bs>()...});
     }
     static constexpr bool associative = blocks_hold(std::make_index_sequence<block_count>{});
 };
