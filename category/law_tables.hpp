@@ -85,17 +85,9 @@ template <std::size_t M> struct EndTable {
     }
 };
 
-// The ends of each morphism as object numbers, grouped into out-lists.
-template <std::size_t M>
-constexpr EndTable<M> number_ends(std::size_t object_count, const std::size_t (&sources)[M + 1],
-                                  const std::size_t (&targets)[M + 1])
+// The table whose ends are numbered, with its out-lists grouped.
+template <std::size_t M> constexpr EndTable<M> with_out_lists(EndTable<M> table)
 {
-    EndTable<M> table{};
-    table.object_count = object_count;
-    for (std::size_t i = 0; i < M; ++i) {
-        table.source[i] = sources[i];
-        table.target[i] = targets[i];
-    }
     // Two stable counting sorts, by target and then by source, give the out-lists.
     std::size_t by_target[M + 1]{};
     std::size_t next[2 * M + 2]{};
@@ -173,54 +165,46 @@ template <class... Ms> struct EndsOf<TypeList<Ms...>> {
         return {{key_of<At<Ends, other_at.at[Os]>>()..., none}};
     }
 
-    // The key of every end, in order, and the number of each key: the ends are numbered in the
-    // order in which they first stand, source and target of the first morphism, then the next.
-    struct Numbering {
-        std::size_t object_count = 0;
-        // Keys run below m, for the identities, and below 3m for the other ends.
-        std::size_t number_of_key[3 * m + 1]{};
-        std::size_t source[m + 1]{};
-        std::size_t target[m + 1]{};
-    };
-    static constexpr Numbering numbering = [] {
-        Numbering n{};
+    // The ends are numbered by their keys, in the order in which they first stand: source and
+    // target of the first morphism, then the next.
+    static constexpr EndTable<m> table = [] {
+        EndTable<m> numbered{};
         std::size_t key[2 * m + 1]{};
         const Array<std::size_t, others> other_key = other_keys(std::make_index_sequence<others>{});
         for (std::size_t k = 0, o = 0; k < 2 * m; ++k) {
             key[k] = identity_at.at[k] != none ? identity_at.at[k] : other_key.at[o++];
         }
+        // Keys run below m, for the identities, and below 3m for the other ends.
+        std::size_t number_of_key[3 * m + 1]{};
         for (std::size_t k = 0; k <= 3 * m; ++k) {
-            n.number_of_key[k] = none;
+            number_of_key[k] = none;
         }
-        auto number = [&n](std::size_t key) {
-            if (n.number_of_key[key] == none) {
-                n.number_of_key[key] = n.object_count++;
+        auto number = [&](std::size_t key) {
+            if (number_of_key[key] == none) {
+                number_of_key[key] = numbered.object_count++;
             }
-            return n.number_of_key[key];
+            return number_of_key[key];
         };
         for (std::size_t i = 0; i < m; ++i) {
-            n.source[i] = number(key[i]);
-            n.target[i] = number(key[m + i]);
+            numbered.source[i] = number(key[i]);
+            numbered.target[i] = number(key[m + i]);
         }
-        return n;
+        return with_out_lists(numbered);
     }();
-
-    static constexpr EndTable<m> table =
-        number_ends<m>(numbering.object_count, numbering.source, numbering.target);
 
     // The distinct ends, each where its number says, for the lookup of an object's number.
     static constexpr Array<std::size_t, 2 * m> first_end = [] {
         Array<std::size_t, 2 * m> first{};
         for (std::size_t i = m; i-- > 0;) {
-            first.at[numbering.target[i]] = m + i;
-            first.at[numbering.source[i]] = i;
+            first.at[table.target[i]] = m + i;
+            first.at[table.source[i]] = i;
         }
         return first;
     }();
     template <std::size_t... Xs>
     static auto distinct_ends(std::index_sequence<Xs...>)
         -> TypeList<At<Ends, first_end.at[Xs]>...>;
-    using Objects = decltype(distinct_ends(std::make_index_sequence<numbering.object_count>{}));
+    using Objects = decltype(distinct_ends(std::make_index_sequence<table.object_count>{}));
 };
 
 // The object number of a type among the ends of the list; none where no morphism touches it.
