@@ -56,6 +56,11 @@ template <class From, class To> struct Arrow {
     using source = From;
     using target = To;
 };
+// A second arrow between the same two objects, told apart by its name.
+template <class From, class To, char Name> struct Named {
+    using source = From;
+    using target = To;
+};
 
 // Lists longer than a fold expression may nest (clang refuses past 256 levels): the list
 // queries and the concepts that a category asks of its lists still answer.
@@ -283,10 +288,7 @@ static_assert(!Unclosed::valid);
 // (e then e) then e = f then e = f differs from e then (e then e) = e then f = e.
 struct Skewed;
 using E = Arrow<Skewed, Skewed>;
-struct F {
-    using source = Skewed;
-    using target = Skewed;
-};
+using F = Named<Skewed, Skewed, 'f'>;
 struct Skewed {
     using composition =
         TableComposition<Entry<E, E, F>, Entry<E, F, E>, Entry<F, E, F>, Entry<F, F, F>>;
@@ -398,10 +400,7 @@ static_assert(!RightOnlyCategory::valid);
 // Associative wherever it is defined, but a then a is b, which is not listed: not closed.
 struct Loop;
 using A = Arrow<Loop, Loop>;
-struct B {
-    using source = Loop;
-    using target = Loop;
-};
+using B = Named<Loop, Loop, 'b'>;
 struct Loop {
     using composition =
         TableComposition<Entry<A, A, B>, Entry<A, B, B>, Entry<B, A, B>, Entry<B, B, B>>;

@@ -208,10 +208,6 @@ using WrongLoop = TypeList<LoopF, LoopG, LoopK>;
 // One composite with one wrong end, all listed, each side on its own: loops a and c on A and
 // b: B -> A, with b then a = c, which starts at A; and loops a and c on B and b: B -> A, with a
 // then b = c, which ends at B.
-template <class From, class To, char Name> struct Named {
-    using source = From;
-    using target = To;
-};
 template <bool Source> struct SlipTable;
 template <bool Source, char Name> using SlipObject = TableObject<SlipTable<Source>, Name>;
 template <bool Source, char Name>
