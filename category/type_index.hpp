@@ -1,9 +1,8 @@
 #pragma once
 
 // Types as numbers, so that the laws can be decided on tables inside constant evaluation:
-// - the position of a type in a list, and the type at a position, each found by one overload
-//   resolution against a class that derives from one tag per member, instead of a walk that
-//   instantiates a comparison with every member;
+// - the position of a type in a list, found by one overload resolution against the list's index
+//   (type_list.hpp), instead of a walk that instantiates a comparison with every member;
 // - the distinct members of a list, by unions of halves, each a lookup for every member of one
 //   half in the other.
 // No address is compared: a compiler that keeps null-pointer checks (as GCC does under
@@ -20,17 +19,6 @@ namespace Tarvelic::detail {
 // Where a position is asked for and there is none.
 inline constexpr std::size_t none = static_cast<std::size_t>(-1);
 
-template <class T, std::size_t I> struct IndexTag {
-};
-
-template <class List, class Positions> struct IndexOver;
-template <class... Ts, std::size_t... Is>
-struct IndexOver<TypeList<Ts...>, std::index_sequence<Is...>> : IndexTag<Ts, Is>... {
-};
-
-// A member listed twice gives two distinct tags, so the index is well formed for any list.
-template <class List> using IndexOf = IndexOver<List, std::make_index_sequence<List::size>>;
-
 template <class T, std::size_t I> constexpr std::size_t position_from(const IndexTag<T, I>*)
 {
     return I;
@@ -45,16 +33,6 @@ template <class T> constexpr std::size_t position_from(const void*)
 template <class List, class T>
 inline constexpr std::size_t
     position = position_from<T>(static_cast<const IndexOf<List>*>(nullptr));
-
-template <std::size_t I, class T> std::type_identity<T> type_from(const IndexTag<T, I>*);
-
-// A class, so that the compiler resolves each position once and then finds it by name.
-template <class List, std::size_t I> struct TypeAt {
-    using type = typename decltype(type_from<I>(static_cast<const IndexOf<List>*>(nullptr)))::type;
-};
-
-// The member of List at position I.
-template <class List, std::size_t I> using At = typename TypeAt<List, I>::type;
 
 template <class List> struct Positions;
 template <class... Ts> struct Positions<TypeList<Ts...>> {

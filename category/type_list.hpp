@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 namespace Tarvelic {
 
@@ -73,20 +74,58 @@ constexpr std::size_t count_if(TypeList<Types...>, [[maybe_unused]] Predicate ho
 
 namespace detail {
 
-template <class... Lists> struct ConcatImpl {
+// The index of a list: a class that derives from one tag per member, numbered by position. A
+// member listed twice gives two distinct tags, so the index is well formed for any list.
+template <class T, std::size_t I> struct IndexTag {
+};
+template <class List, class Positions> struct IndexOver;
+template <class... Ts, std::size_t... Is>
+struct IndexOver<TypeList<Ts...>, std::index_sequence<Is...>> : IndexTag<Ts, Is>... {
+};
+template <class List> using IndexOf = IndexOver<List, std::make_index_sequence<List::size>>;
+
+template <std::size_t I, class T> std::type_identity<T> type_from(const IndexTag<T, I>*);
+
+// The member at a position, found by one overload resolution against the index; a class, so
+// that the compiler resolves each position once and then finds it by name.
+template <class List, std::size_t I> struct TypeAt {
+    using type = typename decltype(type_from<I>(static_cast<const IndexOf<List>*>(nullptr)))::type;
+};
+template <class List, std::size_t I> using At = typename TypeAt<List, I>::type;
+
+template <class T> constexpr bool is_type_list = false;
+template <class... Types> constexpr bool is_type_list<TypeList<Types...>> = true;
+
+template <class A, class B> struct JoinOf;
+template <class... As, class... Bs> struct JoinOf<TypeList<As...>, TypeList<Bs...>> {
+    using type = TypeList<As..., Bs...>;
+};
+
+// The Count lists of Lists from First on, joined: by halves, so that the depth of instantiation
+// is log2 of the number of lists, and each member is copied once for each level.
+template <class Lists, std::size_t First, std::size_t Count> struct ConcatRange {
+    static constexpr std::size_t half = Count / 2;
+    using type =
+        typename JoinOf<typename ConcatRange<Lists, First, half>::type,
+                        typename ConcatRange<Lists, First + half, Count - half>::type>::type;
+};
+template <class Lists, std::size_t First> struct ConcatRange<Lists, First, 1> {
+    using type = At<Lists, First>;
+};
+template <class Lists, std::size_t First> struct ConcatRange<Lists, First, 0> {
     using type = TypeList<>;
-};
-template <class... Types> struct ConcatImpl<TypeList<Types...>> {
-    using type = TypeList<Types...>;
-};
-template <class... As, class... Bs, class... Rest>
-struct ConcatImpl<TypeList<As...>, TypeList<Bs...>, Rest...> {
-    using type = typename ConcatImpl<TypeList<As..., Bs...>, Rest...>::type;
 };
 
 } // namespace detail
 
-template <class... Lists> using Concat = typename detail::ConcatImpl<Lists...>::type;
+// Every argument is a TypeList.
+template <class... Lists>
+concept TypeLists = detail::all_of_values({detail::is_type_list<Lists>...});
+
+// The members of all the lists, in order.
+template <class... Lists>
+requires TypeLists<Lists...>
+using Concat = typename detail::ConcatRange<TypeList<Lists...>, 0, sizeof...(Lists)>::type;
 
 // The members for which `Predicate` holds, in order. The predicate must be a lambda without
 // captures, so that the filter can call it in a constant expression.

@@ -83,6 +83,26 @@ static_assert(Tarvelic::count_if(Long{}, []<class T>(std::type_identity<T>) {
 static_assert(Tarvelic::same_members<Long, Long> && !Tarvelic::same_members<Long, LongArrows>);
 static_assert(Tarvelic::ends_are_objects<Long, LongArrows>());
 
+// Joining and filtering keep the order, whatever the number of lists: more lists than the
+// compilers' depth of template instantiation (900 for GCC) still join.
+template <int... Ks>
+auto one_list_each(std::integer_sequence<int, Ks...>)
+    -> Tarvelic::Concat<TypeList<Numbered<Ks>>...>;
+using Joined = decltype(one_list_each(std::make_integer_sequence<int, 2000>{}));
+static_assert(Joined::size == 2000 &&
+              std::is_same_v<Tarvelic::detail::At<Joined, 0>, Numbered<0>> &&
+              std::is_same_v<Tarvelic::detail::At<Joined, 1234>, Numbered<1234>> &&
+              std::is_same_v<Tarvelic::detail::At<Joined, 1999>, Numbered<1999>>);
+static_assert(std::is_same_v<Tarvelic::Concat<>, TypeList<>> &&
+              std::is_same_v<Tarvelic::Concat<TypeList<>, TypeList<Numbered<1>, Numbered<2>>,
+                                              TypeList<>, TypeList<Numbered<1>>>,
+                             TypeList<Numbered<1>, Numbered<2>, Numbered<1>>>);
+using Evens = decltype(Tarvelic::filter(
+    Joined{}, []<class T>(std::type_identity<T>) { return T::value % 2 == 0; }));
+static_assert(Evens::size == 1000 && std::is_same_v<Tarvelic::detail::At<Evens, 0>, Numbered<0>> &&
+              std::is_same_v<Tarvelic::detail::At<Evens, 617>, Numbered<1234>> &&
+              std::is_same_v<Tarvelic::detail::At<Evens, 999>, Numbered<1998>>);
+
 // One object and nothing but its identity: cartesian closed, with the object for everything.
 struct Point {
     using composition = TableComposition<>;
