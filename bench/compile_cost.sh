@@ -3,7 +3,8 @@
 # each compiler, compiles the checks with the category library (typed) and the same laws on plain
 # numbers (plain, the reference), and prints the time and peak memory of each and the ratio of
 # typed to plain time; then how the typed time grows against the number of composable triples.
-# Usage: bench/compile_cost.sh [COMPILER...]   (default: g++ clang++; needs /usr/bin/time)
+# Usage: [REPEATS=N] bench/compile_cost.sh [COMPILER...]
+#   (default: g++ clang++, each source compiled 3 times; needs /usr/bin/time)
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$bench")
@@ -11,6 +12,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 compilers=("$@")
 [ "${#compilers[@]}" -gt 0 ] || compilers=(g++ clang++)
+repeats=${REPEATS:-3}
+if ! [[ "$repeats" =~ ^[1-9][0-9]*$ ]]; then
+    echo "compile_cost.sh: REPEATS must be a positive number, not '$repeats'" >&2
+    exit 2
+fi
 if [ ! -x /usr/bin/time ]; then
     echo "compile_cost.sh: needs /usr/bin/time (Debian: time)" >&2
     exit 2
@@ -21,18 +27,24 @@ cases=("codiscrete 2" "codiscrete 4" "codiscrete 6" "codiscrete 8" "codiscrete 1
     "cyclic 8 4" "cyclic 16 8" "cyclic 32 16" "cyclic 64 32" "cyclic 128 64"
     "chain 4" "chain 8" "chain 16" "boolean 2" "boolean 3" "boolean 4" "pentagon" "diamond")
 
-# Seconds and peak megabytes of compiling SOURCE with COMPILER; a refused source stops the run,
-# since its verdicts are not the ones the family must get.
+# Seconds (user and system, the least of REPEATS compilations) and peak megabytes (the largest)
+# of compiling SOURCE with COMPILER; a refused source stops the run, since its verdicts are not
+# the ones the family must get.
 measure() { # COMPILER SOURCE
-    if ! /usr/bin/time -f '%e %M' -o "$work/time" "$1" -std=c++20 -c -o /dev/null \
-        -I"$root" "$2" 2>"$work/errors"; then
-        echo "compile_cost.sh: $1 refused $2:" >&2
-        head -20 "$work/errors" >&2
-        exit 1
-    fi
-    local seconds kilobytes
-    read -r seconds kilobytes <"$work/time"
-    echo "$seconds $((kilobytes / 1024))"
+    local best="" most=0 run user system kilobytes
+    for ((run = 0; run < repeats; ++run)); do
+        if ! /usr/bin/time -f '%U %S %M' -o "$work/time" "$1" -std=c++20 -c -o /dev/null \
+            -I"$root" "$2" 2>"$work/errors"; then
+            echo "compile_cost.sh: $1 refused $2:" >&2
+            head -20 "$work/errors" >&2
+            exit 1
+        fi
+        read -r user system kilobytes <"$work/time"
+        best=$(awk -v b="$best" -v u="$user" -v s="$system" \
+            'BEGIN { t = u + s; if (b != "" && b < t) t = b; printf "%.2f", t }')
+        [ "$kilobytes" -le "$most" ] || most=$kilobytes
+    done
+    echo "$best $((most / 1024))"
 }
 
 # The cost of the headers alone, subtracted where growth is measured.
@@ -71,27 +83,50 @@ for sample in "${cases[@]}"; do
     echo "$row"
 done
 
-# Growth from one size to the next: the exponent e in (typed time less the headers' time) ~
-# triples^e. At most 1 is no worse than the number of composable triples.
+# Growth: the exponent e in (typed time less the headers' time) ~ triples^e, from one size to the
+# next, and over each family from its first size whose time is clear of the headers' by 0.1 s (a
+# step between two sizes that both cost little more than the headers is mostly timer noise). At
+# most 1 is no worse than the number of composable triples.
+exponent() { # SECONDS1 SECONDS2 HEADERS TRIPLES1 TRIPLES2
+    awk -v t1="$1" -v t2="$2" -v b="$3" -v n1="$4" -v n2="$5" \
+        'BEGIN { a = t1 - b; z = t2 - b; if (a < 0.05) a = 0.05; if (z < 0.05) z = 0.05;
+                 printf "%.2f", log(z / a) / log(n2 / n1) }'
+}
 echo
 echo "Growth against composable triples, typed time less the headers' (${compilers[*]}):"
 for family in codiscrete cyclic; do
     previous=""
+    declare -A first=()
     for sample in "${cases[@]}"; do
         [ "${sample%% *}" = "$family" ] || continue
-        triples=${triples_of[$sample]}
         if [ -n "$previous" ]; then
-            line="  $previous_sample -> $sample:"
+            line="  $previous -> $sample:"
             for compiler in "${compilers[@]}"; do
-                line+=$(awk -v t1="${typed_seconds["$previous_sample $compiler"]}" \
-                    -v t2="${typed_seconds["$sample $compiler"]}" -v b="${base_seconds[$compiler]}" \
-                    -v n1="$previous" -v n2="$triples" -v c="$compiler" \
-                    'BEGIN { a = t1 - b; z = t2 - b; if (a < 0.05) a = 0.05; if (z < 0.05) z = 0.05;
-                             printf " %s %.2f", c, log(z / a) / log(n2 / n1) }')
+                line+=" $compiler $(exponent "${typed_seconds["$previous $compiler"]}" \
+                    "${typed_seconds["$sample $compiler"]}" "${base_seconds[$compiler]}" \
+                    "${triples_of[$previous]}" "${triples_of[$sample]}")"
             done
             echo "$line"
         fi
-        previous=$triples
-        previous_sample=$sample
+        for compiler in "${compilers[@]}"; do
+            if [ -z "${first[$compiler]:-}" ] && awk -v t="${typed_seconds["$sample $compiler"]}" \
+                -v b="${base_seconds[$compiler]}" 'BEGIN { exit !(t - b >= 0.1) }'; then
+                first[$compiler]=$sample
+            fi
+        done
+        previous=$sample
     done
+    line="  $family as a whole:"
+    for compiler in "${compilers[@]}"; do
+        from=${first[$compiler]:-$previous}
+        if [ "$from" = "$previous" ]; then
+            line+=" $compiler (too little above the headers to tell)"
+        else
+            line+=" $compiler $from -> $previous $(exponent "${typed_seconds["$from $compiler"]}" \
+                "${typed_seconds["$previous $compiler"]}" "${base_seconds[$compiler]}" \
+                "${triples_of[$from]}" "${triples_of[$previous]}")"
+        fi
+    done
+    echo "$line"
+    unset first
 done
