@@ -2,7 +2,8 @@
 
 // Finite lists of types: the objects of a finite category, its morphisms and its hom-sets. The
 // laws are checked by walking such lists with a predicate, a generic lambda that is handed each
-// member as a std::type_identity.
+// member as a std::type_identity. Lists are joined by halves, through the member at a position,
+// so that neither the number of lists nor their length nests instantiations one level a member.
 
 #include <cstddef>
 #include <initializer_list>
