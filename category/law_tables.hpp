@@ -401,8 +401,10 @@ template <class Morphisms> struct Composites {
     }();
 
     // Morphisms that give every morphism as a composite of them, chosen in list order: one that
-    // those before it do not give joins them. Each morphism given is composed on the right with
-    // every one chosen, once, so the cost is that of m times the number chosen.
+    // those before it do not give joins them. The given morphisms are kept in a list for each
+    // object they end at, so that a new generator meets only those it composes with: each
+    // composable pair is composed at most twice, and the cost is that of the pairs, not of m
+    // times the number chosen (all m, in a category with few composites).
     static constexpr Array<bool, m> generator = [] {
         Array<bool, m> chosen{};
         if (!well_ended) {
@@ -410,12 +412,20 @@ template <class Morphisms> struct Composites {
         }
         bool given[m + 1]{};
         std::size_t queue[m + 1]{};
+        // The given morphisms that end at x: ending_at[x], then next_ending[i] from each i.
+        std::size_t ending_at[2 * m + 1]{};
+        std::size_t next_ending[m + 1]{};
+        for (std::size_t x = 0; x < ends.object_count; ++x) {
+            ending_at[x] = none;
+        }
         std::size_t queued = 0;
         std::size_t done = 0;
         auto give = [&](std::size_t i) {
             if (!given[i]) {
                 given[i] = true;
                 queue[queued++] = i;
+                next_ending[i] = ending_at[ends.target[i]];
+                ending_at[ends.target[i]] = i;
             }
         };
         for (std::size_t g = 0; g < m; ++g) {
@@ -423,10 +433,9 @@ template <class Morphisms> struct Composites {
                 continue;
             }
             chosen.at[g] = true;
-            for (std::size_t k = 0; k < done; ++k) {
-                if (ends.target[queue[k]] == ends.source[g]) {
-                    give(table.composite_of(queue[k], g));
-                }
+            // Those not yet done meet g again below; giving is idempotent.
+            for (std::size_t f = ending_at[ends.source[g]]; f != none; f = next_ending[f]) {
+                give(table.composite_of(f, g));
             }
             give(g);
             for (; done < queued; ++done) {
