@@ -46,11 +46,13 @@ template <class List>
 concept MorphismList = detail::every_morphism_names_its_ends<List>;
 
 // Every morphism goes from an object of the category to an object of the category.
+// Each end is looked up in the objects' index rather than compared with every object.
 template <class Objects, class Morphisms> constexpr bool ends_are_objects()
 {
-    return all_of(Morphisms{}, []<class M>(std::type_identity<M>) {
-        return contains<Objects, typename M::source> && contains<Objects, typename M::target>;
-    });
+    return []<class... Ms>(TypeList<Ms...>) {
+        return detail::all_of_values({(detail::member_of<Objects, typename Ms::source>() &&
+                                       detail::member_of<Objects, typename Ms::target>())...});
+    }(Morphisms{});
 }
 
 // A member may state what makes it well formed, as `valid`; every such one must be. An object
