@@ -87,11 +87,19 @@ template <class List> using IndexOf = IndexOver<List, std::make_index_sequence<L
 
 template <std::size_t I, class T> std::type_identity<T> type_from(const IndexTag<T, I>*);
 
-// The member at a position, found by one overload resolution against the index; a class, so
-// that the compiler resolves each position once and then finds it by name.
+// The member at a position: by the compiler's own pack indexing where it has one, which takes
+// no walk of the members; else by one overload resolution against the index. A class, so that
+// the compiler resolves each position once and then finds it by name.
 template <class List, std::size_t I> struct TypeAt {
     using type = typename decltype(type_from<I>(static_cast<const IndexOf<List>*>(nullptr)))::type;
 };
+#if defined(__has_builtin)
+#if __has_builtin(__type_pack_element)
+template <class... Ts, std::size_t I> struct TypeAt<TypeList<Ts...>, I> {
+    using type = __type_pack_element<I, Ts...>;
+};
+#endif
+#endif
 template <class List, std::size_t I> using At = typename TypeAt<List, I>::type;
 
 template <class T> constexpr bool is_type_list = false;
