@@ -46,26 +46,45 @@ template <class List>
 concept MorphismList = detail::every_morphism_names_its_ends<List>;
 
 // Every morphism goes from an object of the category to an object of the category.
-// Each end is looked up in the objects' index rather than compared with every object.
+// Each end is looked up in the objects' index rather than compared with every object. The checks
+// over a list expand a pack in one function for the list, and call functions of one member: a
+// function for each member whose name holds the whole list would cost GCC, which names every
+// function it instantiates, time that grows as the cube of the list.
 template <class Objects, class Morphisms> constexpr bool ends_are_objects()
 {
     return []<class... Ms>(TypeList<Ms...>) {
-        return detail::all_of_values({(detail::member_of<Objects, typename Ms::source>() &&
-                                       detail::member_of<Objects, typename Ms::target>())...});
+        if constexpr (detail::listed_once<Objects>) {
+            constexpr auto index = detail::index_of<Objects>;
+            return detail::all_of_values(
+                {(detail::position_of<typename Ms::source>(index) != detail::none &&
+                  detail::position_of<typename Ms::target>(index) != detail::none)...});
+        } else {
+            return detail::all_of_values({(contains<Objects, typename Ms::source> &&
+                                           contains<Objects, typename Ms::target>)...});
+        }
     }(Morphisms{});
 }
+
+namespace detail {
+
+template <class Member> constexpr bool member_is_valid()
+{
+    if constexpr (requires { Member::valid; }) {
+        return bool{Member::valid};
+    } else {
+        return true;
+    }
+}
+
+} // namespace detail
 
 // A member may state what makes it well formed, as `valid`; every such one must be. An object
 // says so as a morphism does: a state, say, must be a density matrix.
 template <class Members> constexpr bool members_are_valid()
 {
-    return all_of(Members{}, []<class M>(std::type_identity<M>) {
-        if constexpr (requires { M::valid; }) {
-            return bool{M::valid};
-        } else {
-            return true;
-        }
-    });
+    return []<class... Ms>(TypeList<Ms...>) {
+        return detail::all_of_values({detail::member_is_valid<Ms>()...});
+    }(Members{});
 }
 
 template <class Objects> constexpr bool objects_are_valid()

@@ -126,8 +126,8 @@ template <class... Ms> struct EndsOf<TypeList<Ms...>> {
     // laws build anyway; an end whose identity is not listed once, by m and then where it stands
     // among the distinct such ends.
     static constexpr Array<std::size_t, 2 * m> identity_at{
-        {position<List, Identity<typename Ms::source>>...,
-         position<List, Identity<typename Ms::target>>..., none}};
+        {position_of<Identity<typename Ms::source>>(index_of<List>)...,
+         position_of<Identity<typename Ms::target>>(index_of<List>)..., none}};
     static constexpr std::size_t others = [] {
         std::size_t count = 0;
         for (std::size_t k = 0; k < 2 * m; ++k) {

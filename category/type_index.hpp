@@ -19,25 +19,33 @@ namespace Tarvelic::detail {
 // Where a position is asked for and there is none.
 inline constexpr std::size_t none = static_cast<std::size_t>(-1);
 
-template <class T, std::size_t I> constexpr std::size_t position_from(const IndexTag<T, I>*)
+// The index of List, to find members in: one variable for each list.
+template <class List> inline constexpr const IndexOf<List>* index_of = nullptr;
+
+// Where T stands in the list of an index, as position_of<T>(index_of<List>); none where it is not
+// listed or is listed more than once. A call rather than a variable for each list and type:
+// GCC gives every such variable a name that spells out the whole list, and naming m of them,
+// each of m members, costs it time that grows as m^3.
+template <class T, std::size_t I> constexpr std::size_t position_of(const IndexTag<T, I>*)
 {
     return I;
 }
 // Not listed, or listed twice: then deducing I above is ambiguous and fails.
-template <class T> constexpr std::size_t position_from(const void*)
+template <class T> constexpr std::size_t position_of(const void*)
 {
     return none;
 }
 
-// Where T stands in List; none where it is not listed or is listed more than once.
+// Where T stands in List, kept for each list and type: for lookups that repeat, such as the
+// composites of many pairs.
 template <class List, class T>
-inline constexpr std::size_t
-    position = position_from<T>(static_cast<const IndexOf<List>*>(nullptr));
+inline constexpr std::size_t position = position_of<T>(index_of<List>);
 
 template <class List> struct Positions;
 template <class... Ts> struct Positions<TypeList<Ts...>> {
     // Each member's position as the index finds it, and one more entry, so that no array is empty.
-    static constexpr std::size_t of[sizeof...(Ts) + 1] = {position<TypeList<Ts...>, Ts>..., none};
+    static constexpr std::size_t of[sizeof...(Ts) + 1] = {
+        position_of<Ts>(index_of<TypeList<Ts...>>)..., none};
     // Every member stands once: each is found where it is.
     static constexpr bool once = [] {
         for (std::size_t i = 0; i < sizeof...(Ts); ++i) {
@@ -56,7 +64,7 @@ template <class List> inline constexpr bool listed_once = Positions<List>::once;
 template <class List, class T> constexpr bool member_of()
 {
     if constexpr (listed_once<List>) {
-        return position<List, T> != none;
+        return position_of<T>(index_of<List>) != none;
     } else {
         return contains<List, T>;
     }
@@ -66,8 +74,8 @@ template <class List, class T> constexpr bool member_of()
 // must list each member once, so that the index finds each of More in it.
 template <class Distinct, class More> struct UnionOf;
 template <class... Ds, class... Ms> struct UnionOf<TypeList<Ds...>, TypeList<Ms...>> {
-    static constexpr bool fresh[sizeof...(Ms) + 1] = {(position<TypeList<Ds...>, Ms> == none)...,
-                                                      false};
+    static constexpr bool fresh[sizeof...(Ms) + 1] = {
+        (position_of<Ms>(index_of<TypeList<Ds...>>) == none)..., false};
     static constexpr std::size_t fresh_count = [] {
         std::size_t count = 0;
         for (std::size_t i = 0; i < sizeof...(Ms); ++i) {
