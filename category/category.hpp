@@ -108,11 +108,7 @@ template <class Morphisms> constexpr bool morphisms_are_distinct()
 // id_A then f is f, and f then id_B is f, for every f: A -> B.
 template <class Morphisms> constexpr bool identities_are_neutral()
 {
-    return []<class... Fs>(TypeList<Fs...>) {
-        return detail::all_of_values(
-            {(std::is_same_v<TryCompose<Identity<typename Fs::source>, Fs>, Fs> &&
-              std::is_same_v<TryCompose<Fs, Identity<typename Fs::target>>, Fs>)...});
-    }(Morphisms{});
+    return detail::neutral_identities<Morphisms>;
 }
 
 // The composite of every pair whose ends meet is again a morphism of the category.

@@ -20,6 +20,7 @@
 #include "type_list.hpp"
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace Tarvelic::detail {
@@ -358,6 +359,13 @@ struct Triple {
     std::size_t h;
 };
 
+// id_A then f is f, and f then id_B is f, for every f: A -> B.
+template <class Morphisms> inline constexpr bool neutral_identities = false;
+template <class... Fs>
+inline constexpr bool neutral_identities<TypeList<Fs...>> =
+    all_of_values({(std::is_same_v<TryCompose<Identity<typename Fs::source>, Fs>, Fs> &&
+                    std::is_same_v<TryCompose<Fs, Identity<typename Fs::target>>, Fs>)...});
+
 template <class Morphisms> struct Composites {
     static constexpr std::size_t m = Morphisms::size;
     static constexpr const EndTable<m>& ends = EndsOf<Morphisms>::table;
@@ -365,17 +373,78 @@ template <class Morphisms> struct Composites {
     static constexpr std::size_t pair_count = pair_begin.at[m];
     static constexpr Array<Pair, pair_count> pairs = list_pairs<pair_count>(ends);
 
-    // The rule is asked once for each pair whose ends meet, as TryCompose would, without asking
-    // again whether they do; where the composite is listed.
+    // Morphism i is the identity of its source, listed once.
+    static constexpr bool is_identity(std::size_t i)
+    {
+        return EndsOf<Morphisms>::identity_at.at[i] == i;
+    }
+    static constexpr bool with_identity(Pair pair)
+    {
+        return is_identity(pair.first) || is_identity(pair.second);
+    }
+    // The pairs with an identity: (id_A, f) and (f, id_B) for each f: A -> B whose identities are
+    // listed, and an identity's pair with itself once.
+    static constexpr std::size_t with_identity_count = [] {
+        const auto& identity_at = EndsOf<Morphisms>::identity_at;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < m; ++i) {
+            count += (identity_at.at[i] != none ? 1 : 0) + (identity_at.at[m + i] != none ? 1 : 0) -
+                     (is_identity(i) ? 1 : 0);
+        }
+        return count;
+    }();
+    // Where the identities are neutral, a pair with an identity composes to its other member, and
+    // the rule need be asked only of the other pairs. That pays where the pairs with an identity
+    // are many, as in a category with few composites; where they are few, listing the others
+    // costs more than the rule calls it saves.
+    static constexpr bool skips_identities =
+        neutral_identities<Morphisms> && 2 * with_identity_count >= pair_count;
+    // The pairs the rule is asked of, where it is not asked of all.
+    static constexpr std::size_t ruled_count =
+        skips_identities ? pair_count - with_identity_count : 0;
+    static constexpr Array<std::size_t, ruled_count> ruled = [] {
+        Array<std::size_t, ruled_count> chosen{};
+        for (std::size_t p = 0, count = 0; count < ruled_count; ++p) {
+            if (!with_identity(pairs.at[p])) {
+                chosen.at[count++] = p;
+            }
+        }
+        return chosen;
+    }();
+    template <std::size_t... Rs>
+    static auto ruled_pairs(std::index_sequence<Rs...>) -> std::index_sequence<ruled.at[Rs]...>;
+
+    // The rule is asked once for each of those pairs, as TryCompose would, without asking again
+    // whether the ends meet; where the composite is listed.
     template <std::size_t... Ps>
-    static constexpr Array<std::size_t, pair_count> compose_pairs(std::index_sequence<Ps...>)
+    static constexpr Array<std::size_t, sizeof...(Ps)> compose_pairs(std::index_sequence<Ps...>)
     {
         return {{position<Morphisms, RuleComposite<At<Morphisms, pairs.at[Ps].first>,
                                                    At<Morphisms, pairs.at[Ps].second>>>...,
                  none}};
     }
-    static constexpr Array<std::size_t, pair_count> composite =
-        compose_pairs(std::make_index_sequence<pair_count>{});
+    // A pair with a neutral identity takes the other's position, as the index finds it.
+    static constexpr Array<std::size_t, pair_count> compose()
+    {
+        if constexpr (!skips_identities) {
+            return compose_pairs(std::make_index_sequence<pair_count>{});
+        } else {
+            const Array<std::size_t, ruled_count> by_rule =
+                compose_pairs(decltype(ruled_pairs(std::make_index_sequence<ruled_count>{})){});
+            Array<std::size_t, pair_count> numbers{};
+            for (std::size_t p = 0, r = 0; p < pair_count; ++p) {
+                const Pair pair = pairs.at[p];
+                if (r < ruled_count && ruled.at[r] == p) {
+                    numbers.at[p] = by_rule.at[r++];
+                } else {
+                    numbers.at[p] = Positions<Morphisms>::of[is_identity(pair.first) ? pair.second
+                                                                                     : pair.first];
+                }
+            }
+            return numbers;
+        }
+    }
+    static constexpr Array<std::size_t, pair_count> composite = compose();
 
     static constexpr CompositeTable<m> table{&ends, pair_begin.at, composite.at};
 

@@ -417,6 +417,28 @@ using RightOnlyCategory = Category<TypeList<RightOnly>, TypeList<R>>;
 static_assert(!Tarvelic::identities_are_neutral<RightOnlyCategory::morphisms>());
 static_assert(!RightOnlyCategory::valid);
 
+// An idempotent with an identity neutral on the left only: every composite is listed but e then
+// id, so the category is not closed, though all its other pairs compose.
+struct Kept;
+using K = Arrow<Kept, Kept>;
+struct Kept {
+    struct composition {
+        template <class F1, class G1> struct Rule {
+            using type = K;
+        };
+        template <class O, class G1> struct Rule<Identity<O>, G1> {
+            using type = G1;
+        };
+        template <class O> struct Rule<K, Identity<O>> {
+            using type = Stray<K, Identity<O>>;
+        };
+        template <class F1, class G1> using compose = typename Rule<F1, G1>::type;
+    };
+};
+using KeptCategory = Category<TypeList<Kept>, TypeList<K>>;
+static_assert(!Tarvelic::identities_are_neutral<KeptCategory::morphisms>());
+static_assert(!Tarvelic::closed_under_composition<KeptCategory::morphisms>());
+
 // Associative wherever it is defined, but a then a is b, which is not listed: not closed.
 struct Loop;
 using A = Arrow<Loop, Loop>;

@@ -255,6 +255,7 @@ std::vector<LawComparison::Row> all_rows()
     add(rows, "StickyCategory", category_laws<StickyCategory>());
     add(rows, "LeftOnlyCategory", category_laws<LeftOnlyCategory>());
     add(rows, "RightOnlyCategory", category_laws<RightOnlyCategory>());
+    add(rows, "KeptCategory", category_laws<KeptCategory>());
     add(rows, "Outside", category_laws<Outside>());
     add(rows, "SourceOutside", category_laws<SourceOutside>());
     add(rows, "OpenLoop", category_laws<OpenLoop>());
