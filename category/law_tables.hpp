@@ -542,17 +542,38 @@ template <class Morphisms> struct Composites {
         return chosen;
     }();
 
-    // A pair (f, g) starts as many triples as g's target has morphisms out; a block holds as
-    // many pairs as keep it within its budget, at least one.
-    static constexpr std::size_t pairs_per_block = [] {
-        std::size_t widest = 1;
-        for (std::size_t x = 0; x < ends.object_count; ++x) {
-            widest = widest < ends.out_of(x).size() ? ends.out_of(x).size() : widest;
+    // A walked pair (f, g) starts as many triples as g's target has morphisms out. A block takes
+    // the walked pairs in order while their triples stay within its budget, and at least one, so
+    // that there are about as many blocks as the triples fill, however uneven the out-lists.
+    static constexpr std::size_t triples_from(std::size_t q)
+    {
+        return ends.out_of(ends.target[pairs.at[walked.at[q]].second]).size();
+    }
+    static constexpr std::size_t block_end(std::size_t q)
+    {
+        std::size_t triples = triples_from(q++);
+        while (q < walked_count && triples + triples_from(q) <= triples_per_block) {
+            triples += triples_from(q++);
         }
-        return triples_per_block / widest > 0 ? triples_per_block / widest : 1;
+        return q;
+    }
+    static constexpr std::size_t block_count = [] {
+        std::size_t blocks = 0;
+        for (std::size_t q = 0; q < walked_count; q = block_end(q)) {
+            ++blocks;
+        }
+        return blocks;
     }();
-    static constexpr std::size_t block_count =
-        (walked_count + pairs_per_block - 1) / pairs_per_block;
+    // Block b walks the pairs from block_start[b] to block_start[b + 1].
+    static constexpr Array<std::size_t, block_count + 1> block_start = [] {
+        Array<std::size_t, block_count + 1> start{};
+        std::size_t b = 0;
+        for (std::size_t q = 0; q < walked_count; q = block_end(q)) {
+            start.at[b++] = q;
+        }
+        start.at[b] = walked_count;
+        return start;
+    }();
 
     // Hands each triple of block b that does not hold, with its verdict, to visit. Where both
     // composites are listed and compose on, the two sides are compared by position here; any
@@ -560,9 +581,7 @@ template <class Morphisms> struct Composites {
     template <class Visit> static constexpr void walk_block(std::size_t b, Visit visit)
     {
         const std::size_t* const c = composite.at;
-        const std::size_t last =
-            (b + 1) * pairs_per_block < walked_count ? (b + 1) * pairs_per_block : walked_count;
-        for (std::size_t q = b * pairs_per_block; q < last; ++q) {
+        for (std::size_t q = block_start.at[b]; q < block_start.at[b + 1]; ++q) {
             const std::size_t p = walked.at[q];
             const std::size_t f = pairs.at[p].first;
             const std::size_t g = pairs.at[p].second;
