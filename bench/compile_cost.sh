@@ -12,40 +12,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 compilers=("$@")
 [ "${#compilers[@]}" -gt 0 ] || compilers=(g++ clang++)
-repeats=${REPEATS:-3}
-if ! [[ "$repeats" =~ ^[1-9][0-9]*$ ]]; then
-    echo "compile_cost.sh: REPEATS must be a positive number, not '$repeats'" >&2
-    exit 2
-fi
-if [ ! -x /usr/bin/time ]; then
-    echo "compile_cost.sh: needs /usr/bin/time (Debian: time)" >&2
-    exit 2
-fi
+script=compile_cost.sh
+# shellcheck source=bench/measure.sh
+source "$bench/measure.sh"
 
 cases=("codiscrete 2" "codiscrete 4" "codiscrete 6" "codiscrete 8" "codiscrete 10"
     "codiscrete 12" "codiscrete 14" "codiscrete 16"
     "cyclic 8 4" "cyclic 16 8" "cyclic 32 16" "cyclic 64 32" "cyclic 128 64"
     "chain 4" "chain 8" "chain 16" "boolean 2" "boolean 3" "boolean 4" "pentagon" "diamond")
-
-# Seconds (user and system, the least of REPEATS compilations) and peak megabytes (the largest)
-# of compiling SOURCE with COMPILER; a refused source stops the run, since its verdicts are not
-# the ones the family must get.
-measure() { # COMPILER SOURCE
-    local best="" most=0 run user system kilobytes
-    for ((run = 0; run < repeats; ++run)); do
-        if ! /usr/bin/time -f '%U %S %M' -o "$work/time" "$1" -std=c++20 -c -o /dev/null \
-            -I"$root" "$2" 2>"$work/errors"; then
-            echo "compile_cost.sh: $1 refused $2:" >&2
-            head -20 "$work/errors" >&2
-            exit 1
-        fi
-        read -r user system kilobytes <"$work/time"
-        best=$(awk -v b="$best" -v u="$user" -v s="$system" \
-            'BEGIN { t = u + s; if (b != "" && b < t) t = b; printf "%.2f", t }')
-        [ "$kilobytes" -le "$most" ] || most=$kilobytes
-    done
-    echo "$best $((most / 1024))"
-}
 
 # The cost of the headers alone, subtracted where growth is measured.
 printf '#include "bench/category_families.hpp"\n#include "bench/plain_laws.hpp"\n' >"$work/base.cpp"

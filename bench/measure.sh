@@ -1,0 +1,32 @@
+# Shared by the compile-cost scripts, sourced after they set `script` (their name, for messages),
+# `root` (the project, put on the include path) and `work` (a scratch folder): reads REPEATS and
+# checks for /usr/bin/time, and defines `measure`.
+repeats=${REPEATS:-3}
+if ! [[ "$repeats" =~ ^[1-9][0-9]*$ ]]; then
+    echo "$script: REPEATS must be a positive number, not '$repeats'" >&2
+    exit 2
+fi
+if [ ! -x /usr/bin/time ]; then
+    echo "$script: needs /usr/bin/time (Debian: time)" >&2
+    exit 2
+fi
+
+# Seconds (user and system, the least of REPEATS compilations) and peak megabytes (the largest)
+# of compiling SOURCE with COMPILER; a refused source stops the run, since its verdicts are not
+# the ones it must get.
+measure() { # COMPILER SOURCE
+    local best="" most=0 run user system kilobytes
+    for ((run = 0; run < repeats; ++run)); do
+        if ! /usr/bin/time -f '%U %S %M' -o "$work/time" "$1" -std=c++20 -c -o /dev/null \
+            -I"$root" "$2" 2>"$work/errors"; then
+            echo "$script: $1 refused $2:" >&2
+            head -20 "$work/errors" >&2
+            exit 1
+        fi
+        read -r user system kilobytes <"$work/time"
+        best=$(awk -v b="$best" -v u="$user" -v s="$system" \
+            'BEGIN { t = u + s; if (b != "" && b < t) t = b; printf "%.2f", t }')
+        [ "$kilobytes" -le "$most" ] || most=$kilobytes
+    done
+    echo "$best $((most / 1024))"
+}
