@@ -414,14 +414,20 @@ template <class Morphisms> struct Composites {
     template <std::size_t... Rs>
     static auto ruled_pairs(std::index_sequence<Rs...>) -> std::index_sequence<ruled.at[Rs]...>;
 
+    // The members of pair p, for template arguments: clang reads them through a call with fewer
+    // steps than as the member of an array element.
+    static constexpr std::size_t first_of(std::size_t p) { return pairs.at[p].first; }
+    static constexpr std::size_t second_of(std::size_t p) { return pairs.at[p].second; }
+
     // The rule is asked once for each of those pairs, as TryCompose would, without asking again
     // whether the ends meet; where the composite is listed.
     template <std::size_t... Ps>
     static constexpr Array<std::size_t, sizeof...(Ps)> compose_pairs(std::index_sequence<Ps...>)
     {
-        return {{position<Morphisms, RuleComposite<At<Morphisms, pairs.at[Ps].first>,
-                                                   At<Morphisms, pairs.at[Ps].second>>>...,
-                 none}};
+        return {
+            {position<Morphisms,
+                      RuleComposite<At<Morphisms, first_of(Ps)>, At<Morphisms, second_of(Ps)>>>...,
+             none}};
     }
     // A pair with a neutral identity takes the other's position, as the index finds it.
     static constexpr Array<std::size_t, pair_count> compose()
