@@ -8,13 +8,8 @@
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$bench")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-compilers=("$@")
-[ "${#compilers[@]}" -gt 0 ] || compilers=(g++ clang++)
-script=compile_cost.sh
 # shellcheck source=bench/measure.sh
-source "$bench/measure.sh"
+source "$bench/measure.sh" "$@"
 
 cases=("codiscrete 2" "codiscrete 4" "codiscrete 6" "codiscrete 8" "codiscrete 10"
     "codiscrete 12" "codiscrete 14" "codiscrete 16"

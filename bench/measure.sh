@@ -1,6 +1,12 @@
-# Shared by the compile-cost scripts, sourced after they set `script` (their name, for messages),
-# `root` (the project, put on the include path) and `work` (a scratch folder): reads REPEATS and
-# checks for /usr/bin/time, and defines `measure`.
+# Shared by the compile-cost scripts, sourced with their arguments after they set `root` (the
+# project, put on the include path): sets `compilers` (the arguments, by default g++ and clang++)
+# and `work` (a scratch folder, removed on exit), reads REPEATS, checks for /usr/bin/time, and
+# defines `measure`.
+script=$(basename "$0")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+compilers=("$@")
+[ "${#compilers[@]}" -gt 0 ] || compilers=(g++ clang++)
 repeats=${REPEATS:-3}
 if ! [[ "$repeats" =~ ^[1-9][0-9]*$ ]]; then
     echo "$script: REPEATS must be a positive number, not '$repeats'" >&2

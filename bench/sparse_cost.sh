@@ -8,13 +8,8 @@
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$bench")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-compilers=("$@")
-[ "${#compilers[@]}" -gt 0 ] || compilers=(g++ clang++)
-script=sparse_cost.sh
 # shellcheck source=bench/measure.sh
-source "$bench/measure.sh"
+source "$bench/measure.sh" "$@"
 sizes=(64 128 256 512)
 
 # The star on N leaves, and the verdict it must get.
