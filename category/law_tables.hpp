@@ -440,7 +440,7 @@ template <class Morphisms> struct Composites {
             Array<std::size_t, pair_count> numbers{};
             for (std::size_t p = 0, r = 0; p < pair_count; ++p) {
                 const Pair pair = pairs.at[p];
-                if (r < ruled_count && ruled.at[r] == p) {
+                if (!with_identity(pair)) {
                     numbers.at[p] = by_rule.at[r++];
                 } else {
                     numbers.at[p] = Positions<Morphisms>::of[is_identity(pair.first) ? pair.second
