@@ -58,10 +58,9 @@ struct FunctorTables {
     static constexpr Array<std::size_t, Pairs::pair_count>
     compose_images(std::index_sequence<Ps...>)
     {
-        return {{position<
-            TargetMorphisms,
-            TryCompose<MorphismMap<At<SourceMorphisms, Pairs::pairs.at[Ps].first>>,
-                       MorphismMap<At<SourceMorphisms, Pairs::pairs.at[Ps].second>>>>...}};
+        return {{position<TargetMorphisms,
+                          TryCompose<MorphismMap<At<SourceMorphisms, Pairs::first_of(Ps)>>,
+                                     MorphismMap<At<SourceMorphisms, Pairs::second_of(Ps)>>>>...}};
     }
     static constexpr Array<std::size_t, Pairs::pair_count> image_composite =
         compose_images(std::make_index_sequence<Pairs::pair_count>{});
@@ -143,8 +142,8 @@ struct FunctorTables {
     template <std::size_t... Us> static constexpr bool undecided_hold(std::index_sequence<Us...>)
     {
         return all_of_values({Reference::template preserves_composition<
-            At<SourceMorphisms, Pairs::pairs.at[undecided.at[Us]].first>,
-            At<SourceMorphisms, Pairs::pairs.at[undecided.at[Us]].second>>...});
+            At<SourceMorphisms, Pairs::first_of(undecided.at[Us])>,
+            At<SourceMorphisms, Pairs::second_of(undecided.at[Us])>>...});
     }
 
     static constexpr bool preserves_all_compositions = [] {
