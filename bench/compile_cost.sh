@@ -56,11 +56,6 @@ done
 # next, and over each family from its first size whose time is clear of the headers' by 0.1 s (a
 # step between two sizes that both cost little more than the headers is mostly timer noise). At
 # most 1 is no worse than the number of composable triples.
-exponent() { # SECONDS1 SECONDS2 HEADERS TRIPLES1 TRIPLES2
-    awk -v t1="$1" -v t2="$2" -v b="$3" -v n1="$4" -v n2="$5" \
-        'BEGIN { a = t1 - b; z = t2 - b; if (a < 0.05) a = 0.05; if (z < 0.05) z = 0.05;
-                 printf "%.2f", log(z / a) / log(n2 / n1) }'
-}
 echo
 echo "Growth against composable triples, typed time less the headers' (${compilers[*]}):"
 for family in codiscrete cyclic; do

@@ -1,7 +1,7 @@
 # Shared by the compile-cost scripts, sourced with their arguments after they set `root` (the
 # project, put on the include path): sets `compilers` (the arguments, by default g++ and clang++)
 # and `work` (a scratch folder, removed on exit), reads REPEATS, checks for /usr/bin/time, and
-# defines `measure`.
+# defines `measure` and `exponent`.
 script=$(basename "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,4 +35,12 @@ measure() { # COMPILER SOURCE
         [ "$kilobytes" -le "$most" ] || most=$kilobytes
     done
     echo "$best $((most / 1024))"
+}
+
+# The exponent e in (time less BASE) ~ size^e from SIZE1 to SIZE2, each time less BASE taken as at
+# least 0.05 s, below which it is the timer's hundredths.
+exponent() { # SECONDS1 SECONDS2 BASE SIZE1 SIZE2
+    awk -v t1="$1" -v t2="$2" -v b="$3" -v n1="$4" -v n2="$5" \
+        'BEGIN { a = t1 - b; z = t2 - b; if (a < 0.05) a = 0.05; if (z < 0.05) z = 0.05;
+                 printf "%.2f", log(z / a) / log(n2 / n1) }'
 }

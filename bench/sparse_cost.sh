@@ -74,9 +74,8 @@ for n in "${sizes[@]}"; do
     if [ -n "$previous" ]; then
         line="  $previous -> $n leaves:"
         for compiler in "${compilers[@]}"; do
-            line+=$(awk -v t1="${seconds["$previous $compiler"]}" -v t2="${seconds["$n $compiler"]}" \
-                -v m1=$((2 * previous + 1)) -v m2=$((2 * n + 1)) -v c="$compiler" \
-                'BEGIN { printf " %s %.2f", c, log(t2 / t1) / log(m2 / m1) }')
+            line+=" $compiler $(exponent "${seconds["$previous $compiler"]}" \
+                "${seconds["$n $compiler"]}" 0 $((2 * previous + 1)) $((2 * n + 1)))"
         done
         echo "$line"
     fi
