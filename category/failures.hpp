@@ -1,0 +1,272 @@
+#pragma once
+
+// What a law finds: Holds, or the first members that break it, as a type that names them. Each
+// failure says itself in words (`sentence<Failure>()`), and `law_holds<Failure>` turns a failing
+// law into a compile error that spells the failure, and so its members, out:
+//
+//     static_assert(Tarvelic::law_holds<MyCategory::failure>);
+//     // error: ... LawHolds<Tarvelic::NotAssociative<e, f, g>> ...
+
+#include "names.hpp"
+
+#include <string_view>
+#include <type_traits>
+
+namespace Tarvelic {
+
+// Every law holds.
+struct Holds {
+    static constexpr void say(Words& words) { words << "Every law holds."; }
+};
+
+namespace detail {
+
+template <class Law> struct FailureOf {
+    using type = typename Law::failure;
+};
+
+// The failure of the first of the laws that fails, or Holds: each law, a class with a member
+// `failure`, is asked only where those before it hold.
+template <class... Laws> struct FirstFailure {
+    using type = Holds;
+};
+template <class Law, class... Laws>
+struct FirstFailure<Law, Laws...> : std::conditional_t<std::is_same_v<typename Law::failure, Holds>,
+                                                       FirstFailure<Laws...>, FailureOf<Law>> {
+};
+
+template <class T> constexpr bool is_identity = false;
+template <class O> constexpr bool is_identity<Identity<O>> = true;
+
+} // namespace detail
+
+// The laws of a category.
+
+// An end of the morphism is no object of the category.
+template <class M> struct EndOutside {
+    using morphism = M;
+    static constexpr void say(Words& words)
+    {
+        words << "An end of " << name_of<M>() << " is no object of the category.";
+    }
+};
+
+// The object or morphism states, as `valid`, that it is not well formed.
+template <class X> struct Invalid {
+    using member = X;
+    static constexpr void say(Words& words) { words << name_of<X>() << " is not valid."; }
+};
+
+// The object or morphism stands twice in its list: an identity listed again among the arrows,
+// say, so that its hom-set would count it twice.
+template <class X> struct ListedTwice {
+    using member = X;
+    static constexpr void say(Words& words) { words << name_of<X>() << " is listed twice."; }
+};
+
+// F then G, one of them an identity, is not the other one: with the identity first, it is not
+// neutral on the left.
+template <class F, class G> struct NotNeutral {
+    using first = F;
+    using second = G;
+    static constexpr void say(Words& words)
+    {
+        words << name_of<F>() << " then " << name_of<G>() << " is not "
+              << (detail::is_identity<F> ? name_of<G>() : name_of<F>()) << ".";
+    }
+};
+
+// F then G is no morphism of the category from the source of F to the target of G.
+template <class F, class G> struct NotClosed {
+    using first = F;
+    using second = G;
+    static constexpr void say(Words& words)
+    {
+        words << name_of<F>() << " then " << name_of<G>() << " is no morphism of the category from "
+              << name_of<typename F::source>() << " to " << name_of<typename G::target>() << ".";
+    }
+};
+
+// (F then G) then H is not F then (G then H).
+template <class F, class G, class H> struct NotAssociative {
+    using first = F;
+    using second = G;
+    using third = H;
+    static constexpr void say(Words& words)
+    {
+        words << "(" << name_of<F>() << " then " << name_of<G>() << ") then " << name_of<H>()
+              << " is not " << name_of<F>() << " then (" << name_of<G>() << " then " << name_of<H>()
+              << ").";
+    }
+};
+
+// The laws of a functor.
+
+// The category, the source or the target of a functor, or the category of a cartesian closed
+// structure, fails its own laws, here the first of them.
+template <class Failure> struct NotACategory {
+    using failure = Failure;
+    static constexpr void say(Words& words)
+    {
+        words << "Not a category: ";
+        Failure::say(words);
+    }
+};
+
+// The image of object A is no object of the target.
+template <class A> struct ObjectOutside {
+    using object = A;
+    static constexpr void say(Words& words)
+    {
+        words << "The image of " << name_of<A>() << " is no object of the target.";
+    }
+};
+
+// The image of F: A -> B is no morphism of the target from the image of A to that of B.
+template <class F> struct MorphismOutside {
+    using morphism = F;
+    static constexpr void say(Words& words)
+    {
+        words << "The image of " << name_of<F>()
+              << " is no morphism of the target between the images of its ends.";
+    }
+};
+
+// The image of the identity of A is not the target's identity of the image of A.
+template <class A> struct IdentityNotPreserved {
+    using object = A;
+    static constexpr void say(Words& words)
+    {
+        words << "The image of the identity of " << name_of<A>()
+              << " is not the identity of the image of " << name_of<A>() << ".";
+    }
+};
+
+// The image of F then G is not the image of F then that of G.
+template <class F, class G> struct CompositionNotPreserved {
+    using first = F;
+    using second = G;
+    static constexpr void say(Words& words)
+    {
+        words << "The image of " << name_of<F>() << " then " << name_of<G>()
+              << " is not the image of " << name_of<F>() << " then the image of " << name_of<G>()
+              << ".";
+    }
+};
+
+// F then G, asked about, is no pair of morphisms of the source whose ends meet.
+template <class F, class G> struct NotAPair {
+    using first = F;
+    using second = G;
+    static constexpr void say(Words& words)
+    {
+        words << name_of<F>() << " then " << name_of<G>()
+              << " is no composable pair of the source.";
+    }
+};
+
+// The laws of a cartesian closed structure.
+
+// What the witness names is no object of the category.
+template <class X> struct NotAnObject {
+    using object = X;
+    static constexpr void say(Words& words)
+    {
+        words << name_of<X>() << ", named by the witness, is no object of the category.";
+    }
+};
+
+// What the witness names is no morphism of the category from From to To.
+template <class M, class From, class To> struct NotAMorphism {
+    using morphism = M;
+    using source = From;
+    using target = To;
+    static constexpr void say(Words& words)
+    {
+        words << name_of<M>() << ", named by the witness, is no morphism of the category from "
+              << name_of<From>() << " to " << name_of<To>() << ".";
+    }
+};
+
+// X has not exactly one morphism to the chosen terminal object.
+template <class X> struct NotTerminal {
+    using object = X;
+    static constexpr void say(Words& words)
+    {
+        words << name_of<X>() << " has not exactly one morphism to the chosen terminal object.";
+    }
+};
+
+// For some f: X -> A and g: X -> B, X has no or several morphisms h into the chosen A x B with
+// h then first = f and h then second = g.
+template <class A, class B, class X> struct NotAProduct {
+    using first = A;
+    using second = B;
+    using object = X;
+    static constexpr void say(Words& words)
+    {
+        words << name_of<X>()
+              << " has no or several mediating morphisms into the chosen product of "
+              << name_of<A>() << " and " << name_of<B>() << ".";
+    }
+};
+
+// For some f: X x A -> B, there are no or several g: X -> B^A with (g x id_A) then evaluation
+// = f.
+template <class A, class B, class X> struct NotAnExponential {
+    using first = A;
+    using second = B;
+    using object = X;
+    static constexpr void say(Words& words)
+    {
+        words << "A morphism from the product of " << name_of<X>() << " and " << name_of<A>()
+              << " to " << name_of<B>() << " has no or several transposes from " << name_of<X>()
+              << " to the chosen exponential of " << name_of<A>() << " and " << name_of<B>() << ".";
+    }
+};
+
+// The witness names no evaluation from B^A x A to B, or B^A or B^A x A is no object.
+template <class A, class B> struct NoEvaluation {
+    using first = A;
+    using second = B;
+    static constexpr void say(Words& words)
+    {
+        words << "The witness gives no evaluation for the exponential of " << name_of<A>()
+              << " and " << name_of<B>() << ".";
+    }
+};
+
+// F, a morphism X x A -> B or X -> B^A, is not given back by curry then uncurry, or uncurry then
+// curry, within the two hom-sets.
+template <class X, class A, class B, class F> struct CurryNotInverse {
+    using object = X;
+    using first = A;
+    using second = B;
+    using morphism = F;
+    static constexpr void say(Words& words)
+    {
+        words << "Curry and uncurry for " << name_of<X>() << ", " << name_of<A>() << " and "
+              << name_of<B>() << " do not give back " << name_of<F>() << ".";
+    }
+};
+
+// Failure is of the kind Kind, whatever it names: failure_is<NotClosed, C::failure>.
+template <template <class...> class Kind, class Failure> constexpr bool failure_is = false;
+template <template <class...> class Kind, class... Members>
+constexpr bool failure_is<Kind, Kind<Members...>> = true;
+
+// The failure in words.
+template <class Failure> constexpr std::string_view sentence()
+{
+    return text_of<Failure>();
+}
+
+// True where the law holds; a failing law stops the build with its failure in the message.
+template <class Failure> struct LawHolds {
+    static_assert(std::is_same_v<Failure, Holds>,
+                  "a law fails: its counterexample is the failure this LawHolds is given");
+    static constexpr bool value = true;
+};
+template <class Failure> constexpr bool law_holds = LawHolds<Failure>::value;
+
+} // namespace Tarvelic

@@ -1,0 +1,196 @@
+// Every failure says what it names in words, with the members' names as both compilers give them:
+// a member's own name where it has one, else its spelling, the same under GCC and clang.
+
+#include "category/failures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace Sentences {
+
+struct A {};
+struct B {};
+template <class From, class To> struct Arrow {
+    using source = From;
+    using target = To;
+};
+// A member that names itself.
+struct Flip {
+    using source = A;
+    using target = A;
+    static constexpr std::string_view name = "flip";
+};
+template <int N, bool Valid, char Letter> struct Tagged {
+};
+
+} // namespace Sentences
+
+namespace {
+
+struct Hidden {};
+
+using namespace Tarvelic;
+using Sentences::A;
+using Sentences::B;
+using Sentences::Flip;
+using AB = Sentences::Arrow<A, B>;
+using BA = Sentences::Arrow<B, A>;
+
+struct SentenceCase {
+    std::string_view name;
+    std::string_view sentence;
+    std::string_view expected;
+};
+
+void PrintTo(const SentenceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailureSentence : public testing::TestWithParam<SentenceCase> {};
+
+TEST_P(FailureSentence, NamesItsMembers)
+{
+    EXPECT_EQ(GetParam().sentence, GetParam().expected);
+}
+
+#define SENTENCE(name, ...)                                                                        \
+    SentenceCase                                                                                   \
+    {                                                                                              \
+        name, sentence<__VA_ARGS__>()
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, FailureSentence,
+    testing::Values(
+        SENTENCE("holds", Holds), "Every law holds."
+}
+, SENTENCE("end_outside", EndOutside<AB>),
+    "An end of Sentences::Arrow<Sentences::A, Sentences::B> is no object of the "
+    "category."
+}
+, SENTENCE("invalid", Invalid<Flip>), "flip is not valid."
+}
+, SENTENCE("listed_twice", ListedTwice<A>), "Sentences::A is listed twice."
+}
+, SENTENCE("not_neutral_left", NotNeutral<Identity<A>, Flip>),
+    "Tarvelic::Identity<Sentences::A> then flip is not flip."
+}
+, SENTENCE("not_neutral_right", NotNeutral<AB, Identity<B>>),
+    "Sentences::Arrow<Sentences::A, Sentences::B> then "
+    "Tarvelic::Identity<Sentences::B> is not "
+    "Sentences::Arrow<Sentences::A, Sentences::B>."
+}
+, SENTENCE("not_closed", NotClosed<AB, BA>),
+    "Sentences::Arrow<Sentences::A, Sentences::B> then Sentences::Arrow<Sentences::B, "
+    "Sentences::A> is no morphism of the category from Sentences::A to Sentences::A."
+}
+, SENTENCE("not_associative", NotAssociative<Flip, AB, BA>),
+    "(flip then Sentences::Arrow<Sentences::A, Sentences::B>) then "
+    "Sentences::Arrow<Sentences::B, Sentences::A> is not flip then "
+    "(Sentences::Arrow<Sentences::A, Sentences::B> then Sentences::Arrow<Sentences::B, "
+    "Sentences::A>)."
+}
+, SENTENCE("object_outside", ObjectOutside<A>),
+    "The image of Sentences::A is no object of the target."
+}
+, SENTENCE("morphism_outside", MorphismOutside<Flip>),
+    "The image of flip is no morphism of the target between the images of its ends."
+}
+, SENTENCE("identity_not_preserved", IdentityNotPreserved<B>),
+    "The image of the identity of Sentences::B is not the identity of the image of "
+    "Sentences::B."
+}
+, SENTENCE("composition_not_preserved", CompositionNotPreserved<Flip, AB>),
+    "The image of flip then Sentences::Arrow<Sentences::A, Sentences::B> is not the "
+    "image of flip then the image of Sentences::Arrow<Sentences::A, Sentences::B>."
+}
+, SENTENCE("not_a_pair", NotAPair<AB, AB>),
+    "Sentences::Arrow<Sentences::A, Sentences::B> then Sentences::Arrow<Sentences::A, "
+    "Sentences::B> is no composable pair of the source."
+}
+, SENTENCE("not_a_category", NotACategory<ListedTwice<Flip>>),
+    "Not a category: flip is listed twice."
+}
+, SENTENCE("not_an_object", NotAnObject<B>),
+    "Sentences::B, named by the witness, is no object of the category."
+}
+, SENTENCE("not_a_morphism", NotAMorphism<Flip, A, B>),
+    "flip, named by the witness, is no morphism of the category from Sentences::A to "
+    "Sentences::B."
+}
+, SENTENCE("not_terminal", NotTerminal<A>),
+    "Sentences::A has not exactly one morphism to the chosen terminal object."
+}
+, SENTENCE("not_a_product", NotAProduct<A, B, A>),
+    "Sentences::A has no or several mediating morphisms into the chosen product of "
+    "Sentences::A and Sentences::B."
+}
+, SENTENCE("not_an_exponential", NotAnExponential<A, B, B>),
+    "A morphism from the product of Sentences::B and Sentences::A to Sentences::B has "
+    "no or several transposes from Sentences::B to the chosen exponential of "
+    "Sentences::A and Sentences::B."
+}
+, SENTENCE("no_evaluation", NoEvaluation<B, A>),
+    "The witness gives no evaluation for the exponential of Sentences::B and "
+    "Sentences::A."
+}
+, SENTENCE("curry_not_inverse", CurryNotInverse<A, B, A, Flip>),
+    "Curry and uncurry for Sentences::A, Sentences::B and Sentences::A do not give "
+    "back flip."
+}),
+    [](const testing::TestParamInfo<SentenceCase>& info) {
+    return std::string(info.param.name); });
+
+#undef SENTENCE
+
+struct NameCase {
+    std::string_view name;
+    std::string_view spelled;
+    std::string_view expected;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MemberName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(MemberName, IsTheSameUnderEitherCompiler)
+{
+    EXPECT_EQ(GetParam().spelled, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, MemberName,
+    testing::Values(NameCase{"own_name", name_of<Flip>(), "flip"},
+                    // An identity goes by its object's name.
+                    NameCase{"identity_of_a_named_object", name_of<Identity<Flip>>(),
+                             "Tarvelic::Identity<flip>"},
+                    NameCase{
+                        "nested_templates",
+                        name_of<Sentences::Arrow<Identity<A>, Sentences::Arrow<A, Identity<B>>>>(),
+                        "Sentences::Arrow<Tarvelic::Identity<Sentences::A>, "
+                        "Sentences::Arrow<Sentences::A, Tarvelic::Identity<Sentences::B>>>"},
+                    NameCase{"anonymous_namespace", name_of<Sentences::Arrow<Hidden, A>>(),
+                             "Sentences::Arrow<(anonymous namespace)::Hidden, Sentences::A>"},
+                    NameCase{"values", name_of<Sentences::Tagged<-3, false, 'x'>>(),
+                             "Sentences::Tagged<-3, false, 'x'>"},
+                    NameCase{"pointers", name_of<Sentences::Arrow<const A*, B&>>(),
+                             "Sentences::Arrow<const Sentences::A*, Sentences::B&>"}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+// Words writes numbers whole, the least of them too.
+struct Numbers {
+    static constexpr void say(Words& words)
+    {
+        words << 0 << " " << -7 << " " << std::intmax_t{1234567890123} << " "
+              << std::numeric_limits<std::intmax_t>::min();
+    }
+};
+static_assert(text_of<Numbers>() == "0 -7 1234567890123 -9223372036854775808");
+
+} // namespace
