@@ -1,16 +1,24 @@
 #pragma once
 
 // A finite category, stated by its objects and the morphisms besides the identities, and the laws
-// that make it one, each checked over every object, morphism, pair or triple of it. The laws over
-// pairs and triples are decided on the tables of category/law_tables.hpp, at the cost of the
-// pairs and triples whose ends meet.
+// that make it one. The laws are asked in order, each only where those before it hold, and the
+// first that fails names its counterexample:
+//   every end of a morphism is an object                         EndOutside<M>
+//   every object and morphism that states `valid` is valid       Invalid<X>
+//   no object or morphism is listed twice                        ListedTwice<X>
+//   id_A then f = f and f then id_B = f, for every f: A -> B     NotNeutral<F, G>
+//   f then g is a morphism from A to C, for f: A -> B, g: B -> C  NotClosed<F, G>
+//   (f then g) then h = f then (g then h)                        NotAssociative<F, G, H>
+// The laws over pairs and triples are decided on the tables of category/law_tables.hpp, at the
+// cost of the pairs and triples whose ends meet.
 
+#include "failures.hpp"
 #include "law_tables.hpp"
 #include "morphism.hpp"
-#include "reference_laws.hpp"
 #include "type_index.hpp"
 #include "type_list.hpp"
 
+#include <cstddef>
 #include <type_traits>
 
 namespace Tarvelic {
@@ -23,6 +31,15 @@ template <class F, class G> struct ComposablePair {
 
 namespace detail {
 
+template <class F, class... Gs>
+using PairsStartingWith =
+    Concat<std::conditional_t<Composable<F, Gs>, TypeList<ComposablePair<F, Gs>>, TypeList<>>...>;
+
+template <class List> struct ComposablePairsOf;
+template <class... Ms> struct ComposablePairsOf<TypeList<Ms...>> {
+    using type = Concat<PairsStartingWith<Ms, Ms...>...>;
+};
+
 template <class List> constexpr bool every_object_names_its_composition = false;
 template <class... Objects>
 constexpr bool every_object_names_its_composition<TypeList<Objects...>> =
@@ -32,40 +49,38 @@ template <class List> constexpr bool every_morphism_names_its_ends = false;
 template <class... Ms>
 constexpr bool every_morphism_names_its_ends<TypeList<Ms...>> = all_of_values({Morphism<Ms>...});
 
-} // namespace detail
+// The first position at which a value is false; none where all hold.
+template <std::size_t N> constexpr std::size_t first_false(const bool (&values)[N])
+{
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        if (!values[i]) {
+            return i;
+        }
+    }
+    return none;
+}
 
-// Every pair of the list, in order, whose ends meet.
-template <class Morphisms> using ComposablePairs = detail::reference::ComposablePairs<Morphisms>;
+// Failure<At<List, I>>, or Holds where I is none.
+template <template <class> class Failure, class List, std::size_t I> struct FailureAt {
+    using type = Failure<At<List, I>>;
+};
+template <template <class> class Failure, class List> struct FailureAt<Failure, List, none> {
+    using type = Holds;
+};
 
-// A TypeList of objects, each naming the rule by which its category's morphisms compose.
-template <class List>
-concept ObjectList = detail::every_object_names_its_composition<List>;
-
-// A TypeList of morphisms, each naming its source and target.
-template <class List>
-concept MorphismList = detail::every_morphism_names_its_ends<List>;
-
-// Every morphism goes from an object of the category to an object of the category.
-// Each end is looked up in the objects' index rather than compared with every object. The checks
+// Every end is looked up in the objects' index rather than compared with every object. The checks
 // over a list expand a pack in one function for the list, and call functions of one member: a
 // function for each member whose name holds the whole list would cost GCC, which names every
 // function it instantiates, time that grows as the cube of the list.
-template <class Objects, class Morphisms> constexpr bool ends_are_objects()
-{
-    return []<class... Ms>(TypeList<Ms...>) {
-        if constexpr (detail::listed_once<Objects>) {
-            constexpr auto index = detail::index_of<Objects>;
-            return detail::all_of_values(
-                {(detail::position_of<typename Ms::source>(index) != detail::none &&
-                  detail::position_of<typename Ms::target>(index) != detail::none)...});
-        } else {
-            return detail::all_of_values({(contains<Objects, typename Ms::source> &&
-                                           contains<Objects, typename Ms::target>)...});
-        }
+template <class Objects, class Morphisms> struct EndsAreObjects {
+    static constexpr std::size_t outside = []<class... Ms>(TypeList<Ms...>) {
+        const bool inside[] = {(member_of<Objects, typename Ms::source>() &&
+                                member_of<Objects, typename Ms::target>())...,
+                               true};
+        return first_false(inside);
     }(Morphisms{});
-}
-
-namespace detail {
+    using failure = typename FailureAt<EndOutside, Morphisms, outside>::type;
+};
 
 template <class Member> constexpr bool member_is_valid()
 {
@@ -76,64 +91,120 @@ template <class Member> constexpr bool member_is_valid()
     }
 }
 
-} // namespace detail
-
-// A member may state what makes it well formed, as `valid`; every such one must be. An object
-// says so as a morphism does: a state, say, must be a density matrix.
-template <class Members> constexpr bool members_are_valid()
-{
-    return []<class... Ms>(TypeList<Ms...>) {
-        return detail::all_of_values({detail::member_is_valid<Ms>()...});
+template <class Members> struct MembersAreValid {
+    static constexpr std::size_t invalid = []<class... Ms>(TypeList<Ms...>) {
+        const bool valid[] = {member_is_valid<Ms>()..., true};
+        return first_false(valid);
     }(Members{});
-}
+    using failure = typename FailureAt<Invalid, Members, invalid>::type;
+};
 
-template <class Objects> constexpr bool objects_are_valid()
-{
-    return members_are_valid<Objects>();
-}
+template <class Members> struct MembersAreDistinct {
+    static constexpr std::size_t twice = [] {
+        for (std::size_t i = 0; i < Members::size; ++i) {
+            if (Positions<Members>::of[i] != i) {
+                return i;
+            }
+        }
+        return none;
+    }();
+    using failure = typename FailureAt<ListedTwice, Members, twice>::type;
+};
 
-template <class Morphisms> constexpr bool morphisms_are_valid()
-{
-    return members_are_valid<Morphisms>();
-}
+template <class Morphisms, std::size_t I> struct NotNeutralAt {
+    using F = At<Morphisms, I>;
+    using Left = Identity<typename F::source>;
+    using type =
+        std::conditional_t<std::is_same_v<TryCompose<Left, F>, F>,
+                           NotNeutral<F, Identity<typename F::target>>, NotNeutral<Left, F>>;
+};
+template <class Morphisms> struct NotNeutralAt<Morphisms, none> {
+    using type = Holds;
+};
 
-// No morphism is listed twice, nor an identity among the arrows: a hom-set counts each once.
-template <class Morphisms> constexpr bool morphisms_are_distinct()
-{
-    return detail::listed_once<Morphisms>;
-}
+// id_A then f is f, and f then id_B is f, for every f: A -> B; of each f the left side first.
+template <class Morphisms> struct IdentitiesAreNeutral;
+template <class... Fs> struct IdentitiesAreNeutral<TypeList<Fs...>> {
+    static constexpr bool neutral[] = {
+        (std::is_same_v<TryCompose<Identity<typename Fs::source>, Fs>, Fs> &&
+         std::is_same_v<TryCompose<Fs, Identity<typename Fs::target>>, Fs>)...,
+        true};
+    static constexpr std::size_t fails = first_false(neutral);
+    using failure = typename NotNeutralAt<TypeList<Fs...>, fails>::type;
+};
 
-// The laws below compose with TryCompose, which asks nothing of a pair whose ends do not meet.
+template <class Morphisms, std::size_t P> struct NotClosedAt {
+    using Tables = Composites<Morphisms>;
+    using type = NotClosed<At<Morphisms, Tables::first_of(P)>, At<Morphisms, Tables::second_of(P)>>;
+};
+template <class Morphisms> struct NotClosedAt<Morphisms, none> {
+    using type = Holds;
+};
 
-// id_A then f is f, and f then id_B is f, for every f: A -> B.
-template <class Morphisms> constexpr bool identities_are_neutral()
-{
-    return detail::neutral_identities<Morphisms>;
-}
+// The composite of every pair whose ends meet is a morphism of the list between the right ends.
+template <class Morphisms> struct ClosedUnderComposition {
+    using failure = typename NotClosedAt<Morphisms, Composites<Morphisms>::unclosed>::type;
+};
 
-// The composite of every pair whose ends meet is again a morphism of the category.
-template <class Morphisms> constexpr bool closed_under_composition()
-{
-    if constexpr (detail::tabled<Morphisms>) {
-        return detail::Composites<Morphisms>::closed;
-    } else {
-        return detail::reference::closed_under_composition<Morphisms>();
-    }
-}
+template <class Morphisms, std::size_t F, std::size_t G, std::size_t H> struct NotAssociativeAt {
+    using type = NotAssociative<At<Morphisms, F>, At<Morphisms, G>, At<Morphisms, H>>;
+};
+template <class Morphisms, std::size_t G, std::size_t H>
+struct NotAssociativeAt<Morphisms, none, G, H> {
+    using type = Holds;
+};
 
 // (f then g) then h is f then (g then h), for every composable triple.
-template <class Morphisms> constexpr bool composition_is_associative()
-{
-    if constexpr (detail::tabled<Morphisms>) {
-        return detail::Composites<Morphisms>::associative;
-    } else {
-        return detail::reference::composition_is_associative<Morphisms>();
-    }
-}
+template <class Morphisms> struct CompositionIsAssociative {
+    static constexpr Triple t = Generators<Morphisms>::unassociative;
+    using failure = typename NotAssociativeAt<Morphisms, t.f, t.g, t.h>::type;
+};
+
+// The laws of a category, in the order they are asked.
+template <class Objects, class Morphisms>
+using CategoryFailure = typename FirstFailure<
+    EndsAreObjects<Objects, Morphisms>, MembersAreValid<Concat<Objects, Morphisms>>,
+    MembersAreDistinct<Objects>, MembersAreDistinct<Morphisms>, IdentitiesAreNeutral<Morphisms>,
+    ClosedUnderComposition<Morphisms>, CompositionIsAssociative<Morphisms>>::type;
+
+} // namespace detail
+
+// Every pair of the list, in order, whose ends meet.
+template <class Morphisms>
+using ComposablePairs = typename detail::ComposablePairsOf<Morphisms>::type;
+
+// A TypeList of objects, each naming the rule by which its category's morphisms compose.
+template <class List>
+concept ObjectList = detail::every_object_names_its_composition<List>;
+
+// A TypeList of morphisms, each naming its source and target.
+template <class List>
+concept MorphismList = detail::every_morphism_names_its_ends<List>;
+
+// Stands where a rule asked for the one morphism from Source to Target and there was none, or
+// more than one.
+template <class Source, class Target> struct NoSoleMorphism {
+};
+
+namespace detail {
+
+template <class List, class Source, class Target> struct SoleImpl {
+    using type = NoSoleMorphism<Source, Target>;
+};
+template <class Only, class Source, class Target> struct SoleImpl<TypeList<Only>, Source, Target> {
+    using type = Only;
+};
+
+} // namespace detail
+
+// The one member of List, or NoSoleMorphism<Source, Target> where it has none or more than one.
+template <class List, class Source, class Target>
+using Sole = typename detail::SoleImpl<List, Source, Target>::type;
 
 template <ObjectList Objects, MorphismList Arrows> struct Category;
 
-// `Arrows` are the morphisms other than the identities, which every object has.
+// `Arrows` are the morphisms other than the identities, which every object has. The rule is asked
+// of every pair whose ends meet, pairs with an identity too.
 template <class... Objects, class... Arrows>
 struct Category<TypeList<Objects...>, TypeList<Arrows...>> {
     using objects = TypeList<Objects...>;
@@ -149,17 +220,19 @@ struct Category<TypeList<Objects...>, TypeList<Arrows...>> {
     // The one morphism from Source to Target, or NoSoleMorphism where there is not exactly one.
     template <class Source, class Target> using sole = Sole<hom<Source, Target>, Source, Target>;
 
-    static constexpr bool valid = [] {
-        // The composition laws are asked only of morphisms whose ends are in the category.
-        if constexpr (!ends_are_objects<objects, morphisms>()) {
-            return false;
-        } else {
-            return objects_are_valid<objects>() && morphisms_are_valid<morphisms>() &&
-                   morphisms_are_distinct<morphisms>() && identities_are_neutral<morphisms>() &&
-                   closed_under_composition<morphisms>() && composition_is_associative<morphisms>();
-        }
-    }();
+    // The first law that fails, with its counterexample, or Holds.
+    using failure = detail::CategoryFailure<objects, morphisms>;
+    static constexpr bool valid = std::is_same_v<failure, Holds>;
 };
+
+namespace detail {
+
+// The laws of a functor or a cartesian closed structure presuppose a category.
+template <class C> struct IsACategory {
+    using failure = std::conditional_t<C::valid, Holds, NotACategory<typename C::failure>>;
+};
+
+} // namespace detail
 
 // What the laws of a functor or a cartesian closed structure need of a category.
 template <class C>
@@ -167,6 +240,7 @@ concept FiniteCategory = requires
 {
     typename C::objects;
     typename C::morphisms;
+    typename C::failure;
     requires ObjectList<typename C::objects>;
     requires MorphismList<typename C::morphisms>;
 };

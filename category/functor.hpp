@@ -1,22 +1,36 @@
 #pragma once
 
 // A functor between two finite categories, given by what it does to objects and to morphisms,
-// and the laws that make it one, each checked over every object, morphism or composable pair.
-// The laws are about the maps; whether Source and Target are categories is their own `valid`.
-// Over all composable pairs, the law is decided on the tables of both categories.
+// and the laws that make it one. Each law presupposes that source and target are categories, and
+// names the first failure of its own:
+//   F(A) is an object of the target, for every object A               ObjectOutside<A>
+//   F(f) is a morphism of the target from F(A) to F(B), f: A -> B     MorphismOutside<F>
+//   F(id_A) = id_F(A)                                                 IdentityNotPreserved<A>
+//   F(f then g) = F(f) then F(g), for every composable pair           CompositionNotPreserved<F, G>
+// and where the source or the target is no category, NotACategory<its failure>. Over all
+// composable pairs, the law is decided on the tables of both categories.
 
 #include "category.hpp"
+#include "failures.hpp"
 #include "law_tables.hpp"
 #include "morphism.hpp"
-#include "reference_laws.hpp"
 #include "type_index.hpp"
 #include "type_list.hpp"
 
+#include <cstddef>
 #include <type_traits>
 
 namespace Tarvelic {
 
 namespace detail {
+
+// A morphism's image; anything else, such as a NoComposite, stays what it is.
+template <template <class> class MorphismMap, class M> struct ImageOf {
+    using type = M;
+};
+template <template <class> class MorphismMap, Morphism M> struct ImageOf<MorphismMap, M> {
+    using type = MorphismMap<M>;
+};
 
 // Whether Image, the image of M, is a morphism of the target from F(A) to F(B), for M: A -> B.
 template <class TargetMorphisms, template <class> class ObjectMap, class M, class Image>
@@ -30,17 +44,48 @@ constexpr bool maps_between()
     }
 }
 
-// The images of the source's morphisms in the target's list, and the law over composable pairs on
-// the tables, for lists that the tables decide.
+template <class Source, class Target, template <class> class ObjectMap> struct MapsObjects {
+    static constexpr std::size_t outside = []<class... As>(TypeList<As...>) {
+        const bool inside[] = {member_of<typename Target::objects, ObjectMap<As>>()..., true};
+        return first_false(inside);
+    }(typename Source::objects{});
+    using failure = typename FailureAt<ObjectOutside, typename Source::objects, outside>::type;
+};
+
+template <class Source, class Target, template <class> class ObjectMap,
+          template <class> class MorphismMap>
+struct MapsMorphisms {
+    static constexpr std::size_t outside = []<class... Ms>(TypeList<Ms...>) {
+        const bool inside[] = {
+            maps_between<typename Target::morphisms, ObjectMap, Ms, MorphismMap<Ms>>()..., true};
+        return first_false(inside);
+    }(typename Source::morphisms{});
+    using failure = typename FailureAt<MorphismOutside, typename Source::morphisms, outside>::type;
+};
+
+template <class Source, class Target, template <class> class ObjectMap,
+          template <class> class MorphismMap>
+struct MapsIdentities {
+    static constexpr std::size_t unpreserved = []<class... As>(TypeList<As...>) {
+        const bool preserved[] = {
+            (std::is_same_v<MorphismMap<Identity<As>>, Identity<ObjectMap<As>>> &&
+             member_of<typename Target::morphisms, Identity<ObjectMap<As>>>())...,
+            true};
+        return first_false(preserved);
+    }(typename Source::objects{});
+    using failure =
+        typename FailureAt<IdentityNotPreserved, typename Source::objects, unpreserved>::type;
+};
+
+// The images of the source's morphisms in the target's list, and the law over composable pairs,
+// on the tables of two categories.
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
 struct FunctorTables {
     using SourceMorphisms = typename Source::morphisms;
     using TargetMorphisms = typename Target::morphisms;
-    using Reference = reference::FunctorLaws<Source, Target, ObjectMap, MorphismMap>;
     using Pairs = Composites<SourceMorphisms>;
-    static constexpr const EndTable<TargetMorphisms::size>& target_ends =
-        EndsOf<TargetMorphisms>::table;
+    using TargetPairs = Composites<TargetMorphisms>;
 
     // Where each morphism's image is listed in the target; none where it is not.
     static constexpr auto image = []<class... Ms>(TypeList<Ms...>) {
@@ -53,106 +98,84 @@ struct FunctorTables {
             {maps_between<TargetMorphisms, ObjectMap, Ms, MorphismMap<Ms>>()...}};
     }(SourceMorphisms{});
 
-    // Where F(f) then F(g) is listed in the target, for each composable pair (f, g) of the source.
-    template <std::size_t... Ps>
-    static constexpr Array<std::size_t, Pairs::pair_count>
-    compose_images(std::index_sequence<Ps...>)
-    {
-        return {{position<TargetMorphisms,
-                          TryCompose<MorphismMap<At<SourceMorphisms, Pairs::first_of(Ps)>>,
-                                     MorphismMap<At<SourceMorphisms, Pairs::second_of(Ps)>>>>...}};
-    }
-    static constexpr Array<std::size_t, Pairs::pair_count> image_composite =
-        compose_images(std::make_index_sequence<Pairs::pair_count>{});
+    static constexpr bool maps_all = [] {
+        for (std::size_t i = 0; i < SourceMorphisms::size; ++i) {
+            if (!maps.at[i]) {
+                return false;
+            }
+        }
+        return true;
+    }();
 
-    // F(f then g) against F(f) then F(g) for pair p, both of whose morphisms map into the target.
-    static constexpr Verdict preserves_at(std::size_t p)
+    // F(f then g) = F(f) then F(g) for pair p. Both categories are closed: f then g is listed, and
+    // so is F(f) then F(g) where F(f) and F(g) are morphisms of the target that meet; so the two
+    // sides are positions.
+    static constexpr bool preserves_at(std::size_t p)
     {
         const auto [f, g] = Pairs::pairs.at[p];
-        if (!maps.at[f] || !maps.at[g]) {
-            return Verdict::no;
-        }
-        const std::size_t composite = Pairs::composite.at[p];
-        // The image of a composite that is not listed is known only as a type.
-        const Value of_composite =
-            composite == none ? Value{Kind::unknown} : listed(image.at[composite]);
-        const bool images_meet = target_ends.target[image.at[f]] == target_ends.source[image.at[g]];
-        const Value composite_of_images = images_meet
-                                              ? listed(image_composite.at[p])
-                                              : Value{Kind::no_composite, image.at[f], image.at[g]};
-        return same_type(of_composite, composite_of_images);
+        return maps.at[f] && maps.at[g] &&
+               image.at[Pairs::composite.at[p]] ==
+                   TargetPairs::table.composite_of(image.at[f], image.at[g]);
     }
 
-    // Every morphism of the source goes to a morphism of the target between the images of its
-    // ends.
-    static constexpr bool maps_all = all_true(maps.at, SourceMorphisms::size);
-
-    // Where both categories compose associatively, with every composite listed and well ended,
-    // and every morphism maps between the images of its ends, F(f then g) = F(f) then F(g) for
+    // Where every morphism maps between the images of its ends, F(f then g) = F(f) then F(g) for
     // the pairs whose second is among the source's generators gives it for every pair: for
     // g = r then s, F(f then (r then s)) = F((f then r) then s) = (F(f) then F(r)) then F(s)
-    // = F(f) then (F(r) then F(s)) = F(f) then F(r then s). Both sides are then read off the two
-    // composite tables, without a type.
-    static constexpr bool by_generators = [] {
-        if constexpr (Pairs::well_ended && Pairs::associative && maps_all) {
-            return Composites<TargetMorphisms>::well_ended &&
-                   Composites<TargetMorphisms>::associative;
-        } else {
-            return false;
+    // = F(f) then (F(r) then F(s)) = F(f) then F(r then s).
+    static constexpr std::size_t unpreserved = [] {
+        for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
+            if ((!maps_all ||
+                 Generators<SourceMorphisms>::generator.at[Pairs::pairs.at[p].second]) &&
+                !preserves_at(p)) {
+                return p;
+            }
         }
+        return none;
     }();
+};
 
-    struct Walk {
-        bool fails = false;
-        std::size_t undecided = 0;
-    };
-    static constexpr Walk walk = [] {
-        Walk result{};
-        if constexpr (by_generators) {
-            const auto& target = Composites<TargetMorphisms>::table;
-            for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
-                const auto [f, g] = Pairs::pairs.at[p];
-                if (Pairs::generator.at[g] && image.at[Pairs::composite.at[p]] !=
-                                                  target.composite_of(image.at[f], image.at[g])) {
-                    result.fails = true;
-                }
-            }
-        } else {
-            for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
-                const Verdict verdict = preserves_at(p);
-                result.fails = result.fails || verdict == Verdict::no;
-                result.undecided += verdict == Verdict::unknown ? 1 : 0;
-            }
-        }
-        return result;
-    }();
-    static constexpr Array<std::size_t, walk.undecided> undecided = [] {
-        Array<std::size_t, walk.undecided> pairs{};
-        if constexpr (!by_generators) {
-            std::size_t count = 0;
-            for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
-                if (preserves_at(p) == Verdict::unknown) {
-                    pairs.at[count++] = p;
-                }
-            }
-        }
-        return pairs;
-    }();
+template <class Tables, std::size_t P> struct CompositionNotPreservedAt {
+    using Morphisms = typename Tables::SourceMorphisms;
+    using type = CompositionNotPreserved<At<Morphisms, Tables::Pairs::first_of(P)>,
+                                         At<Morphisms, Tables::Pairs::second_of(P)>>;
+};
+template <class Tables> struct CompositionNotPreservedAt<Tables, none> {
+    using type = Holds;
+};
 
-    template <std::size_t... Us> static constexpr bool undecided_hold(std::index_sequence<Us...>)
+template <class Source, class Target, template <class> class ObjectMap,
+          template <class> class MorphismMap>
+struct PreservesComposition {
+    using Tables = FunctorTables<Source, Target, ObjectMap, MorphismMap>;
+    using failure = typename CompositionNotPreservedAt<Tables, Tables::unpreserved>::type;
+};
+
+// The law at one pair: F and G are morphisms of the source whose ends meet, their images are
+// morphisms of the target, and F(f then g) = F(f) then F(g).
+template <class Source, class Target, template <class> class ObjectMap,
+          template <class> class MorphismMap, class F, class G>
+struct PreservesCompositionAt {
+    using Morphisms = typename Source::morphisms;
+    using Tables = FunctorTables<Source, Target, ObjectMap, MorphismMap>;
+    static constexpr auto pair_failure()
     {
-        return all_of_values({Reference::template preserves_composition<
-            At<SourceMorphisms, Pairs::first_of(undecided.at[Us])>,
-            At<SourceMorphisms, Pairs::second_of(undecided.at[Us])>>...});
-    }
-
-    static constexpr bool preserves_all_compositions = [] {
-        if constexpr (walk.fails) {
-            return false;
+        if constexpr (!member_of<Morphisms, F>() || !member_of<Morphisms, G>() ||
+                      !Composable<F, G>) {
+            return std::type_identity<NotAPair<F, G>>{};
+        } else if constexpr (!maps_between<typename Target::morphisms, ObjectMap, F,
+                                           MorphismMap<F>>()) {
+            return std::type_identity<MorphismOutside<F>>{};
+        } else if constexpr (!maps_between<typename Target::morphisms, ObjectMap, G,
+                                           MorphismMap<G>>()) {
+            return std::type_identity<MorphismOutside<G>>{};
+        } else if constexpr (!Tables::preserves_at(Tables::Pairs::table.pair(
+                                 position<Morphisms, F>, position<Morphisms, G>))) {
+            return std::type_identity<CompositionNotPreserved<F, G>>{};
         } else {
-            return undecided_hold(std::make_index_sequence<walk.undecided>{});
+            return std::type_identity<Holds>{};
         }
-    }();
+    }
+    using failure = typename decltype(pair_failure())::type;
 };
 
 } // namespace detail
@@ -164,62 +187,46 @@ struct Functor {
     using TargetCategory = Target;
 
     template <class Object> using object = ObjectMap<Object>;
-    template <class M> using morphism = typename detail::reference::ImageOf<MorphismMap, M>::type;
+    template <class M> using morphism = typename detail::ImageOf<MorphismMap, M>::type;
+
+  private:
+    template <class... Laws>
+    using first_failure = typename detail::FirstFailure<detail::IsACategory<Source>,
+                                                        detail::IsACategory<Target>, Laws...>::type;
+    using Objects = detail::MapsObjects<Source, Target, ObjectMap>;
+    using Morphisms = detail::MapsMorphisms<Source, Target, ObjectMap, MorphismMap>;
+    using Identities = detail::MapsIdentities<Source, Target, ObjectMap, MorphismMap>;
+    using Compositions = detail::PreservesComposition<Source, Target, ObjectMap, MorphismMap>;
+
+  public:
+    // The first failure of each law, with source and target categories first; Holds where the
+    // law holds.
+    using objects_failure = first_failure<Objects>;
+    using morphisms_failure = first_failure<Morphisms>;
+    using identities_failure = first_failure<Identities>;
+    using composition_failure = first_failure<Compositions>;
+    template <class F, class G>
+    using composition_failure_at =
+        first_failure<detail::PreservesCompositionAt<Source, Target, ObjectMap, MorphismMap, F, G>>;
+    // The first failure of all of them, in the order above.
+    using failure = first_failure<Objects, Morphisms, Identities, Compositions>;
 
     // F(A) is an object of the target, for every object A.
-    static constexpr bool maps_objects =
-        all_of(typename Source::objects{}, []<class A>(std::type_identity<A>) {
-            return contains<typename Target::objects, ObjectMap<A>>;
-        });
-
-    // F(f) is a morphism of the target from F(A) to F(B), for a morphism f: A -> B of the source.
-    template <class M>
-    static constexpr bool maps_morphism =
-        detail::maps_between<typename Target::morphisms, ObjectMap, M, MorphismMap<M>>();
-
+    static constexpr bool maps_objects = std::is_same_v<objects_failure, Holds>;
     // Every morphism of the source goes to a morphism of the target between the images of its
     // ends.
-    static constexpr bool maps_morphisms = []<class... Ms>(TypeList<Ms...>) {
-        return detail::all_of_values({maps_morphism<Ms>...});
-    }(typename Source::morphisms{});
-
+    static constexpr bool maps_morphisms = std::is_same_v<morphisms_failure, Holds>;
     // F(id_A) is the identity of the target category on F(A), for every object A.
-    static constexpr bool maps_identities =
-        all_of(typename Source::objects{}, []<class A>(std::type_identity<A>) {
-            using Image = MorphismMap<Identity<A>>;
-            return std::is_same_v<Image, Identity<ObjectMap<A>>> &&
-                   detail::member_of<typename Target::morphisms, Image>();
-        });
-
+    static constexpr bool maps_identities = std::is_same_v<identities_failure, Holds>;
+    // F(f then g) is F(f) then F(g) for every composable pair of the source.
+    static constexpr bool preserves_all_compositions = std::is_same_v<composition_failure, Holds>;
     // F and G are morphisms of the source that compose, their images are morphisms of the target,
     // and F(f then g) is F(f) then F(g). Any other pair is false, not a build error.
     template <class F, class G>
-    static constexpr bool preserves_composition = [] {
-        using Morphisms = typename Source::morphisms;
-        if constexpr (!detail::member_of<Morphisms, F>() || !detail::member_of<Morphisms, G>() ||
-                      !Composable<F, G>) {
-            return false;
-        } else if constexpr (!maps_morphism<F> || !maps_morphism<G>) {
-            return false;
-        } else {
-            return std::is_same_v<morphism<TryCompose<F, G>>,
-                                  TryCompose<MorphismMap<F>, MorphismMap<G>>>;
-        }
-    }();
+    static constexpr bool preserves_composition =
+        std::is_same_v<composition_failure_at<F, G>, Holds>;
 
-    // F(f then g) is F(f) then F(g) for every composable pair of the source.
-    static constexpr bool preserves_all_compositions = [] {
-        using Tables = detail::FunctorTables<Source, Target, ObjectMap, MorphismMap>;
-        if constexpr (detail::tabled<typename Source::morphisms> &&
-                      detail::tabled<typename Target::morphisms>) {
-            return Tables::preserves_all_compositions;
-        } else {
-            return Tables::Reference::preserves_all_compositions;
-        }
-    }();
-
-    static constexpr bool valid =
-        maps_objects && maps_morphisms && maps_identities && preserves_all_compositions;
+    static constexpr bool valid = std::is_same_v<failure, Holds>;
 };
 
 } // namespace Tarvelic

@@ -7,15 +7,13 @@
 //   out-lists;
 // - the composite of every such pair, computed by the category's own rule once, as the position
 //   where it is listed;
-// - where every composite is listed with the right ends, a set of generators, so that
+// - for a list whose composites are all listed with the right ends, a set of generators, so that
 //   associativity is walked only over the triples whose middle is one of them.
-// The tables are exact for a list whose members are distinct morphisms and no NoComposite. A
-// composite that is not listed is known only to be no member; a law meets it only where it
-// compares two such types, and asks the type-level walk (category/reference_laws.hpp) about that
-// case alone.
+// The laws come to the composites in order, each asked only where those before it hold: so the
+// tables are asked only of distinct morphisms whose identities are neutral, and associativity
+// only where every composite is listed; every comparison is then one of positions.
 
 #include "morphism.hpp"
-#include "reference_laws.hpp"
 #include "type_index.hpp"
 #include "type_list.hpp"
 
@@ -222,66 +220,6 @@ template <class Morphisms, class Source, class Target> struct HomOf {
     using type = decltype(members(std::make_index_sequence<range.size()>{}));
 };
 
-template <class T> inline constexpr bool is_no_composite = false;
-template <class F, class G> inline constexpr bool is_no_composite<NoComposite<F, G>> = true;
-
-constexpr bool all_true(const bool* values, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!values[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether the tables decide the laws of a list exactly: its members are distinct morphisms, and
-// none is a NoComposite, which the tables take to be no member.
-template <class List> inline constexpr bool tabled = false;
-template <class... Ms>
-inline constexpr bool tabled<TypeList<Ms...>> = [] {
-    if constexpr (!listed_once<TypeList<Ms...>>) {
-        return false;
-    } else {
-        return all_of_values({(Morphism<Ms> && !is_no_composite<Ms>)...});
-    }
-}();
-
-// What a law knows of a type that it compares: a member, by position; NoComposite<F, G> of two
-// members; some type known to be no member; or a type it knows nothing of.
-enum class Kind { member, no_composite, outside, unknown };
-
-struct Value {
-    Kind kind;
-    std::size_t first = none;
-    std::size_t second = none;
-};
-
-// The member at a position, or, where the position is none, a type that is no member.
-constexpr Value listed(std::size_t position)
-{
-    return position == none ? Value{Kind::outside} : Value{Kind::member, position};
-}
-
-enum class Verdict { no, yes, unknown };
-
-// Whether two values are the same type, where the tables can tell.
-constexpr Verdict same_type(Value a, Value b)
-{
-    auto told = [](bool equal) { return equal ? Verdict::yes : Verdict::no; };
-    if (a.kind == Kind::unknown || b.kind == Kind::unknown) {
-        return Verdict::unknown;
-    }
-    if (a.kind == Kind::member || b.kind == Kind::member) {
-        return told(a.kind == b.kind && a.first == b.first);
-    }
-    if (a.kind == Kind::no_composite && b.kind == Kind::no_composite) {
-        return told(a.first == b.first && a.second == b.second);
-    }
-    // A type outside the list may be any other such type, a NoComposite among them.
-    return Verdict::unknown;
-}
-
 struct Pair {
     std::size_t first;
     std::size_t second;
@@ -323,29 +261,10 @@ template <std::size_t M> struct CompositeTable {
         return pair_begin[i] + ends->out_position[j] - ends->out_begin[ends->source[j]];
     }
 
+    // Where the composite of i then j is listed, for a pair whose ends meet.
     constexpr std::size_t composite_of(std::size_t i, std::size_t j) const
     {
         return composite[pair(i, j)];
-    }
-
-    // TryCompose<F, G> as a value.
-    constexpr Value compose(Value f, Value g) const
-    {
-        if (f.kind != Kind::member || g.kind != Kind::member) {
-            return {Kind::unknown};
-        }
-        if (ends->target[f.first] != ends->source[g.first]) {
-            return {Kind::no_composite, f.first, g.first};
-        }
-        return listed(composite_of(f.first, g.first));
-    }
-
-    // (f then g) then h against f then (g then h), for a composable triple.
-    constexpr Verdict associative_at(std::size_t f, std::size_t g, std::size_t h) const
-    {
-        const Value fg = listed(composite_of(f, g));
-        const Value gh = listed(composite_of(g, h));
-        return same_type(compose(fg, {Kind::member, h}), compose({Kind::member, f}, gh));
     }
 };
 
@@ -354,18 +273,14 @@ template <std::size_t M> struct CompositeTable {
 inline constexpr std::size_t triples_per_block = std::size_t{1} << 11;
 
 struct Triple {
-    std::size_t f;
-    std::size_t g;
-    std::size_t h;
+    std::size_t f = none;
+    std::size_t g = none;
+    std::size_t h = none;
 };
 
-// id_A then f is f, and f then id_B is f, for every f: A -> B.
-template <class Morphisms> inline constexpr bool neutral_identities = false;
-template <class... Fs>
-inline constexpr bool neutral_identities<TypeList<Fs...>> =
-    all_of_values({(std::is_same_v<TryCompose<Identity<typename Fs::source>, Fs>, Fs> &&
-                    std::is_same_v<TryCompose<Fs, Identity<typename Fs::target>>, Fs>)...});
-
+// The composites of a list of distinct morphisms whose identities are neutral, as the laws of a
+// category come to them: closure is asked of such a list only, and associativity, and the laws of
+// functors and cartesian closed structures, only of a list that is also closed.
 template <class Morphisms> struct Composites {
     static constexpr std::size_t m = Morphisms::size;
     static constexpr const EndTable<m>& ends = EndsOf<Morphisms>::table;
@@ -373,7 +288,7 @@ template <class Morphisms> struct Composites {
     static constexpr std::size_t pair_count = pair_begin.at[m];
     static constexpr Array<Pair, pair_count> pairs = list_pairs<pair_count>(ends);
 
-    // Morphism i is the identity of its source, listed once.
+    // Morphism i is the identity of its source.
     static constexpr bool is_identity(std::size_t i)
     {
         return EndsOf<Morphisms>::identity_at.at[i] == i;
@@ -393,12 +308,11 @@ template <class Morphisms> struct Composites {
         }
         return count;
     }();
-    // Where the identities are neutral, a pair with an identity composes to its other member, and
-    // the rule need be asked only of the other pairs. That pays where the pairs with an identity
-    // are many, as in a category with few composites; where they are few, listing the others
-    // costs more than the rule calls it saves.
-    static constexpr bool skips_identities =
-        neutral_identities<Morphisms> && 2 * with_identity_count >= pair_count;
+    // The identities are neutral, so a pair with one composes to its other member, and the rule
+    // need be asked only of the other pairs. That pays where the pairs with an identity are many,
+    // as in a category with few composites; where they are few, listing the others costs more
+    // than the rule calls it saves.
+    static constexpr bool skips_identities = 2 * with_identity_count >= pair_count;
     // The pairs the rule is asked of, where it is not asked of all.
     static constexpr std::size_t ruled_count =
         skips_identities ? pair_count - with_identity_count : 0;
@@ -429,7 +343,7 @@ template <class Morphisms> struct Composites {
                       RuleComposite<At<Morphisms, first_of(Ps)>, At<Morphisms, second_of(Ps)>>>...,
              none}};
     }
-    // A pair with a neutral identity takes the other's position, as the index finds it.
+    // A pair with an identity takes the other's position.
     static constexpr Array<std::size_t, pair_count> compose()
     {
         if constexpr (!skips_identities) {
@@ -443,8 +357,7 @@ template <class Morphisms> struct Composites {
                 if (!with_identity(pair)) {
                     numbers.at[p] = by_rule.at[r++];
                 } else {
-                    numbers.at[p] = Positions<Morphisms>::of[is_identity(pair.first) ? pair.second
-                                                                                     : pair.first];
+                    numbers.at[p] = is_identity(pair.first) ? pair.second : pair.first;
                 }
             }
             return numbers;
@@ -454,26 +367,32 @@ template <class Morphisms> struct Composites {
 
     static constexpr CompositeTable<m> table{&ends, pair_begin.at, composite.at};
 
-    static constexpr bool closed = [] {
-        for (std::size_t p = 0; p < pair_count; ++p) {
-            if (composite.at[p] == none) {
-                return false;
-            }
-        }
-        return true;
-    }();
-
-    // Every composite is listed and goes from the first's source to the second's target.
-    static constexpr bool well_ended = [] {
+    // The first pair whose composite is not listed, or not from the first's source to the
+    // second's target; none where every composite is.
+    static constexpr std::size_t unclosed = [] {
         for (std::size_t p = 0; p < pair_count; ++p) {
             const std::size_t fg = composite.at[p];
             if (fg == none || ends.source[fg] != ends.source[pairs.at[p].first] ||
                 ends.target[fg] != ends.target[pairs.at[p].second]) {
-                return false;
+                return p;
             }
         }
-        return true;
+        return none;
     }();
+};
+
+// The generators of a closed list, and associativity walked in blocks over the triples whose
+// middle is one of them. Apart from Composites, whose members are built as soon as it is named,
+// so that they are built only for a list that is closed.
+template <class Morphisms> struct Generators {
+    using Tables = Composites<Morphisms>;
+    static constexpr std::size_t m = Tables::m;
+    static constexpr const EndTable<m>& ends = Tables::ends;
+    static constexpr std::size_t pair_count = Tables::pair_count;
+    static constexpr const auto& pairs = Tables::pairs;
+    static constexpr const auto& pair_begin = Tables::pair_begin;
+    static constexpr const auto& composite = Tables::composite;
+    static constexpr const CompositeTable<m>& table = Tables::table;
 
     // Morphisms that give every morphism as a composite of them, chosen in list order: one that
     // those before it do not give joins them. The given morphisms are kept in a list for each
@@ -482,9 +401,6 @@ template <class Morphisms> struct Composites {
     // times the number chosen (all m, in a category with few composites).
     static constexpr Array<bool, m> generator = [] {
         Array<bool, m> chosen{};
-        if (!well_ended) {
-            return chosen;
-        }
         bool given[m + 1]{};
         std::size_t queue[m + 1]{};
         // The given morphisms that end at x: ending_at[x], then next_ending[i] from each i.
@@ -526,14 +442,13 @@ template <class Morphisms> struct Composites {
         return chosen;
     }();
 
-    // The pairs (f, g) whose triples (f, g, h) are walked. Where every composite is listed and
-    // well ended, those with g among the generators decide associativity: the middles g for
-    // which every such triple holds are closed under composition (Light's associativity test),
-    // so they are all morphisms once they hold the generators. Otherwise, every pair.
+    // The pairs (f, g) whose triples (f, g, h) are walked: those with g among the generators.
+    // The middles g for which every such triple holds are closed under composition (Light's
+    // associativity test), so they are all morphisms once they hold the generators.
     static constexpr std::size_t walked_count = [] {
         std::size_t count = 0;
         for (std::size_t p = 0; p < pair_count; ++p) {
-            count += !well_ended || generator.at[pairs.at[p].second] ? 1 : 0;
+            count += generator.at[pairs.at[p].second] ? 1 : 0;
         }
         return count;
     }();
@@ -541,7 +456,7 @@ template <class Morphisms> struct Composites {
         Array<std::size_t, walked_count> chosen{};
         std::size_t count = 0;
         for (std::size_t p = 0; p < pair_count; ++p) {
-            if (!well_ended || generator.at[pairs.at[p].second]) {
+            if (generator.at[pairs.at[p].second]) {
                 chosen.at[count++] = p;
             }
         }
@@ -581,94 +496,42 @@ template <class Morphisms> struct Composites {
         return start;
     }();
 
-    // Hands each triple of block b that does not hold, with its verdict, to visit. Where both
-    // composites are listed and compose on, the two sides are compared by position here; any
-    // other triple takes the general way.
-    template <class Visit> static constexpr void walk_block(std::size_t b, Visit visit)
-    {
+    // The first triple of block B whose two sides differ, or a triple of none. Every composite
+    // is listed and well ended, so both sides are positions in the list.
+    template <std::size_t B>
+    static constexpr Triple block_failure = [] {
         const std::size_t* const c = composite.at;
-        for (std::size_t q = block_start.at[b]; q < block_start.at[b + 1]; ++q) {
+        for (std::size_t q = block_start.at[B]; q < block_start.at[B + 1]; ++q) {
             const std::size_t p = walked.at[q];
             const std::size_t f = pairs.at[p].first;
             const std::size_t g = pairs.at[p].second;
-            const std::size_t fg = c[p];
             const std::size_t x = ends.target[g];
             const std::size_t out_first = ends.out_begin[x];
             const std::size_t out_last = ends.out_begin[x + 1];
-            const std::size_t f_target = ends.target[f];
             // The pairs of g, of f and of f then g, each by the out-position of its second.
             const std::size_t g_pairs = pair_begin.at[g] - out_first;
-            const std::size_t f_pairs = pair_begin.at[f] - ends.out_begin[f_target];
-            const bool fg_composes = fg != none && ends.target[fg] == x;
-            const std::size_t fg_pairs = fg_composes ? pair_begin.at[fg] - out_first : 0;
+            const std::size_t f_pairs = pair_begin.at[f] - ends.out_begin[ends.target[f]];
+            const std::size_t fg_pairs = pair_begin.at[c[p]] - out_first;
             for (std::size_t k = out_first; k < out_last; ++k) {
-                const std::size_t gh = c[g_pairs + k];
-                if (fg_composes && gh != none && ends.source[gh] == f_target) {
-                    const std::size_t left = c[fg_pairs + k];
-                    const std::size_t right = c[f_pairs + ends.out_position[gh]];
-                    if (left != none && right != none) {
-                        if (left != right) {
-                            visit(Triple{f, g, ends.out[k]}, Verdict::no);
-                        }
-                        continue;
-                    }
-                }
-                const Verdict verdict = table.associative_at(f, g, ends.out[k]);
-                if (verdict != Verdict::yes) {
-                    visit(Triple{f, g, ends.out[k]}, verdict);
+                if (c[fg_pairs + k] != c[f_pairs + ends.out_position[c[g_pairs + k]]]) {
+                    return Triple{f, g, ends.out[k]};
                 }
             }
         }
-    }
-
-    // Whether a triple of block B fails, and how many it leaves undecided.
-    struct Walk {
-        bool fails = false;
-        std::size_t undecided = 0;
-    };
-    template <std::size_t B>
-    static constexpr Walk block = [] {
-        Walk walk{};
-        walk_block(B, [&walk](Triple, Verdict verdict) {
-            walk.fails = walk.fails || verdict == Verdict::no;
-            walk.undecided += verdict == Verdict::unknown ? 1 : 0;
-        });
-        return walk;
+        return Triple{};
     }();
-    template <std::size_t B>
-    static constexpr Array<Triple, block<B>.undecided> undecided = [] {
-        Array<Triple, block<B>.undecided> triples{};
-        std::size_t count = 0;
-        walk_block(B, [&triples, &count](Triple triple, Verdict verdict) {
-            if (verdict == Verdict::unknown) {
-                triples.at[count++] = triple;
+    template <std::size_t... Bs> static constexpr Triple first_failure(std::index_sequence<Bs...>)
+    {
+        const Triple failures[] = {block_failure<Bs>..., Triple{}};
+        for (const Triple& triple : failures) {
+            if (triple.f != none) {
+                return triple;
             }
-        });
-        return triples;
-    }();
-
-    // The undecided triples of block B, each asked of the type-level walk.
-    template <std::size_t B, std::size_t... Us>
-    static constexpr bool undecided_hold(std::index_sequence<Us...>)
-    {
-        return all_of_values(
-            {reference::associative_at<At<Morphisms, undecided<B>.at[Us].f>,
-                                       At<Morphisms, undecided<B>.at[Us].g>,
-                                       At<Morphisms, undecided<B>.at[Us].h>>()...});
-    }
-    template <std::size_t B> static constexpr bool block_holds()
-    {
-        if constexpr (block<B>.fails) {
-            return false;
-        } else {
-            return undecided_hold<B>(std::make_index_sequence<block<B>.undecided>{});
         }
+        return Triple{};
     }
-    template <std::size_t... Bs> static constexpr bool blocks_hold(std::index_sequence<Bs...>)
-    {
-        return all_of_values({block_holds<Bs>()...});
-    }
-    static constexpr bool associative = blocks_hold(std::make_index_sequence<block_count>{});
+    // The first triple that does not associate, or a triple of none, for a closed list.
+    static constexpr Triple unassociative = first_failure(std::make_index_sequence<block_count>{});
 };
 
 } // namespace Tarvelic::detail

@@ -100,7 +100,13 @@ template <class... Ts, std::size_t I> struct TypeAt<TypeList<Ts...>, I> {
 };
 #endif
 #endif
-template <class List, std::size_t I> using At = typename TypeAt<List, I>::type;
+
+} // namespace detail
+
+// The member of List at position I.
+template <class List, std::size_t I> using At = typename detail::TypeAt<List, I>::type;
+
+namespace detail {
 
 template <class T> constexpr bool is_type_list = false;
 template <class... Types> constexpr bool is_type_list<TypeList<Types...>> = true;
@@ -143,26 +149,6 @@ template <class... Types, class Predicate> constexpr auto filter(TypeList<Types.
     return Concat<std::conditional_t<Predicate{}(std::type_identity<Types>{}), TypeList<Types>,
                                      TypeList<>>...>{};
 }
-
-// Stands where a rule asked for the one morphism from Source to Target and there was none, or
-// more than one.
-template <class Source, class Target> struct NoSoleMorphism {
-};
-
-namespace detail {
-
-template <class List, class Source, class Target> struct SoleImpl {
-    using type = NoSoleMorphism<Source, Target>;
-};
-template <class Only, class Source, class Target> struct SoleImpl<TypeList<Only>, Source, Target> {
-    using type = Only;
-};
-
-} // namespace detail
-
-// The one member of List, or NoSoleMorphism<Source, Target> where it has none or more than one.
-template <class List, class Source, class Target>
-using Sole = typename detail::SoleImpl<List, Source, Target>::type;
 
 // Both lists hold the same types, each as often as the other, in any order.
 template <class As, class Bs> constexpr bool same_members = false;

@@ -5,8 +5,11 @@
 //
 //     constexpr ProofDescription checks[] = {
 //         formula_check("\\mathrm{Category}(C)", TARVELIC_CHECK(C::valid),
-//                       {"C is a category.", "C is no category."}),
+//                       {"C is a category.", "C is no category."}, "f is listed twice."),
 //     };
+//
+// A failed check may name its counterexample, a sentence that the report sets after the
+// explanation; a verified one shows none.
 
 #include "descriptions.hpp"
 
@@ -32,18 +35,22 @@ struct Outcome {
 
 // A check shown as a formula, or as a sentence in the CCC list, with its expression in math.
 constexpr ProofDescription formula_check(std::string_view statement, CheckedExpression check,
-                                         Outcome explanation)
+                                         Outcome explanation,
+                                         std::string_view counterexample = {})
 {
     return {statement,   check.text, check.value ? explanation.if_verified : explanation.if_failed,
-            check.value, {},         false};
+            check.value, {},         false,
+            check.value ? std::string_view{} : counterexample};
 }
 
 // A check shown as its source expression, statement and substitutions alike, with its trace.
 constexpr ProofDescription code_check(CheckedExpression check, Outcome explanation,
-                                      std::span<const TraceDescription> trace = {})
+                                      std::span<const TraceDescription> trace = {},
+                                      std::string_view counterexample = {})
 {
     return {check.text,  check.text, check.value ? explanation.if_verified : explanation.if_failed,
-            check.value, trace,      true};
+            check.value, trace,      true,
+            check.value ? std::string_view{} : counterexample};
 }
 
 } // namespace Tarvelic::Reporting

@@ -27,7 +27,8 @@ struct TraceDescription {
 };
 
 // One check. `is_code` marks `statement` and `substitutions` as source expressions (typewriter
-// type, text escaping) rather than formulas or sentences.
+// type, text escaping) rather than formulas or sentences. A `counterexample`, where the check
+// names one, follows the explanation as escaped text.
 struct ProofDescription {
     std::string_view statement;
     std::string_view substitutions;
@@ -35,6 +36,7 @@ struct ProofDescription {
     bool verified;
     std::span<const TraceDescription> trace;
     bool is_code;
+    std::string_view counterexample = {};
 };
 
 // One bibliography entry; an empty `url` leaves the address out.

@@ -75,6 +75,10 @@ void write_entry(std::ostream& os, const ProofDescription& proof, EntryStyle sty
     }
     put(os, "\\\\\n");
     put(os, proof.explanation);
+    if (!proof.counterexample.empty()) {
+        put(os, " ");
+        write_latex_text(os, proof.counterexample);
+    }
     put(os, "\n");
     write_trace(os, proof.trace);
     if (style == EntryStyle::category) {

@@ -29,6 +29,9 @@ static_assert(quantum_traces_cover_the_category,
               "only: its category checks do not cover a QuantumCategory with other gates or other "
               "composable pairs");
 
+// Each check's row names, where the check fails, the counterexample the law found: its failure
+// in words, from the same walk as the verdict.
+
 // The values that the traces show, as the compiler works them out. Gates whose ends do not meet
 // have no composite, and the steps that ask for one fail.
 using QuantumForwardComposition = Tarvelic::TryCompose<Quantum::ZeroToOne, Quantum::OneToZero>;
@@ -97,21 +100,26 @@ constexpr Tarvelic::Reporting::SetDescription quantum_sets[] = {
 constexpr Tarvelic::Reporting::ProofDescription quantum_proofs[] = {
     formula_check("\\mathrm{Category}(QuantumCategory)", TARVELIC_CHECK(QuantumCategory::valid),
                   {"The quantum states and unitary gates satisfy the category checks.",
-                   "The quantum states and unitary gates fail the category checks."}),
+                   "The quantum states and unitary gates fail the category checks."},
+                  Tarvelic::sentence<QuantumCategory::failure>()),
     formula_check("\\mathrm{Category}(Set01)", TARVELIC_CHECK(Set01::valid),
                   {"The measured objects and functions form the target category.",
-                   "The measured objects and functions do not form a category."}),
+                   "The measured objects and functions do not form a category."},
+                  Tarvelic::sentence<Set01::failure>()),
     formula_check("M(id_A)=id_{M(A)}", TARVELIC_CHECK(Measurement::maps_identities),
                   {"Measurement preserves identities for every quantum object.",
-                   "Measurement does not preserve identities for every quantum object."}),
+                   "Measurement does not preserve identities for every quantum object."},
+                  Tarvelic::sentence<Measurement::identities_failure>()),
     code_check(TARVELIC_CHECK(Measurement::template preserves_composition< Quantum::ZeroToOne, Quantum::OneToZero>),
                {"The compile-time expression evaluated successfully.",
                 "The compile-time expression evaluated to false."},
-               quantum_forward_trace),
+               quantum_forward_trace,
+               Tarvelic::sentence<Measurement::composition_failure_at<Quantum::ZeroToOne, Quantum::OneToZero>>()),
     code_check(TARVELIC_CHECK(Measurement::template preserves_composition< Quantum::OneToZero, Quantum::ZeroToOne>),
                {"The compile-time expression evaluated successfully.",
                 "The compile-time expression evaluated to false."},
-               quantum_reverse_trace),
+               quantum_reverse_trace,
+               Tarvelic::sentence<Measurement::composition_failure_at<Quantum::OneToZero, Quantum::ZeroToOne>>()),
 };
 // clang-format on
 
@@ -119,19 +127,24 @@ constexpr Tarvelic::Reporting::ProofDescription quantum_ccc_proofs[] = {
     formula_check("A terminal object exists", TARVELIC_CHECK(QuantumCCCWitness::terminal),
                   {"The chosen terminal object has one morphism from each listed object.",
                    "The chosen terminal object does not have exactly one morphism from each "
-                   "listed object."}),
+                   "listed object."},
+                  Tarvelic::sentence<QuantumCCCWitness::terminal_failure>()),
     formula_check("Binary products exist", TARVELIC_CHECK(QuantumCCCWitness::products),
                   {"Product objects and projections satisfy the product witness.",
-                   "Product objects and projections fail the product witness."}),
+                   "Product objects and projections fail the product witness."},
+                  Tarvelic::sentence<QuantumCCCWitness::products_failure>()),
     formula_check("Exponentials exist", TARVELIC_CHECK(QuantumCCCWitness::exponentials),
                   {"Exponential objects satisfy the exponential witness.",
-                   "Exponential objects fail the exponential witness."}),
+                   "Exponential objects fail the exponential witness."},
+                  Tarvelic::sentence<QuantumCCCWitness::exponentials_failure>()),
     formula_check("Evaluation exists", TARVELIC_CHECK(QuantumCCCWitness::evaluation),
                   {"The evaluation morphism is supplied by the CCC witness.",
-                   "The CCC witness supplies no evaluation morphism of the right type."}),
+                   "The CCC witness supplies no evaluation morphism of the right type."},
+                  Tarvelic::sentence<QuantumCCCWitness::evaluation_failure>()),
     formula_check("Curry and uncurry are inverse", TARVELIC_CHECK(QuantumCCCWitness::curry_uncurry),
                   {"The curry/uncurry equations hold for the supplied witness.",
-                   "The curry/uncurry equations fail for the supplied witness."}),
+                   "The curry/uncurry equations fail for the supplied witness."},
+                  Tarvelic::sentence<QuantumCCCWitness::curry_uncurry_failure>()),
 };
 
 // Both bibliography addresses are on this host.

@@ -16,6 +16,9 @@ using Tarvelic::Category;
 using Tarvelic::Identity;
 using Tarvelic::TypeList;
 
+template <class C, class Failure>
+constexpr bool fails_with = std::is_same_v<typename C::failure, Failure>;
+
 // A composite that the table does not give: a morphism, but none of the category's.
 template <class F, class G> struct Stray {
     using source = typename F::source;
@@ -81,7 +84,10 @@ static_assert(Tarvelic::count_if(Long{}, []<class T>(std::type_identity<T>) {
                   return T::value % 2 == 0;
               }) == 150);
 static_assert(Tarvelic::same_members<Long, Long> && !Tarvelic::same_members<Long, LongArrows>);
-static_assert(Tarvelic::ends_are_objects<Long, LongArrows>());
+// Every end is found among the 300 objects; the first pair of arrows has no listed composite.
+static_assert(
+    fails_with<Category<Long, LongArrows>, Tarvelic::NotClosed<Arrow<Numbered<0>, Numbered<1>>,
+                                                               Arrow<Numbered<1>, Numbered<2>>>>);
 
 // Joining and filtering keep the order, whatever the number of lists: more lists than the
 // compilers' depth of template instantiation (900 for GCC) still join.
@@ -89,19 +95,18 @@ template <int... Ks>
 auto one_list_each(std::integer_sequence<int, Ks...>)
     -> Tarvelic::Concat<TypeList<Numbered<Ks>>...>;
 using Joined = decltype(one_list_each(std::make_integer_sequence<int, 2000>{}));
-static_assert(Joined::size == 2000 &&
-              std::is_same_v<Tarvelic::detail::At<Joined, 0>, Numbered<0>> &&
-              std::is_same_v<Tarvelic::detail::At<Joined, 1234>, Numbered<1234>> &&
-              std::is_same_v<Tarvelic::detail::At<Joined, 1999>, Numbered<1999>>);
+static_assert(Joined::size == 2000 && std::is_same_v<Tarvelic::At<Joined, 0>, Numbered<0>> &&
+              std::is_same_v<Tarvelic::At<Joined, 1234>, Numbered<1234>> &&
+              std::is_same_v<Tarvelic::At<Joined, 1999>, Numbered<1999>>);
 static_assert(std::is_same_v<Tarvelic::Concat<>, TypeList<>> &&
               std::is_same_v<Tarvelic::Concat<TypeList<>, TypeList<Numbered<1>, Numbered<2>>,
                                               TypeList<>, TypeList<Numbered<1>>>,
                              TypeList<Numbered<1>, Numbered<2>, Numbered<1>>>);
 using Evens = decltype(Tarvelic::filter(
     Joined{}, []<class T>(std::type_identity<T>) { return T::value % 2 == 0; }));
-static_assert(Evens::size == 1000 && std::is_same_v<Tarvelic::detail::At<Evens, 0>, Numbered<0>> &&
-              std::is_same_v<Tarvelic::detail::At<Evens, 617>, Numbered<1234>> &&
-              std::is_same_v<Tarvelic::detail::At<Evens, 999>, Numbered<1998>>);
+static_assert(Evens::size == 1000 && std::is_same_v<Tarvelic::At<Evens, 0>, Numbered<0>> &&
+              std::is_same_v<Tarvelic::At<Evens, 617>, Numbered<1234>> &&
+              std::is_same_v<Tarvelic::At<Evens, 999>, Numbered<1998>>);
 
 // One object and nothing but its identity: cartesian closed, with the object for everything.
 struct Point {
@@ -300,8 +305,7 @@ struct Back {
     using composition = TableComposition<Entry<Return, There, Identity<Back>>>;
 };
 using Unclosed = Category<TypeList<Away, Back>, TypeList<There, Return>>;
-static_assert(Tarvelic::identities_are_neutral<Unclosed::morphisms>());
-static_assert(!Tarvelic::closed_under_composition<Unclosed::morphisms>());
+static_assert(fails_with<Unclosed, Tarvelic::NotClosed<There, Return>>);
 static_assert(!Unclosed::valid);
 
 // One object, arrows e and f, where e then e is f but e then f is e: closed, yet
@@ -314,9 +318,7 @@ struct Skewed {
         TableComposition<Entry<E, E, F>, Entry<E, F, E>, Entry<F, E, F>, Entry<F, F, F>>;
 };
 using Skew = Category<TypeList<Skewed>, TypeList<E, F>>;
-static_assert(Tarvelic::identities_are_neutral<Skew::morphisms>());
-static_assert(Tarvelic::closed_under_composition<Skew::morphisms>());
-static_assert(!Tarvelic::composition_is_associative<Skew::morphisms>());
+static_assert(fails_with<Skew, Tarvelic::NotAssociative<E, E, E>>);
 static_assert(!Skew::valid);
 
 // A rule that gives the arrow for every pair, so that the identity then itself is not the
@@ -329,7 +331,7 @@ struct Sticky {
     };
 };
 using StickyCategory = Category<TypeList<Sticky>, TypeList<S>>;
-static_assert(!Tarvelic::identities_are_neutral<StickyCategory::morphisms>());
+static_assert(fails_with<StickyCategory, Tarvelic::NotNeutral<Identity<Sticky>, Identity<Sticky>>>);
 static_assert(!StickyCategory::valid);
 
 // A rule under which identities are neutral on the left only: f then id is no longer f.
@@ -347,7 +349,7 @@ struct LeftOnly {
     };
 };
 using LeftOnlyCategory = Category<TypeList<LeftOnly>, TypeList<L>>;
-static_assert(!Tarvelic::identities_are_neutral<LeftOnlyCategory::morphisms>());
+static_assert(fails_with<LeftOnlyCategory, Tarvelic::NotNeutral<L, Identity<LeftOnly>>>);
 
 // A functor must land on the target's own identities: sending the point to an object that the
 // target lacks does not preserve them, even where the images are identities.
@@ -366,7 +368,7 @@ static_assert(
 
 // A morphism whose ends are not objects of the category.
 using Outside = Category<TypeList<Left>, TypeList<Arrow<Left, Right>>>;
-static_assert(!Tarvelic::ends_are_objects<Outside::objects, Outside::morphisms>());
+static_assert(fails_with<Outside, Tarvelic::EndOutside<Arrow<Left, Right>>>);
 static_assert(!Outside::valid);
 static_assert(!Tarvelic::CartesianClosed<Outside, TerminalWitness<Right>>::terminal);
 
@@ -396,7 +398,7 @@ static_assert(!StrangerClosed::template is_product<Left, Right> && !StrangerClos
 
 // An end outside the category at the source only, and at the target only.
 using SourceOutside = Category<TypeList<Left>, TypeList<Arrow<Right, Left>>>;
-static_assert(!Tarvelic::ends_are_objects<SourceOutside::objects, SourceOutside::morphisms>());
+static_assert(fails_with<SourceOutside, Tarvelic::EndOutside<Arrow<Right, Left>>>);
 static_assert(!SourceOutside::valid);
 
 // Identities neutral on the right only: id then f is no longer f.
@@ -414,7 +416,7 @@ struct RightOnly {
     };
 };
 using RightOnlyCategory = Category<TypeList<RightOnly>, TypeList<R>>;
-static_assert(!Tarvelic::identities_are_neutral<RightOnlyCategory::morphisms>());
+static_assert(fails_with<RightOnlyCategory, Tarvelic::NotNeutral<Identity<RightOnly>, R>>);
 static_assert(!RightOnlyCategory::valid);
 
 // An idempotent with an identity neutral on the left only: every composite is listed but e then
@@ -436,8 +438,7 @@ struct Kept {
     };
 };
 using KeptCategory = Category<TypeList<Kept>, TypeList<K>>;
-static_assert(!Tarvelic::identities_are_neutral<KeptCategory::morphisms>());
-static_assert(!Tarvelic::closed_under_composition<KeptCategory::morphisms>());
+static_assert(fails_with<KeptCategory, Tarvelic::NotNeutral<K, Identity<Kept>>>);
 
 // Associative wherever it is defined, but a then a is b, which is not listed: not closed.
 struct Loop;
@@ -448,9 +449,7 @@ struct Loop {
         TableComposition<Entry<A, A, B>, Entry<A, B, B>, Entry<B, A, B>, Entry<B, B, B>>;
 };
 using OpenLoop = Category<TypeList<Loop>, TypeList<A>>;
-static_assert(Tarvelic::identities_are_neutral<OpenLoop::morphisms>());
-static_assert(Tarvelic::composition_is_associative<OpenLoop::morphisms>());
-static_assert(!Tarvelic::closed_under_composition<OpenLoop::morphisms>());
+static_assert(fails_with<OpenLoop, Tarvelic::NotClosed<A, A>>);
 static_assert(!OpenLoop::valid);
 // With b listed it is a category: the monoid {1, a, b} with b absorbing.
 static_assert(Category<TypeList<Loop>, TypeList<A, B>>::valid);
@@ -465,18 +464,31 @@ template <bool Valid> struct CheckedArrow : Arrow<Left, Left> {
     static constexpr bool valid = Valid;
 };
 static_assert(Category<TypeList<Checked<true>, Left>, TypeList<>>::valid);
-static_assert(!Tarvelic::objects_are_valid<TypeList<Left, Checked<false>>>());
+static_assert(fails_with<Category<TypeList<Left, Checked<false>>, TypeList<>>,
+                         Tarvelic::Invalid<Checked<false>>>);
 static_assert(!Category<TypeList<Checked<false>, Left>, TypeList<>>::valid);
 static_assert(!Category<TypeList<Left, Checked<false>>, TypeList<>>::valid);
-static_assert(Tarvelic::morphisms_are_valid<TypeList<Identity<Left>, CheckedArrow<true>>>());
-static_assert(!Tarvelic::morphisms_are_valid<TypeList<CheckedArrow<true>, CheckedArrow<false>>>());
+// Valid members pass on to the next law; the first invalid one is named, morphisms after objects.
+static_assert(fails_with<Category<TypeList<Left>, TypeList<CheckedArrow<true>>>,
+                         Tarvelic::NotClosed<CheckedArrow<true>, CheckedArrow<true>>>);
+static_assert(
+    fails_with<Category<TypeList<Left>, TypeList<CheckedArrow<true>, CheckedArrow<false>>>,
+               Tarvelic::Invalid<CheckedArrow<false>>>);
+static_assert(fails_with<Category<TypeList<Checked<true>, Left, Checked<false>>,
+                                  TypeList<CheckedArrow<false>>>,
+                         Tarvelic::Invalid<Checked<false>>>);
 
 // A morphism listed twice, or an identity listed again among the arrows, would be counted twice
 // in its hom-set.
 static_assert(!Category<TypeList<Flipped>, TypeList<Flip, Flip>>::valid);
 static_assert(!Category<TypeList<Flipped>, TypeList<Identity<Flipped>>>::valid);
-static_assert(!Tarvelic::morphisms_are_distinct<TypeList<Flip, Identity<Flipped>, Flip>>());
-static_assert(Tarvelic::morphisms_are_distinct<Group2::morphisms>());
+static_assert(
+    fails_with<Category<TypeList<Flipped>, TypeList<Flip, Flip>>, Tarvelic::ListedTwice<Flip>>);
+static_assert(fails_with<Category<TypeList<Flipped>, TypeList<Identity<Flipped>, Flip>>,
+                         Tarvelic::ListedTwice<Identity<Flipped>>>);
+// An object listed twice is named itself, before its identity.
+static_assert(fails_with<Category<TypeList<Flipped, Flipped>, TypeList<Flip>>,
+                         Tarvelic::ListedTwice<Flipped>>);
 
 // The pairs whose ends meet, in the order of the list.
 static_assert(std::is_same_v<Tarvelic::ComposablePairs<TypeList<There, Return, Identity<Away>>>,
@@ -652,17 +664,14 @@ static_assert(!FlipToK::preserves_all_compositions && !FlipToK::valid);
 // maps_morphisms sees that its image is no morphism of the target.
 using Detached = Category<TypeList<Left>, TypeList<Arrow<Right, Stranger>>>;
 using FromDetached = Tarvelic::Functor<Detached, Discrete, ToLeft, SameMorphism>;
-static_assert(FromDetached::maps_objects && FromDetached::maps_identities &&
-              FromDetached::preserves_all_compositions);
-static_assert(!FromDetached::maps_morphisms && !FromDetached::valid);
+static_assert(!FromDetached::maps_objects && !FromDetached::maps_identities &&
+              !FromDetached::preserves_all_compositions && !FromDetached::valid);
 
 // A target that lists the identity of an object it lacks: every image is one of its morphisms,
 // but the point goes to no object of it.
 using ListsAStrangersIdentity = Category<TypeList<Left>, TypeList<Identity<Stranger>>>;
 using ToListedStranger =
     Tarvelic::Functor<PointCategory, ListsAStrangersIdentity, ToStranger, IdentityOfStranger>;
-static_assert(ToListedStranger::maps_morphisms && ToListedStranger::maps_identities &&
-              ToListedStranger::preserves_all_compositions);
 static_assert(!ToListedStranger::maps_objects && !ToListedStranger::valid);
 
 // A rule that finds no composite: f then f is no morphism, so there is nothing to map, even for a
@@ -677,5 +686,87 @@ using Gap = Arrow<Unfinished, Unfinished>;
 static_assert(
     !Tarvelic::Functor<Category<TypeList<Unfinished>, TypeList<Gap>>, PointCategory, ToPoint,
                        ToPointIdentity>::template preserves_composition<Gap, Gap>);
+
+// Each failing law names its first counterexample: for a functor or a cartesian closed
+// structure, the failure of a category first.
+using Tarvelic::CartesianClosed;
+using Tarvelic::CompositionNotPreserved;
+using Tarvelic::CurryNotInverse;
+using Tarvelic::EndOutside;
+using Tarvelic::Holds;
+using Tarvelic::IdentityNotPreserved;
+using Tarvelic::MorphismOutside;
+using Tarvelic::NoEvaluation;
+using Tarvelic::NotACategory;
+using Tarvelic::NotAMorphism;
+using Tarvelic::NotAnExponential;
+using Tarvelic::NotAnObject;
+using Tarvelic::NotAPair;
+using Tarvelic::NotAProduct;
+using Tarvelic::NotTerminal;
+using Tarvelic::ObjectOutside;
+template <class A, class B> constexpr bool same = std::is_same_v<A, B>;
+
+static_assert(same<FromDetached::failure, NotACategory<EndOutside<Arrow<Right, Stranger>>>> &&
+              same<FromDetached::objects_failure, FromDetached::failure>);
+static_assert(same<ToListedStranger::failure, NotACategory<EndOutside<Identity<Stranger>>>>);
+static_assert(same<ToStrangerFunctor::failure, ObjectOutside<Point>>);
+static_assert(same<StrayFunctor::failure, MorphismOutside<Arrow<P, Q>>> &&
+              same<WrongSourceFunctor::failure, MorphismOutside<Arrow<P, Q>>> &&
+              same<WrongTargetFunctor::failure, MorphismOutside<Arrow<P, Q>>>);
+static_assert(same<IdentityToFlip::failure, IdentityNotPreserved<Point>> &&
+              same<IdentityToFlip::composition_failure,
+                   CompositionNotPreserved<Identity<Point>, Identity<Point>>>);
+static_assert(same<IdentityToIdempotent::failure, IdentityNotPreserved<Point>> &&
+              same<IdentityToIdempotent::composition_failure, Holds>);
+static_assert(same<FlipToK::failure, CompositionNotPreserved<Flip, Flip>>);
+static_assert(same<SwapFunctor::failure, Holds>);
+// At one pair: a pair of the source whose image is no morphism, and a pair whose ends do not meet.
+static_assert(same<StrayFunctor::composition_failure_at<Arrow<P, Q>, Arrow<Q, P>>,
+                   MorphismOutside<Arrow<P, Q>>>);
+static_assert(same<SwapFunctor::composition_failure_at<Arrow<P, Q>, Arrow<P, Q>>,
+                   NotAPair<Arrow<P, Q>, Arrow<P, Q>>>);
+
+static_assert(
+    same<CartesianClosed<Discrete, TerminalWitness<Left>>::terminal_failure, NotTerminal<Right>> &&
+    same<CartesianClosed<Group2, TerminalWitness<Flipped>>::terminal_failure,
+         NotTerminal<Flipped>> &&
+    same<CartesianClosed<PointCategory, TerminalWitness<Left>>::terminal_failure,
+         NotAnObject<Left>>);
+static_assert(same<CartesianClosed<Outside, TerminalWitness<Right>>::terminal_failure,
+                   NotACategory<EndOutside<Arrow<Left, Right>>>>);
+static_assert(
+    same<StrangerClosed::products_failure, NotACategory<EndOutside<Arrow<Stranger, Left>>>>);
+static_assert(
+    same<StrayProjection::products_failure, NotAMorphism<Arrow<Point, Point>, Point, Point>>);
+static_assert(same<CartesianClosed<Codiscrete, UnlistedFirst>::products_failure,
+                   NotAMorphism<UnlistedBetween<P, P>, P, P>> &&
+              same<CartesianClosed<Codiscrete, UnlistedSecond>::products_failure,
+                   NotAMorphism<UnlistedBetween<P, P>, P, P>>);
+static_assert(same<CartesianClosed<Retract, ProductWitness<Large, Retraction>>::product_failure_at<
+                       Small, Small>,
+                   NotAProduct<Small, Small, Large>>);
+static_assert(same<StrayEvaluation::evaluation_failure, NoEvaluation<Point, Point>> &&
+              same<StrayEvaluation::exponentials_failure, NoEvaluation<Point, Point>>);
+static_assert(same<CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::evaluation_failure,
+                   NoEvaluation<P, Q>>);
+static_assert(same<CartesianClosed<PointCategory, ExponentialOutside>::evaluation_failure,
+                   NoEvaluation<Point, Point>>);
+static_assert(same<CartesianClosed<Group2, OneObjectWitness<Flipped>>::exponentials_failure,
+                   NotAnExponential<Flipped, Flipped, Flipped>>);
+static_assert(same<CartesianClosed<Retract, ExponentialWitness<Large, Retraction>>::
+                       exponential_failure_at<Small, Small>,
+                   NotAnExponential<Small, Small, Large>>);
+static_assert(
+    same<StrayCurry::curry_uncurry_failure, CurryNotInverse<Point, Point, Point, Identity<Point>>>);
+// Every f comes back, but k: Large -> Large = B^A is reached by no curry.
+static_assert(same<CartesianClosed<Retract, LopsidedWitness>::curry_uncurry_failure,
+                   CurryNotInverse<Large, Small, Small, Idempotent>>);
+static_assert(same<CartesianClosed<Retract, CurryForgetsK>::curry_uncurry_failure,
+                   CurryNotInverse<Small, Small, Large, Idempotent>>);
+static_assert(same<CartesianClosed<Codiscrete, CurryOutsideItsHom>::curry_uncurry_failure,
+                   CurryNotInverse<P, P, Q, Arrow<P, Q>>>);
+static_assert(same<CodiscreteClosed::curry_uncurry_failure, Holds> &&
+              same<PointClosed::exponentials_failure, Holds>);
 
 } // namespace

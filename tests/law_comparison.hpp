@@ -1,15 +1,15 @@
 #pragma once
 
-// Every law of the category library decided both ways, on the index tables as the library does
-// and by the type-level walks of category/reference_laws.hpp, for one category, functor or
-// cartesian closed structure: a row for each law, and a row for each law at every object, pair of
-// objects or pair of morphisms, whose library verdict is whether all of them agree.
+// Every law of the category library held to the type-level walks of tests/reference_laws.hpp,
+// for one category, functor or cartesian closed structure: a row for each law, saying whether
+// the failure that the library names is what the reference finds (Holds where the law holds,
+// else a genuine counterexample of the first law that fails), and a row for each law at every
+// object or pair, whose verdicts must agree with the reference at all of them.
 
 #include "category/cartesian_closed.hpp"
 #include "category/category.hpp"
 #include "category/functor.hpp"
-#include "category/reference_laws.hpp"
-#include "category/type_index.hpp"
+#include "tests/reference_laws.hpp"
 
 #include <array>
 #include <cstddef>
@@ -20,27 +20,29 @@
 
 namespace LawComparison {
 
-namespace R = Tarvelic::detail::reference;
-
-struct Verdicts {
+struct Verdict {
     std::string_view law;
-    bool library;
-    bool reference;
+    bool agrees;
+    // What the library names, for the message where it does not agree.
+    std::string_view failure = {};
 };
 
 struct Row {
     std::string_view model;
-    std::string_view law;
-    bool library;
-    bool reference;
+    Verdict verdict;
 };
 
 template <std::size_t N>
-void add(std::vector<Row>& rows, std::string_view model, const std::array<Verdicts, N>& verdicts)
+void add(std::vector<Row>& rows, std::string_view model, const std::array<Verdict, N>& verdicts)
 {
-    for (const Verdicts& v : verdicts) {
-        rows.push_back({model, v.law, v.library, v.reference});
+    for (const Verdict& v : verdicts) {
+        rows.push_back({model, v});
     }
+}
+
+template <class Failure> constexpr Verdict named(std::string_view law, bool agrees)
+{
+    return {law, agrees, Tarvelic::sentence<Failure>()};
 }
 
 // Holds<I> for every I below N.
@@ -64,56 +66,41 @@ template <class Objects, class Holds> constexpr bool for_every_pair(Holds holds)
 {
     constexpr std::size_t n = Objects::size;
     return for_every<n * n>([holds](auto i) {
-        return holds(std::type_identity<Tarvelic::detail::At<Objects, i / n>>{},
-                     std::type_identity<Tarvelic::detail::At<Objects, i % n>>{});
+        return holds(std::type_identity<Tarvelic::At<Objects, i / n>>{},
+                     std::type_identity<Tarvelic::At<Objects, i % n>>{});
     });
 }
 
-template <class Morphisms> constexpr std::array<Verdicts, 3> list_laws()
-{
-    return {{{"morphisms_are_distinct", Tarvelic::morphisms_are_distinct<Morphisms>(),
-              R::morphisms_are_distinct<Morphisms>()},
-             {"closed_under_composition", Tarvelic::closed_under_composition<Morphisms>(),
-              R::closed_under_composition<Morphisms>()},
-             {"composition_is_associative", Tarvelic::composition_is_associative<Morphisms>(),
-              R::composition_is_associative<Morphisms>()}}};
-}
+// T has exactly one morphism from every object.
+template <class C, class T>
+constexpr bool
+    terminal_by_walk = Tarvelic::all_of(typename C::objects{}, []<class X>(std::type_identity<X>) {
+        return Reference::Hom<typename C::morphisms, X, T>::size == 1;
+    });
 
-template <class C> constexpr std::array<Verdicts, 7> category_laws()
+template <class C> constexpr std::array<Verdict, 5> category_laws()
 {
     using Objects = typename C::objects;
     using Morphisms = typename C::morphisms;
+    using Laws = Reference::LawsOf<C>;
     constexpr std::size_t n = Objects::size;
-    constexpr auto laws = list_laws<Morphisms>();
-    constexpr bool reference_valid = [] {
-        if constexpr (!Tarvelic::ends_are_objects<Objects, Morphisms>()) {
-            return false;
-        } else {
-            return Tarvelic::objects_are_valid<Objects>() &&
-                   Tarvelic::morphisms_are_valid<Morphisms>() &&
-                   R::morphisms_are_distinct<Morphisms>() &&
-                   Tarvelic::identities_are_neutral<Morphisms>() &&
-                   R::closed_under_composition<Morphisms>() &&
-                   R::composition_is_associative<Morphisms>();
-        }
-    }();
-    return {
-        {laws[0],
-         laws[1],
-         laws[2],
-         {"valid", C::valid, reference_valid},
-         {"hom<A, B> at every pair", for_every<n * n>([](auto i) {
-              using A = Tarvelic::detail::At<Objects, i / n>;
-              using B = Tarvelic::detail::At<Objects, i % n>;
-              return std::is_same_v<typename C::template hom<A, B>, R::Hom<Morphisms, A, B>>;
-          }),
-          true},
-         {"is_terminal at every object", for_every<n>([](auto i) {
-              using T = Tarvelic::detail::At<Objects, i>;
-              return Tarvelic::is_terminal<C, T>() == R::is_terminal<C, T>();
-          }),
-          true},
-         {"has_terminal_object", Tarvelic::has_terminal_object<C>(), R::has_terminal_object<C>()}}};
+    return {{named<typename C::failure>("failure", Laws::template names<typename C::failure>),
+             {"valid", C::valid == Laws::valid},
+             {"hom<A, B> at every pair", for_every<n * n>([](auto i) {
+                  using A = Tarvelic::At<Objects, i / n>;
+                  using B = Tarvelic::At<Objects, i % n>;
+                  return std::is_same_v<typename C::template hom<A, B>,
+                                        Reference::Hom<Morphisms, A, B>>;
+              })},
+             {"is_terminal at every object", for_every<n>([](auto i) {
+                  using T = Tarvelic::At<Objects, i>;
+                  return Tarvelic::is_terminal<C, T>() == terminal_by_walk<C, T>;
+              })},
+             {"has_terminal_object",
+              Tarvelic::has_terminal_object<C>() ==
+                  (Tarvelic::count_if(Objects{}, []<class T>(std::type_identity<T>) {
+                       return terminal_by_walk<C, T>;
+                   }) > 0)}}};
 }
 
 // Each property at a pair of objects, asked of the library's structure and of the walk's.
@@ -129,58 +116,76 @@ template <class Closed, class A, class B> struct IsExponential {
 
 template <class C, class W> struct ClosedPair {
     template <template <class, class, class> class Property>
-    static constexpr auto agree =
-        []<class A, class B>(std::type_identity<A>, std::type_identity<B>) {
-            return Property<Tarvelic::CartesianClosed<C, W>, A, B>::value ==
-                   Property<R::ClosedLaws<C, W>, A, B>::value;
-        };
+    static constexpr auto agree = []<class A, class B>(std::type_identity<A>,
+                                                       std::type_identity<B>) {
+        return Property<Tarvelic::CartesianClosed<C, W>, A, B>::value ==
+               (Reference::LawsOf<C>::valid && Property<Reference::ClosedLaws<C, W>, A, B>::value);
+    };
 };
 
-template <class C, class W> constexpr std::array<Verdicts, 8> closed_laws()
+template <class C, class W> constexpr std::array<Verdict, 8> closed_laws()
 {
     using Closed = Tarvelic::CartesianClosed<C, W>;
-    using Reference = R::ClosedLaws<C, W>;
+    using Laws = Reference::ClosedLaws<C, W>;
     using Objects = typename C::objects;
     using Pair = ClosedPair<C, W>;
-    return {{{"terminal", Closed::terminal, Reference::terminal},
-             {"products", Closed::products, Reference::products},
-             {"evaluation", Closed::evaluation, Reference::evaluation},
-             {"exponentials", Closed::exponentials, Reference::exponentials},
-             {"curry_uncurry", Closed::curry_uncurry, Reference::curry_uncurry},
-             {"is_product at every pair", for_every_pair<Objects>(Pair::template agree<IsProduct>),
-              true},
-             {"has_evaluation at every pair",
-              for_every_pair<Objects>(Pair::template agree<HasEvaluation>), true},
-             {"is_exponential at every pair",
-              for_every_pair<Objects>(Pair::template agree<IsExponential>), true}}};
+    return {
+        {named<typename Closed::terminal_failure>(
+             "terminal_failure",
+             Laws::template names<Laws::terminal, typename Closed::terminal_failure>()),
+         named<typename Closed::products_failure>(
+             "products_failure",
+             Laws::template names<Laws::products, typename Closed::products_failure>()),
+         named<typename Closed::evaluation_failure>(
+             "evaluation_failure",
+             Laws::template names<Laws::evaluation, typename Closed::evaluation_failure>()),
+         named<typename Closed::exponentials_failure>(
+             "exponentials_failure",
+             Laws::template names<Laws::exponentials, typename Closed::exponentials_failure>()),
+         named<typename Closed::curry_uncurry_failure>(
+             "curry_uncurry_failure",
+             Laws::template names<Laws::curry_uncurry, typename Closed::curry_uncurry_failure>()),
+         {"is_product at every pair", for_every_pair<Objects>(Pair::template agree<IsProduct>)},
+         {"has_evaluation at every pair",
+          for_every_pair<Objects>(Pair::template agree<HasEvaluation>)},
+         {"is_exponential at every pair",
+          for_every_pair<Objects>(Pair::template agree<IsExponential>)}}};
 }
 
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
-constexpr std::array<Verdicts, 7> functor_laws()
+constexpr std::array<Verdict, 6> functor_laws()
 {
     using F = Tarvelic::Functor<Source, Target, ObjectMap, MorphismMap>;
-    using Reference = R::FunctorLaws<Source, Target, ObjectMap, MorphismMap>;
+    using Laws = Reference::FunctorLaws<Source, Target, ObjectMap, MorphismMap>;
     using Morphisms = typename Source::morphisms;
     constexpr std::size_t m = Morphisms::size;
-    return {{{"maps_objects", F::maps_objects, Reference::maps_objects},
-             {"maps_morphisms", F::maps_morphisms, Reference::maps_morphisms},
-             {"maps_identities", F::maps_identities, Reference::maps_identities},
-             {"preserves_all_compositions", F::preserves_all_compositions,
-              Reference::preserves_all_compositions},
-             {"valid", F::valid, Reference::valid},
-             {"maps_morphism at every morphism", for_every<m>([](auto i) {
-                  using M = Tarvelic::detail::At<Morphisms, i>;
-                  return F::template maps_morphism<M> == Reference::template maps_morphism<M>;
-              }),
-              true},
+    // The first failure is that of the first law the reference finds failing.
+    using First =
+        std::conditional_t<!Laws::maps_objects, typename F::objects_failure,
+                           std::conditional_t<!Laws::maps_morphisms, typename F::morphisms_failure,
+                                              std::conditional_t<!Laws::maps_identities,
+                                                                 typename F::identities_failure,
+                                                                 typename F::composition_failure>>>;
+    return {{named<typename F::objects_failure>(
+                 "objects_failure",
+                 Laws::template names<Laws::maps_objects, typename F::objects_failure>()),
+             named<typename F::morphisms_failure>(
+                 "morphisms_failure",
+                 Laws::template names<Laws::maps_morphisms, typename F::morphisms_failure>()),
+             named<typename F::identities_failure>(
+                 "identities_failure",
+                 Laws::template names<Laws::maps_identities, typename F::identities_failure>()),
+             named<typename F::composition_failure>(
+                 "composition_failure", Laws::template names<Laws::preserves_all_compositions,
+                                                             typename F::composition_failure>()),
+             named<typename F::failure>("failure", std::is_same_v<typename F::failure, First>),
              {"preserves_composition at every pair", for_every<m * m>([](auto i) {
-                  using G = Tarvelic::detail::At<Morphisms, i / m>;
-                  using H = Tarvelic::detail::At<Morphisms, i % m>;
+                  using G = Tarvelic::At<Morphisms, i / m>;
+                  using H = Tarvelic::At<Morphisms, i % m>;
                   return F::template preserves_composition<G, H> ==
-                         Reference::template preserves_composition<G, H>;
-              }),
-              true}}};
+                         (Laws::categories && Laws::template preserves_composition<G, H>);
+              })}}};
 }
 
 } // namespace LawComparison

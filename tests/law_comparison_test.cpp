@@ -154,6 +154,19 @@ template <const Families::Order& L> struct TopAsMeet : Families::LatticeWitness<
     template <class A, class B> using product = Object<Families::Lattice<L>::top()>;
 };
 
+template <class Table, char Name> struct TableObject {
+    using composition = Table;
+};
+
+// The category of the list's arrows over the objects at their ends.
+template <class Arrows> struct EndsOfArrows;
+template <class... Ms> struct EndsOfArrows<TypeList<Ms...>> {
+    using type =
+        Tarvelic::detail::Distinct<TypeList<typename Ms::source..., typename Ms::target...>>;
+};
+template <class Arrows>
+using OverEnds = Tarvelic::Category<typename EndsOfArrows<Arrows>::type, Arrows>;
+
 // Composites with the wrong ends, on a list without identities: f: A -> B, g: B -> C, h: C -> D
 // and a loop k on D, with f then g = f and g then h = k. Only (f, g, h) fails, where both sides
 // are NoComposites: of f and h, and of f and k.
@@ -227,19 +240,12 @@ template <bool Source> struct SlipTable : SlipEntries<Source> {
 template <bool Source>
 using Slip = TypeList<SlipLoop<Source, 'a'>, SlipB<Source>, SlipLoop<Source, 'c'>>;
 
-template <class Table, char Name> struct TableObject {
-    using composition = Table;
-};
-static_assert(!Tarvelic::composition_is_associative<WrongEnds>());
-static_assert(!Tarvelic::composition_is_associative<WrongParallel>());
+// Composites with the wrong ends are not closed; so is one listed composite with a wrong end.
+static_assert(std::is_same_v<OverEnds<WrongEnds>::failure, Tarvelic::NotClosed<WrongF, WrongG>>);
+static_assert(!OverEnds<WrongParallel>::valid && !OverEnds<WrongLoop>::valid &&
+              !OverEnds<Slip<true>>::valid && !OverEnds<Slip<false>>::valid);
 static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<3>, CurryOnePast<3>>::curry_uncurry);
 static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<2>, SecondFromTheOther>::exponentials);
-static_assert(Tarvelic::closed_under_composition<WrongLoop>() &&
-              !Tarvelic::composition_is_associative<WrongLoop>());
-static_assert(Tarvelic::closed_under_composition<Slip<true>>() &&
-              !Tarvelic::composition_is_associative<Slip<true>>());
-static_assert(Tarvelic::closed_under_composition<Slip<false>>() &&
-              !Tarvelic::composition_is_associative<Slip<false>>());
 
 std::vector<LawComparison::Row> all_rows()
 {
@@ -266,16 +272,21 @@ std::vector<LawComparison::Row> all_rows()
     add(rows, "Identity among arrows",
         category_laws<Category<TypeList<Flipped>, TypeList<Identity<Flipped>>>>());
     add(rows, "Codiscrete on P, Q", category_laws<Codiscrete>());
-    add(rows, "Flip, identity, flip", list_laws<TypeList<Flip, Identity<Flipped>, Flip>>());
-    add(rows, "There, Return, id", list_laws<TypeList<There, Return, Identity<Away>>>());
-    add(rows, "Checked arrows", list_laws<TypeList<CheckedArrow<true>, CheckedArrow<false>>>());
-    add(rows, "Wrong ends", list_laws<WrongEnds>());
-    add(rows, "Wrong ends, parallel", list_laws<WrongParallel>());
-    add(rows, "Wrong ends, all listed", list_laws<WrongLoop>());
-    add(rows, "Wrong source, all listed", list_laws<Slip<true>>());
-    add(rows, "Wrong target, all listed", list_laws<Slip<false>>());
-    // e then e is f, which is not listed: its one triple is left to the walk.
-    add(rows, "Skew's e alone", list_laws<TypeList<E>>());
+    add(rows, "Flip, identity, flip",
+        category_laws<Category<TypeList<Flipped>, TypeList<Flip, Identity<Flipped>, Flip>>>());
+    add(rows, "There, Return, id",
+        category_laws<Category<TypeList<Away, Back>, TypeList<There, Return, Identity<Away>>>>());
+    add(rows, "Checked arrows",
+        category_laws<
+            Category<TypeList<Left>, TypeList<CheckedArrow<true>, CheckedArrow<false>>>>());
+    add(rows, "Left twice", category_laws<Category<TypeList<Left, Left>, TypeList<>>>());
+    add(rows, "Wrong ends", category_laws<OverEnds<WrongEnds>>());
+    add(rows, "Wrong ends, parallel", category_laws<OverEnds<WrongParallel>>());
+    add(rows, "Wrong ends, all listed", category_laws<OverEnds<WrongLoop>>());
+    add(rows, "Wrong source, all listed", category_laws<OverEnds<Slip<true>>>());
+    add(rows, "Wrong target, all listed", category_laws<OverEnds<Slip<false>>>());
+    // e then e is f, which is not listed.
+    add(rows, "Skew's e alone", category_laws<Category<TypeList<Skewed>, TypeList<E>>>());
 
     add(rows, "PointClosed", closed_laws<PointCategory, PointWitness>());
     add(rows, "StrayProjection", closed_laws<PointCategory, StrayProjectionWitness>());
@@ -372,12 +383,13 @@ std::vector<LawComparison::Row> all_rows()
     return rows;
 }
 
-TEST(LawComparison, EveryLawAgreesWithTheTypeLevelWalk)
+TEST(LawComparison, EveryLawNamesWhatTheTypeLevelWalkFinds)
 {
     const std::vector<LawComparison::Row> rows = all_rows();
     for (const LawComparison::Row& row : rows) {
-        EXPECT_EQ(row.library, row.reference)
-            << std::string(row.model) << ": " << std::string(row.law);
+        EXPECT_TRUE(row.verdict.agrees)
+            << std::string(row.model) << ": " << std::string(row.verdict.law) << ": "
+            << std::string(row.verdict.failure);
     }
 }
 
@@ -388,8 +400,8 @@ static_assert(CodiscreteOn<4>::valid && !CodiscreteWithout01<3>::valid &&
 static_assert(Tarvelic::CartesianClosed<CodiscreteOn<4>,
                                         Families::CodiscreteWitness<Object<0>>>::curry_uncurry);
 static_assert(Cyclic<6>::valid && !CyclicLacking<6>::valid && !DoublingCyclic<5>::valid);
-static_assert(Tarvelic::composition_is_associative<CyclicLacking<6>::morphisms>());
-static_assert(!Tarvelic::composition_is_associative<DoublingCyclic<5>::morphisms>());
+static_assert(Tarvelic::failure_is<Tarvelic::NotClosed, CyclicLacking<6>::failure>);
+static_assert(Tarvelic::failure_is<Tarvelic::NotNeutral, DoublingCyclic<5>::failure>);
 static_assert(
     Tarvelic::Functor<Cyclic<6>, Cyclic<3>, Reduce<3>::object, Reduce<3>::morphism>::valid);
 static_assert(

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -152,6 +153,12 @@ namespace {
 
 using namespace Tarvelic::Reporting;
 using namespace Tarvelic::Reporting::Testing;
+using Tarvelic::IdentityNotPreserved;
+using Tarvelic::Invalid;
+using Tarvelic::ListedTwice;
+using Tarvelic::MorphismOutside;
+using Tarvelic::NotAnObject;
+using Tarvelic::sentence;
 
 // The verdict words of one part of the document, in order, one letter each: V for Verified, F for
 // Failed.
@@ -193,6 +200,8 @@ struct ModelCase {
     std::string_view conclusion;
     // A sentence that the report must now hold.
     std::string_view explanation;
+    // What the first failed check names, as the library says it; empty where none fails.
+    std::string_view counterexample;
 };
 
 void PrintTo(const ModelCase& c, std::ostream* os)
@@ -205,6 +214,7 @@ class BrokenModel : public testing::TestWithParam<ModelCase> {};
 TEST_P(BrokenModel, ChangesTheVerdicts)
 {
     const ModelCase& c = GetParam();
+
     const std::string doc = render(c.scenario);
     const std::string category = verdicts(between(doc, "considered.\n", "\\subsection{CCC"));
     const std::string ccc = verdicts(between(doc, "universal properties.\n", "\\section{Conc"));
@@ -212,6 +222,33 @@ TEST_P(BrokenModel, ChangesTheVerdicts)
     EXPECT_TRUE(matches(c.ccc, ccc)) << "CCC checks: " << ccc;
     EXPECT_EQ(between(doc, "\\section{Conclusion}\n", "\n"), c.conclusion);
     EXPECT_NE(doc.find(c.explanation), std::string::npos) << c.explanation;
+}
+
+// The first failed check names its counterexample after its explanation, escaped; a verified one
+// names none.
+TEST_P(BrokenModel, NamesTheCounterexample)
+{
+    const ModelCase& c = GetParam();
+    std::string_view named;
+    bool failed = false;
+    for (const auto checks : {c.scenario.proofs, c.scenario.ccc_proofs}) {
+        for (const ProofDescription& check : checks) {
+            if (check.verified) {
+                EXPECT_TRUE(check.counterexample.empty()) << check.substitutions;
+            } else if (!failed) {
+                failed = true;
+                named = check.counterexample;
+            }
+        }
+    }
+    EXPECT_EQ(named, c.counterexample);
+    if (failed) {
+        std::ostringstream line;
+        line << ' ';
+        write_latex_text(line, c.counterexample);
+        line << '\n';
+        EXPECT_NE(render(c.scenario).find(line.str()), std::string::npos) << line.str();
+    }
 }
 
 // The category checks of the report, together, decide no less and no more than the claim.
@@ -237,36 +274,49 @@ INSTANTIATE_TEST_SUITE_P(
     OnePartReplaced, BrokenModel,
     testing::Values(
         ModelCase{MODEL(built_in), "VVV VVVVVV VVVVVV", "VVVVV", both_true,
-                  "The compile-time expression evaluated successfully."},
-        ModelCase{MODEL(gate_not_unitary), "FVV VVVVVV VVVVVV", "VVVVV", category_false,
-                  "The quantum states and unitary gates fail the category checks."},
-        ModelCase{MODEL(gate_misses_its_target), "FVV FFFFFF FFFFFF", "?????", both_false,
-                  "The quantum states and unitary gates fail the category checks."},
-        ModelCase{MODEL(state_matrix_wrong), "FVV ?????? ??????", "?????", category_false,
-                  "The quantum states and unitary gates fail the category checks."},
-        ModelCase{MODEL(state_trace_not_one), "FVF FVVFFF FVVFFF", "VVVVV", category_false,
-                  "Measurement does not preserve identities for every quantum object."},
-        ModelCase{MODEL(state_not_hermitian), "FVF FVVFFF FVVFFF", "VVVVV", category_false,
-                  "The quantum states and unitary gates fail the category checks."},
-        ModelCase{MODEL(gate_with_wrong_ends), "FVV FFFFFF FFFFFF", "?????", both_false,
-                  "The compile-time expression evaluated to false."},
+                  "The compile-time expression evaluated successfully.", ""},
+        // Functor and CCC checks presuppose categories: they fail with the category.
+        ModelCase{MODEL(gate_not_unitary), "FVF FVVVVF FVVVVF", "FFFFF", both_false,
+                  "The quantum states and unitary gates fail the category checks.",
+                  sentence<Invalid<gate_not_unitary::Quantum::ZeroToOne>>()},
+        ModelCase{MODEL(gate_misses_its_target), "FVF FFFFFF FFFFFF", "FFFFF", both_false,
+                  "The quantum states and unitary gates fail the category checks.",
+                  sentence<Invalid<gate_misses_its_target::Quantum::ZeroToOne>>()},
+        ModelCase{MODEL(state_matrix_wrong), "FVF F????F F????F", "FFFFF", both_false,
+                  "The quantum states and unitary gates fail the category checks.",
+                  sentence<Invalid<state_matrix_wrong::Quantum::ZeroToOne>>()},
+        ModelCase{MODEL(state_trace_not_one), "FVF FVVFFF FVVFFF", "FFFFF", both_false,
+                  "Measurement does not preserve identities for every quantum object.",
+                  sentence<Invalid<state_trace_not_one::Quantum::Zero>>()},
+        ModelCase{MODEL(state_not_hermitian), "FVF FVVFFF FVVFFF", "FFFFF", both_false,
+                  "The quantum states and unitary gates fail the category checks.",
+                  sentence<Invalid<state_not_hermitian::Quantum::Zero>>()},
+        ModelCase{MODEL(gate_with_wrong_ends), "FVF FFFFFF FFFFFF", "FFFFF", both_false,
+                  "The compile-time expression evaluated to false.",
+                  sentence<ListedTwice<gate_with_wrong_ends::Quantum::ZeroToOne>>()},
         ModelCase{MODEL(measurement_sends_one_to_zero), "VVV FVVVFF FVVFFF", "VVVVV",
-                  category_false, "The compile-time expression evaluated to false."},
+                  category_false, "The compile-time expression evaluated to false.",
+                  sentence<MorphismOutside<Quantum::ZeroToOne>>()},
         ModelCase{MODEL(measurement_outside_the_values), "VVF F????? F?????", "VVVVV",
                   category_false,
-                  "Measurement does not preserve identities for every quantum object."},
+                  "Measurement does not preserve identities for every quantum object.",
+                  sentence<IdentityNotPreserved<Quantum::Zero>>()},
         ModelCase{MODEL(measurement_image_outside_the_target), "VVV FVVVVF FVVVVF", "VVVVV",
-                  category_false, "The compile-time expression evaluated to false."},
+                  category_false, "The compile-time expression evaluated to false.",
+                  sentence<MorphismOutside<Quantum::ZeroToOne>>()},
         ModelCase{MODEL(measurement_moves_an_identity), "VVF VVVVVV FVVFVF", "VVVVV",
                   category_false,
-                  "Measurement does not preserve identities for every quantum object."},
+                  "Measurement does not preserve identities for every quantum object.",
+                  sentence<IdentityNotPreserved<Quantum::One>>()},
         ModelCase{MODEL(target_lacks_a_function), "VVV FVVVVF FVVVVF", "VVVVV", category_false,
-                  "The compile-time expression evaluated to false."},
+                  "The compile-time expression evaluated to false.",
+                  sentence<MorphismOutside<Quantum::OneToZero>>()},
         ModelCase{MODEL(terminal_unreachable), "VVV VVVVVV VVVVVV", "FVVVV",
                   "The category proposition is \\textbf{true}. The CCC proposition is "
                   "\\textbf{false}.",
                   "The chosen terminal object does not have exactly one morphism from each "
-                  "listed object."}),
+                  "listed object.",
+                  sentence<NotAnObject<Classical::Number<0>>>()}),
     [](const testing::TestParamInfo<ModelCase>& info) { return info.param.name; });
 
 #undef MODEL
