@@ -710,6 +710,21 @@ template <class A, class B> constexpr bool same = std::is_same_v<A, B>;
 static_assert(same<FromDetached::failure, NotACategory<EndOutside<Arrow<Right, Stranger>>>> &&
               same<FromDetached::objects_failure, FromDetached::failure>);
 static_assert(same<ToListedStranger::failure, NotACategory<EndOutside<Identity<Stranger>>>>);
+// A target that lists a morphism or an object twice is no category: the verdict is false, and the
+// build goes on.
+using IntoFlipTwice =
+    Tarvelic::Functor<PointCategory, Category<TypeList<Flipped>, TypeList<Flip, Flip>>, ToFlipped,
+                      ToFlip>;
+using IntoLeftTwice =
+    Tarvelic::Functor<PointCategory, Category<TypeList<Left, Left>, TypeList<>>, ToLeft,
+                      IdentityOfLeft>;
+using FromLeftTwice =
+    Tarvelic::Functor<Category<TypeList<Left, Left>, TypeList<>>, PointCategory, ToPoint,
+                      ToPointIdentity>;
+static_assert(same<IntoFlipTwice::failure, NotACategory<Tarvelic::ListedTwice<Flip>>> &&
+              !IntoFlipTwice::valid && !IntoFlipTwice::maps_morphisms);
+static_assert(same<IntoLeftTwice::failure, NotACategory<Tarvelic::ListedTwice<Left>>> &&
+              same<FromLeftTwice::identities_failure, NotACategory<Tarvelic::ListedTwice<Left>>>);
 static_assert(same<ToStrangerFunctor::failure, ObjectOutside<Point>>);
 static_assert(same<StrayFunctor::failure, MorphismOutside<Arrow<P, Q>>> &&
               same<WrongSourceFunctor::failure, MorphismOutside<Arrow<P, Q>>> &&
