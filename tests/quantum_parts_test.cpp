@@ -6,9 +6,22 @@
 #include "quantum/measurement.hpp"
 #include "quantum/quantum_gates.hpp"
 
+#include <cstddef>
 #include <type_traits>
 
 namespace {
+
+// The index of the first case that fails its check, or -1: a failing assertion shows which.
+template <class Case, std::size_t Count, class Check>
+constexpr int first_failing(const Case (&cases)[Count], Check check)
+{
+    for (std::size_t index = 0; index < Count; ++index) {
+        if (!check(cases[index])) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
 
 using namespace Quantum;
 using Tarvelic::Compose;
@@ -96,23 +109,35 @@ constexpr DensityCase density_cases[] = {
     {Matrix{{{{1, 1}, {0, 0}}, {{0, 0}, {0, 0}}}}, false},  // a complex diagonal entry
     {Matrix{{{{0, 0}, {0, 0}}, {{0, 0}, {1, 0}}}}, true},   // |1><1|, written out
 };
-static_assert([] {
-    for (const DensityCase& c : density_cases) {
-        if (is_density_matrix(c.rho) != c.density) {
-            return false;
-        }
-    }
-    return true;
-}());
+static_assert(first_failing(density_cases, [](const DensityCase& c) {
+                  return is_density_matrix(c.rho) == c.density;
+              }) == -1);
 
 // Measuring reads the certain outcome off the diagonal of a density matrix; a matrix that is
 // none, or a state without a certain outcome, has none.
-static_assert(certain_outcome(basis_state(0)) == 0 && certain_outcome(basis_state(1)) == 1);
-static_assert(certain_outcome(real_matrix(0, 0, 0, 0)) == -1);
-static_assert(certain_outcome(real_matrix(1, 0, 0, 5)) == -1);
-static_assert(certain_outcome(real_matrix(5, 0, 0, 1)) == -1);
-static_assert(certain_outcome(real_matrix(1, 7, 0, 3)) == -1);
-static_assert(certain_outcome(real_matrix(3, 0, 7, 1)) == -1);
+// Each outcome is read at its own place on the diagonal, and a 1 at either place of a matrix
+// that is no density matrix is no outcome.
+struct OutcomeCase {
+    Matrix rho;
+    int outcome;
+};
+constexpr OutcomeCase outcome_cases[] = {
+    {basis_state(0), 0},
+    {basis_state(1), 1},
+    {Matrix{{{{0, 0}, {0, 0}}, {{0, 0}, {1, 0}}}}, 1}, // |1><1|, written out
+    {real_matrix(0, 0, 0, 0), -1},
+    {real_matrix(1, 0, 0, 5), -1},
+    {real_matrix(5, 0, 0, 1), -1},
+    {real_matrix(1, 7, 0, 3), -1},
+    {real_matrix(3, 0, 7, 1), -1},
+    {real_matrix(1, 1, 1, 0), -1}, // Hermitian, trace 1, determinant -1
+    {real_matrix(0, 1, 1, 1), -1},
+    {Matrix{{{{1, 0}, {0, 1}}, {{0, -1}, {0, 0}}}}, -1},
+    {Matrix{{{{0, 0}, {0, -1}}, {{0, 1}, {1, 0}}}}, -1},
+};
+static_assert(first_failing(outcome_cases, [](const OutcomeCase& c) {
+                  return certain_outcome(c.rho) == c.outcome;
+              }) == -1);
 
 // A gate goes to the function on the basis state it produces; a superposition produces none.
 static_assert(basis_image(pauli_x, 0) == 1 && basis_image(pauli_x, 1) == 0);
@@ -125,6 +150,28 @@ static_assert(basis_image(pauli_x, 2) == -1);
 // Of a matrix that is not unitary the column still decides; a column of zeros goes nowhere.
 static_assert(basis_image(real_matrix(1, 1, 0, 1), 0) == 0 &&
               basis_image(real_matrix(0, 1, 0, 1), 0) == -1);
+// The image of |k> is column k, not row k: each matrix's row k would give another answer, with
+// a real or an imaginary entry at either row of the column.
+struct ImageCase {
+    Matrix u;
+    int k;
+    int image;
+};
+constexpr ImageCase image_cases[] = {
+    {real_matrix(1, 1, 0, 1), 1, -1},                     // row 1 would go to 1
+    {real_matrix(1, 0, 1, 1), 1, 1},                      // row 1 is a superposition
+    {real_matrix(0, 1, 0, 0), 1, 0},                      // row 1 is zeros
+    {real_matrix(0, 0, 1, 0), 1, -1},                     // row 1 would go to 0
+    {Matrix{{{{0, 0}, {0, 1}}, {{0, 0}, {0, 0}}}}, 1, 0}, // i at row 0
+    {Matrix{{{{0, 0}, {0, 0}}, {{0, 1}, {0, 0}}}}, 1, -1},
+    {Matrix{{{{0, 0}, {0, 0}}, {{0, -1}, {0, 1}}}}, 1, 1}, // i at row 1, -i beside it
+    {Matrix{{{{0, 0}, {0, 0}}, {{0, -1}, {0, 1}}}}, 0, 1},
+    {Matrix{{{{0, 0}, {0, -1}}, {{0, 0}, {0, 0}}}}, 0, -1}, // row 0 would go to 1
+    {real_matrix(1, 0, 0, 1), -1, -1},                      // no basis state
+};
+static_assert(first_failing(image_cases, [](const ImageCase& c) {
+                  return basis_image(c.u, c.k) == c.image;
+              }) == -1);
 
 template <class S> using Outcome = Classical::Number<certain_outcome(S::density)>;
 static_assert(
