@@ -7,6 +7,7 @@
 #include "quantum/quantum_gates.hpp"
 
 #include <cstddef>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -107,11 +108,160 @@ constexpr DensityCase density_cases[] = {
     {real_matrix(-1, 0, 0, 2), false},                      // the other one
     {real_matrix(1, 1, 1, 0), false},                       // determinant -1
     {Matrix{{{{1, 1}, {0, 0}}, {{0, 0}, {0, 0}}}}, false},  // a complex diagonal entry
+    {Matrix{{{{1, 0}, {0, 0}}, {{0, 0}, {0, 1}}}}, false},  // the other one
     {Matrix{{{{0, 0}, {0, 0}}, {{0, 0}, {1, 0}}}}, true},   // |1><1|, written out
 };
 static_assert(first_failing(density_cases, [](const DensityCase& c) {
                   return is_density_matrix(c.rho) == c.density;
               }) == -1);
+
+// Entries of any int. A unitary's parts, and a density matrix's, are within -1..1, so larger ones
+// are refused before they are multiplied: 46341 is the least whose square is beyond int.
+constexpr int int_max = std::numeric_limits<int>::max();
+constexpr int int_min = std::numeric_limits<int>::min();
+constexpr Matrix parts_of(int part)
+{
+    return {{{{part, part}, {part, part}}, {{part, part}, {part, part}}}};
+}
+// The bound, at each part of each entry: -1 and 1 are within it, -2 and 2 beyond.
+static_assert([] {
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            for (int part : {-1, 1, -2, 2, int_min, int_max}) {
+                Matrix real{};
+                Matrix imaginary{};
+                real.entry[row][column].re = part;
+                imaginary.entry[row][column].im = part;
+                const bool within = part == -1 || part == 1;
+                if (parts_within_one(real) != within || parts_within_one(imaginary) != within) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}());
+static_assert(!is_density_matrix(real_matrix(1, 46341, 46341, 0)));
+static_assert(!State<real_matrix(1, 46341, 46341, 0)>::valid);
+static_assert(!State<real_matrix(1, int_max, int_max, 0)>::valid);
+static_assert(!is_unitary(real_matrix(46341, 0, 0, 1)) && !is_unitary(parts_of(int_max)));
+
+constexpr DensityCase large_density_cases[] = {
+    {real_matrix(0, 46341, 46341, 1), false},
+    {Matrix{{{{1, 0}, {46341, 46341}}, {{46341, -46341}, {0, 0}}}}, false},
+    {real_matrix(1, 46340, 46340, 0), false},
+    {real_matrix(1, 2, 2, 0), false}, // the least beyond the bound
+    {real_matrix(0, -2, -2, 1), false},
+    {Matrix{{{{1, 0}, {0, 2}}, {{0, -2}, {0, 0}}}}, false},
+    {real_matrix(1, int_max, int_max, 0), false},
+    {real_matrix(1, int_min, int_min, 0), false},
+    {Matrix{{{{1, 0}, {0, int_max}}, {{0, -int_max}, {0, 0}}}}, false}, // Hermitian
+    {Matrix{{{{1, 0}, {0, int_min}}, {{0, int_min}, {0, 0}}}}, false},  // -INT_MIN is no int
+    {Matrix{{{{0, 0}, {int_min, int_max}}, {{int_min, -int_max}, {1, 0}}}}, false},
+    {real_matrix(int_max, 0, 0, int_min + 2), false}, // trace 1, without overflow
+    {real_matrix(int_max, 0, 0, int_max), false},
+    {real_matrix(int_min, 0, 0, int_min), false},
+    {parts_of(int_max), false},
+    {parts_of(int_min), false},
+};
+static_assert(first_failing(large_density_cases, [](const DensityCase& c) {
+                  return is_density_matrix(c.rho) == c.density;
+              }) == -1);
+
+struct UnitaryCase {
+    Matrix u;
+    bool unitary;
+};
+constexpr UnitaryCase unitary_cases[] = {
+    {real_matrix(46340, 0, 0, 1), false},
+    {Matrix{{{{0, 0}, {46341, 46341}}, {{1, 0}, {0, 0}}}}, false},
+    {real_matrix(2, 0, 0, 1), false}, // the least beyond the bound
+    {real_matrix(0, 1, -2, 0), false},
+    {Matrix{{{{1, 1}, {0, 0}}, {{0, 0}, {1, 0}}}}, false}, // 1 + i, of squared modulus 2
+    {real_matrix(int_max, 0, 0, int_max), false},
+    {real_matrix(int_min, 0, 0, int_min), false},
+    {real_matrix(int_min, int_max, int_max, int_min), false},
+    {parts_of(int_min), false},
+    // Every unit in either place: -1, i and -i too.
+    {Matrix{{{{0, 0}, {0, -1}}, {{0, 1}, {0, 0}}}}, true},
+    {Matrix{{{{-1, 0}, {0, 0}}, {{0, 0}, {0, -1}}}}, true},
+    {real_matrix(-1, 0, 0, -1), true},
+};
+static_assert(first_failing(unitary_cases, [](const UnitaryCase& c) {
+                  return is_unitary(c.u) == c.unitary;
+              }) == -1);
+
+// Products: exact where every entry fits int, and said not to fit where one does not, however
+// far beyond long long its terms go on the way. x = INT_MIN (1 + i) squares to 2^63 i.
+constexpr Gaussian x = {int_min, int_min};
+constexpr Gaussian y = {int_max, int_max};
+constexpr Gaussian y_plus = {1 - int_max, -int_max}; // y + y_plus = 1
+constexpr Gaussian z = {int_min, int_max};           // x z = (2^63 - 2^31) + 2^31 i
+constexpr Gaussian zero = {0, 0};
+constexpr Product none = {{}, false};
+struct ProductCase {
+    Matrix a;
+    Matrix b;
+    Product ab;
+};
+constexpr ProductCase product_cases[] = {
+    // Row times column, in either part.
+    {real_matrix(1, 2, 3, 4), real_matrix(5, 6, 7, 8), {real_matrix(19, 22, 43, 50), true}},
+    {Matrix{{{{1, 2}, {0, 1}}, {{3, 0}, {0, 0}}}},
+     Matrix{{{{1, 0}, {2, 0}}, {{0, 0}, {0, -1}}}},
+     {Matrix{{{{1, 2}, {3, 4}}, {{3, 0}, {6, 0}}}}, true}},
+    {real_matrix(46340, 0, 0, 1),
+     real_matrix(46340, 0, 0, 1),
+     {real_matrix(2147395600, 0, 0, 1), true}},
+    {real_matrix(46341, 0, 0, 1), real_matrix(46341, 0, 0, 1), none},
+    {identity_matrix, parts_of(int_min), {parts_of(int_min), true}},
+    {parts_of(int_max), identity_matrix, {parts_of(int_max), true}},
+    {real_matrix(int_min, int_max, int_max, int_min),
+     identity_matrix,
+     {real_matrix(int_min, int_max, int_max, int_min), true}},
+    // Each bound of int, reached and passed, in either part.
+    {real_matrix(-1, 0, 0, 1),
+     real_matrix(int_min + 1, 0, 0, 1),
+     {real_matrix(int_max, 0, 0, 1), true}},
+    {real_matrix(-1, 0, 0, 1), real_matrix(int_min, 0, 0, 1), none},
+    {real_matrix(int_max - 1, 1, 0, 0),
+     real_matrix(1, 0, 1, 0),
+     {real_matrix(int_max, 0, 0, 0), true}},
+    {real_matrix(int_max, 1, 0, 0), real_matrix(1, 0, 1, 0), none},
+    {real_matrix(int_min + 1, -1, 0, 0),
+     real_matrix(1, 0, 1, 0),
+     {real_matrix(int_min, 0, 0, 0), true}},
+    {real_matrix(int_min, -1, 0, 0), real_matrix(1, 0, 1, 0), none},
+    {Matrix{{{{0, int_max}, {0, 0}}, {zero, zero}}},
+     Matrix{{{{1, 0}, zero}, {zero, zero}}},
+     {Matrix{{{{0, int_max}, zero}, {zero, zero}}}, true}},
+    {Matrix{{{{0, int_max}, {0, 1}}, {zero, zero}}}, real_matrix(1, 0, 1, 0), none},
+    {Matrix{{{{0, int_min}, zero}, {zero, zero}}}, Matrix{{{{0, 1}, zero}, {zero, zero}}}, none},
+    {Matrix{{{{0, int_min}, zero}, {zero, zero}}},
+     Matrix{{{{0, -1}, zero}, {zero, zero}}},
+     {real_matrix(int_min, 0, 0, 0), true}},
+    // Terms beyond long long: 2^63 i, a sum of 2^64 - 2^32, and terms that cancel to x.
+    {Matrix{{{x, zero}, {zero, zero}}}, Matrix{{{x, zero}, {zero, zero}}}, none},
+    {Matrix{{{x, x}, {zero, zero}}}, Matrix{{{z, zero}, {z, zero}}}, none},
+    {Matrix{{{x, x}, {zero, zero}}},
+     Matrix{{{y, zero}, {y_plus, zero}}},
+     {Matrix{{{x, zero}, {zero, zero}}}, true}},
+    {parts_of(int_min), parts_of(int_min), none},
+    {parts_of(int_max), parts_of(int_max), none},
+    {parts_of(int_min), parts_of(int_max), none},
+};
+static_assert(first_failing(product_cases,
+                            [](const ProductCase& c) { return product(c.a, c.b) == c.ab; }) == -1);
+
+// The operator gives the product where it fits, and is no constant expression where it does not,
+// rather than a wrong matrix.
+template <Matrix A, Matrix B>
+concept constant_product = requires
+{
+    typename std::integral_constant<bool, A * B == A>;
+};
+static_assert(constant_product<parts_of(int_max), identity_matrix>);
+static_assert(!constant_product<real_matrix(46341, 0, 0, 1), real_matrix(46341, 0, 0, 1)>);
 
 // Measuring reads the certain outcome off the diagonal of a density matrix; a matrix that is
 // none, or a state without a certain outcome, has none.
@@ -134,6 +284,11 @@ constexpr OutcomeCase outcome_cases[] = {
     {real_matrix(0, 1, 1, 1), -1},
     {Matrix{{{{1, 0}, {0, 1}}, {{0, -1}, {0, 0}}}}, -1},
     {Matrix{{{{0, 0}, {0, -1}}, {{0, 1}, {1, 0}}}}, -1},
+    {real_matrix(1, 46341, 46341, 0), -1},
+    {real_matrix(0, 46341, 46341, 1), -1},
+    {Matrix{{{{1, 0}, {0, int_min}}, {{0, int_min}, {0, 0}}}}, -1},
+    {real_matrix(1, int_max, int_max, 0), -1},
+    {parts_of(int_min), -1},
 };
 static_assert(first_failing(outcome_cases, [](const OutcomeCase& c) {
                   return certain_outcome(c.rho) == c.outcome;
