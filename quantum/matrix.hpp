@@ -207,4 +207,56 @@ constexpr bool is_density_matrix(const Matrix& rho)
            determinant(rho).re >= 0;
 }
 
+namespace detail {
+
+// Plain long long arithmetic, for values that are shown to fit.
+struct LongGaussian {
+    long long re;
+    long long im;
+    friend constexpr bool operator==(LongGaussian, LongGaussian) = default;
+};
+
+struct LongMatrix {
+    LongGaussian entry[2][2];
+    friend constexpr bool operator==(const LongMatrix&, const LongMatrix&) = default;
+};
+
+constexpr LongMatrix widen(const Matrix& a)
+{
+    LongMatrix result{};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            result.entry[row][column] = {a.entry[row][column].re, a.entry[row][column].im};
+        }
+    }
+    return result;
+}
+
+constexpr LongMatrix operator*(const LongMatrix& a, const LongMatrix& b)
+{
+    LongMatrix result{};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            for (int k = 0; k < 2; ++k) {
+                const LongGaussian x = a.entry[row][k];
+                const LongGaussian y = b.entry[k][column];
+                result.entry[row][column].re += x.re * y.re - x.im * y.im;
+                result.entry[row][column].im += x.re * y.im + x.im * y.re;
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace detail
+
+// U is unitary and takes rho to sigma: U rho U-dagger is sigma. The parts of a unitary are within
+// -1..1, so those of U rho are at most 2 * 2 * 2^31 = 2^33 in size, and those of U rho U-dagger
+// 2^35, whatever the int entries of rho: long long holds them, where int may not hold U rho.
+constexpr bool unitary_takes(const Matrix& u, const Matrix& rho, const Matrix& sigma)
+{
+    return is_unitary(u) && detail::widen(u) * detail::widen(rho) * detail::widen(adjoint(u)) ==
+                                detail::widen(sigma);
+}
+
 } // namespace Quantum

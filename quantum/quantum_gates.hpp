@@ -33,8 +33,7 @@ template <class Source, class Target, Matrix U> struct Gate {
     using target = Target;
     static constexpr Matrix unitary = U;
     // Unitary, and taking its source state to its target state: U rho U-dagger is the target.
-    static constexpr bool valid =
-        is_unitary(U) && U * Source::density * adjoint(U) == Target::density;
+    static constexpr bool valid = unitary_takes(U, Source::density, Target::density);
 };
 
 template <class Morphism> constexpr Matrix matrix_of = Morphism::unitary;

@@ -191,6 +191,27 @@ static_assert(first_failing(unitary_cases, [](const UnitaryCase& c) {
                   return is_unitary(c.u) == c.unitary;
               }) == -1);
 
+// A gate is unitary and takes its source to its target, whatever the entries of the two: the
+// conjugation is exact where its first product is beyond int, as -1 times INT_MIN is.
+static_assert(!Gate<Zero, Zero, real_matrix(46341, 0, 0, 1)>::valid);
+static_assert(!Gate<Zero, One, parts_of(int_max)>::valid &&
+              !Gate<One, Zero, parts_of(int_min)>::valid);
+static_assert(!Gate<Zero, Zero, real_matrix(1, 0, 0, 2)>::valid); // not unitary, yet U rho U* = rho
+struct MinMax : State<real_matrix(int_min, 0, 0, int_max)> {};
+struct MaxMin : State<real_matrix(int_max, 0, 0, int_min)> {};
+struct Corners : State<real_matrix(1, 46341, 46341, 0)> {};
+struct NegativeCorners : State<real_matrix(1, -46341, -46341, 0)> {};
+constexpr Matrix minus_i_phase = {{{{0, -1}, {0, 0}}, {{0, 0}, {1, 0}}}};
+static_assert(Gate<MinMax, MaxMin, pauli_x>::valid && !Gate<MinMax, MinMax, pauli_x>::valid);
+static_assert(Gate<MinMax, MinMax, real_matrix(-1, 0, 0, -1)>::valid);
+static_assert(Gate<MinMax, MinMax, real_matrix(-1, 0, 0, 1)>::valid);
+static_assert(Gate<MinMax, MinMax, minus_i_phase>::valid && Gate<MinMax, MinMax, phase_i>::valid);
+static_assert(!Gate<MinMax, MinMax, parts_of(int_max)>::valid);
+static_assert(Gate<Corners, NegativeCorners, pauli_z>::valid &&
+              !Gate<Corners, Corners, pauli_z>::valid);
+static_assert(Gate<Corners, Corners, real_matrix(-1, 0, 0, -1)>::valid);
+static_assert(!Gate<State<real_matrix(0, int_min, int_min, 1)>, Zero, phase_i>::valid);
+
 // Products: exact where every entry fits int, and said not to fit where one does not, however
 // far beyond long long its terms go on the way. x = INT_MIN (1 + i) squares to 2^63 i.
 constexpr Gaussian x = {int_min, int_min};
