@@ -1,6 +1,8 @@
 // Compile-time facts about the parts the built-in model is made of, where the built-in model
 // itself cannot tell a fault: its two gates are each other's inverse and the same matrix.
 
+#include "category/category.hpp"
+#include "category/functor.hpp"
 #include "category/morphism.hpp"
 #include "quantum/classical_functions.hpp"
 #include "quantum/measurement.hpp"
@@ -360,5 +362,65 @@ static_assert(std::is_same_v<MeasuredFunction<Outcome, Gate<One, Zero, flip_phas
 // Classical functions compose by their ends.
 static_assert(std::is_same_v<Compose<Classical::ZeroToOne, Classical::OneToZero>,
                              Identity<Classical::Number<0>>>);
+
+// A composite is the gate of the product where that fits int, and else a composite beyond int,
+// which is no gate and stays one: composed further it is again one, and identities leave it.
+template <Matrix U> using Loop = Gate<Zero, Zero, U>;
+using Beyond = OversizeComposite<Zero, Zero>;
+static_assert(
+    std::is_same_v<Compose<Loop<real_matrix(46341, 0, 0, 1)>, Loop<real_matrix(46341, 0, 0, 1)>>,
+                   Beyond>);
+static_assert(
+    std::is_same_v<Compose<Loop<real_matrix(46340, 0, 0, 1)>, Loop<real_matrix(46340, 0, 0, 1)>>,
+                   Loop<real_matrix(2147395600, 0, 0, 1)>>);
+static_assert(
+    std::is_same_v<Compose<Identity<Zero>, Loop<parts_of(int_min)>>, Loop<parts_of(int_min)>>);
+static_assert(
+    std::is_same_v<Compose<Loop<parts_of(int_max)>, Identity<Zero>>, Loop<parts_of(int_max)>>);
+static_assert(
+    std::is_same_v<Compose<Loop<real_matrix(int_min, 0, 0, 1)>, Loop<real_matrix(-1, 0, 0, 1)>>,
+                   Beyond>);
+static_assert(
+    std::is_same_v<Compose<Loop<real_matrix(-1, 0, 0, 1)>, Loop<real_matrix(int_min + 1, 0, 0, 1)>>,
+                   Loop<real_matrix(int_max, 0, 0, 1)>>);
+// The product is U_G U_F, which here is beyond int where U_F U_G is not.
+static_assert(
+    std::is_same_v<
+        Compose<Loop<real_matrix(int_max, 0, int_max, 0)>, Loop<real_matrix(1, 1, 0, 0)>>, Beyond>);
+static_assert(std::is_same_v<
+              Compose<Loop<real_matrix(1, 1, 0, 0)>, Loop<real_matrix(int_max, 0, int_max, 0)>>,
+              Loop<real_matrix(int_max, int_max, int_max, int_max)>>);
+static_assert(
+    std::is_same_v<Compose<Beyond, Gate<Zero, One, pauli_x>>, OversizeComposite<Zero, One>>);
+static_assert(
+    std::is_same_v<Compose<Gate<One, Zero, pauli_x>, Beyond>, OversizeComposite<One, Zero>>);
+static_assert(std::is_same_v<Compose<Beyond, Beyond>, Beyond>);
+static_assert(std::is_same_v<Compose<Identity<Zero>, Beyond>, Beyond> &&
+              std::is_same_v<Compose<Beyond, Identity<Zero>>, Beyond>);
+static_assert(!Beyond::valid);
+// It has no matrix, and so no basis image: measured, it goes to no value.
+static_assert(basis_image_of<Beyond>(0) == -1 && basis_image_of<Gate<Zero, One, pauli_x>>(0) == 1 &&
+              basis_image_of<Identity<One>>(1) == 1);
+static_assert(std::is_same_v<MeasuredFunction<Outcome, OversizeComposite<Zero, One>>,
+                             Classical::Function<Classical::Number<0>, Classical::Number<-1>>>);
+
+// So every model of such states and gates gets its verdict.
+using Stretch = Loop<real_matrix(46341, 0, 0, 1)>;
+using Set01 = Tarvelic::Category<Tarvelic::TypeList<Classical::Number<0>, Classical::Number<1>>,
+                                 Tarvelic::TypeList<Classical::ZeroToOne, Classical::OneToZero>>;
+template <class M> using Measured = MeasuredFunction<Outcome, M>;
+template <class Objects, class Arrows>
+constexpr bool measured_validly =
+    Tarvelic::Functor<Tarvelic::Category<Objects, Arrows>, Set01, Outcome, Measured>::valid;
+static_assert(!Tarvelic::Category<Tarvelic::TypeList<Zero>, Tarvelic::TypeList<Stretch>>::valid);
+static_assert(!measured_validly<Tarvelic::TypeList<Zero>, Tarvelic::TypeList<Stretch>>);
+static_assert(!Tarvelic::Category<Tarvelic::TypeList<Zero, Corners>, Tarvelic::TypeList<>>::valid);
+static_assert(!measured_validly<Tarvelic::TypeList<Zero, Corners>, Tarvelic::TypeList<>>);
+static_assert(!Tarvelic::Category<Tarvelic::TypeList<MinMax, MaxMin>,
+                                  Tarvelic::TypeList<Gate<MinMax, MaxMin, pauli_x>,
+                                                     Gate<MaxMin, MinMax, pauli_x>>>::valid);
+static_assert(Tarvelic::Category<
+              Tarvelic::TypeList<Zero, One>,
+              Tarvelic::TypeList<Gate<Zero, One, pauli_x>, Gate<One, Zero, pauli_x>>>::valid);
 
 } // namespace
