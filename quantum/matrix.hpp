@@ -195,16 +195,15 @@ constexpr bool is_hermitian(const Matrix& a)
            static_cast<long long>(a.entry[0][1].im) == -static_cast<long long>(a.entry[1][0].im);
 }
 
-// Hermitian, of trace 1 and positive semidefinite. A Hermitian 2x2 matrix [[a, b], [b*, d]] is
-// positive semidefinite exactly when a, d and its determinant a d - |b|^2, all real, are not
-// negative. Whole a, d >= 0 that add up to 1 are 0 and 1, so a d is 0, and a part of b beyond
-// -1..1 makes |b|^2 at least 4: such a matrix is refused before the determinant is formed.
+// Hermitian, of trace 1 and positive semidefinite. A Hermitian 2x2 matrix [[a, b], [b*, d]] of
+// trace 1 is positive semidefinite exactly when its determinant a d - |b|^2, which is real, is not
+// negative: a d is then not negative either, so a and d take the sign of their sum. Whole a and d
+// are then 0 and 1, so a d = 0 and b = 0. A part beyond -1..1 is therefore refused first, and the
+// sum and the products after it are small.
 constexpr bool is_density_matrix(const Matrix& rho)
 {
-    const long long a = rho.entry[0][0].re;
-    const long long d = rho.entry[1][1].re;
-    return is_hermitian(rho) && a >= 0 && d >= 0 && a + d == 1 && parts_within_one(rho) &&
-           determinant(rho).re >= 0;
+    return parts_within_one(rho) && is_hermitian(rho) &&
+           rho.entry[0][0].re + rho.entry[1][1].re == 1 && determinant(rho).re >= 0;
 }
 
 namespace detail {
