@@ -104,6 +104,7 @@ constexpr DensityCase density_cases[] = {
     {real_matrix(0, 0, 0, 0), false},                       // trace 0
     {real_matrix(1, 7, 0, 3), false},                       // not Hermitian, trace 4
     {real_matrix(1, 2, 0, 0), false},                       // trace 1, not symmetric
+    {real_matrix(1, 1, 0, 0), false},                       // the same, with small parts
     {Matrix{{{{1, 0}, {0, 1}}, {{0, 1}, {0, 0}}}}, false},  // symmetric, not Hermitian
     {Matrix{{{{1, 0}, {0, 1}}, {{0, -1}, {0, 0}}}}, false}, // Hermitian, determinant -1
     {real_matrix(2, 0, 0, -1), false},                      // a negative diagonal entry
@@ -275,6 +276,70 @@ constexpr ProductCase product_cases[] = {
 };
 static_assert(first_failing(product_cases,
                             [](const ProductCase& c) { return product(c.a, c.b) == c.ab; }) == -1);
+
+// Over every matrix of units, zeros and the extremes, each verdict is a constant expression and
+// exact: the unitaries are the matrices with one unit in each row and column, and the density
+// matrices are the two basis states.
+constexpr Gaussian sweep_entries[] = {{0, 0},
+                                      {1, 0},
+                                      {-1, 0},
+                                      {0, 1},
+                                      {0, -1},
+                                      {46341, 46341},
+                                      {int_min, int_max},
+                                      {int_max, int_min}};
+constexpr bool is_unit(Gaussian a)
+{
+    return a == Gaussian{1, 0} || a == Gaussian{-1, 0} || a == Gaussian{0, 1} ||
+           a == Gaussian{0, -1};
+}
+constexpr bool one_unit_each(const Matrix& a)
+{
+    const auto is_zero = [](Gaussian e) { return e == Gaussian{0, 0}; };
+    const auto units_and_zeros = [&](Gaussian e, Gaussian f) {
+        return (is_unit(e) && is_zero(f)) || (is_zero(e) && is_unit(f));
+    };
+    return units_and_zeros(a.entry[0][0], a.entry[0][1]) &&
+           units_and_zeros(a.entry[1][0], a.entry[1][1]) &&
+           units_and_zeros(a.entry[0][0], a.entry[1][0]) &&
+           units_and_zeros(a.entry[0][1], a.entry[1][1]);
+}
+// A unitary takes |k> to the row of the unit in column k.
+constexpr bool image_is_the_unit(const Matrix& u, int k)
+{
+    const int row = basis_image(u, k);
+    return row >= 0 && is_unit(u.entry[row][k]);
+}
+constexpr bool sweep(Gaussian first)
+{
+    for (Gaussian b : sweep_entries) {
+        for (Gaussian c : sweep_entries) {
+            for (Gaussian d : sweep_entries) {
+                const Matrix a = {{{first, b}, {c, d}}};
+                const int outcome = a == basis_state(0) ? 0 : (a == basis_state(1) ? 1 : -1);
+                const Product square = product(a, a);
+                // A unitary U takes U to U U U-dagger = U.
+                if (is_unitary(a) != one_unit_each(a) ||
+                    unitary_takes(a, a, a) != one_unit_each(a) ||
+                    is_density_matrix(a) != (outcome != -1) || certain_outcome(a) != outcome ||
+                    (one_unit_each(a) && !(image_is_the_unit(a, 0) && image_is_the_unit(a, 1))) ||
+                    product(identity_matrix, a) != Product{a, true} ||
+                    (!square.fits && square != none)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+static_assert(sweep(sweep_entries[0]));
+static_assert(sweep(sweep_entries[1]));
+static_assert(sweep(sweep_entries[2]));
+static_assert(sweep(sweep_entries[3]));
+static_assert(sweep(sweep_entries[4]));
+static_assert(sweep(sweep_entries[5]));
+static_assert(sweep(sweep_entries[6]));
+static_assert(sweep(sweep_entries[7]));
 
 // The operator gives the product where it fits, and is no constant expression where it does not,
 // rather than a wrong matrix.
