@@ -13,6 +13,6 @@ namespace Quantum {
 template <template <class> class Value, class Morphism>
 using MeasuredFunction = Classical::FunctionBetween<
     Value<typename Morphism::source>,
-    Classical::Number<basis_image(matrix_of<Morphism>, Value<typename Morphism::source>::value)>>;
+    Classical::Number<basis_image_of<Morphism>(Value<typename Morphism::source>::value)>>;
 
 } // namespace Quantum

@@ -33,21 +33,60 @@ template <class Source, class Target, Matrix U> struct Gate {
     using target = Target;
     static constexpr Matrix unitary = U;
     // Unitary, and taking its source state to its target state: U rho U-dagger is the target.
-    static constexpr bool valid =
-        is_unitary(U) && U * Source::density * adjoint(U) == Target::density;
+    static constexpr bool valid = unitary_takes(U, Source::density, Target::density);
+};
+
+// The composite of two gates whose matrix product has an entry beyond int, or of such a composite
+// and another morphism; it has no matrix, and is no gate. The entries of unitaries are 0 or units,
+// and so are those of their products, so only a gate that is not unitary leads here, and a
+// category that lists one fails already for that gate. Composed further, the product might come
+// back within int (a shear and its inverse), which this composite no longer knows.
+template <class Source, class Target> struct OversizeComposite {
+    using source = Source;
+    using target = Target;
+    static constexpr bool valid = false;
 };
 
 template <class Morphism> constexpr Matrix matrix_of = Morphism::unitary;
 template <class Object> constexpr Matrix matrix_of<Tarvelic::Identity<Object>> = identity_matrix;
 
+template <class Morphism> constexpr bool has_matrix = true;
+template <class Source, class Target>
+constexpr bool has_matrix<OversizeComposite<Source, Target>> = false;
+
 template <class Source, class Target, Matrix U>
 using GateFor = std::conditional_t<std::is_same_v<Source, Target> && U == identity_matrix,
                                    Tarvelic::Identity<Source>, Gate<Source, Target, U>>;
 
+namespace detail {
+
+// F first, so its matrix acts first: the product is U_G U_F.
+template <class F, class G> constexpr Product composite_product()
+{
+    if constexpr (has_matrix<F> && has_matrix<G>) {
+        return product(matrix_of<G>, matrix_of<F>);
+    } else {
+        return {{}, false};
+    }
+}
+
+// A class rather than an alias: g++ 12 crashes on an alias that hands a dependent member of the
+// product on to GateFor.
+template <class Source, class Target, Product P> struct GateOfProduct {
+    using type = OversizeComposite<Source, Target>;
+};
+
+template <class Source, class Target, Product P>
+requires(P.fits) struct GateOfProduct<Source, Target, P> {
+    using type = GateFor<Source, Target, P.matrix>;
+};
+
+} // namespace detail
+
 struct GateComposition {
-    // F first, so its matrix acts first: the product is U_G U_F.
     template <class F, class G>
-    using compose = GateFor<typename F::source, typename G::target, matrix_of<G> * matrix_of<F>>;
+    using compose = typename detail::GateOfProduct<typename F::source, typename G::target,
+                                                   detail::composite_product<F, G>()>::type;
 };
 
 // The outcome that measuring in the basis gives with certainty: the k whose probability
@@ -76,6 +115,17 @@ constexpr int basis_image(const Matrix& u, int k)
     const bool to_zero = u.entry[0][k] != Gaussian{0, 0};
     const bool to_one = u.entry[1][k] != Gaussian{0, 0};
     return to_zero == to_one ? -1 : (to_zero ? 0 : 1);
+}
+
+// The basis state that a morphism takes |k> to; -1 for a composite beyond int, which has no
+// matrix to read it from.
+template <class Morphism> constexpr int basis_image_of(int k)
+{
+    if constexpr (has_matrix<Morphism>) {
+        return basis_image(matrix_of<Morphism>, k);
+    } else {
+        return -1;
+    }
 }
 
 } // namespace Quantum
