@@ -6,7 +6,10 @@
 // is the identity matrix on one state.
 
 #include "category/morphism.hpp"
+#include "category/names.hpp"
 #include "quantum/matrix.hpp"
+
+#include <string_view>
 
 #include <type_traits>
 
@@ -28,12 +31,48 @@ constexpr Matrix basis_state(int k)
     return k == 0 ? real_matrix(1, 0, 0, 0) : real_matrix(0, 0, 0, 1);
 }
 
+// A matrix in words, row by row: [[0, 1], [1, 0]], with entries such as 2, -i and 1+2i.
+constexpr void say_matrix(Tarvelic::Words& words, const Matrix& m)
+{
+    words << "[";
+    for (int row = 0; row < 2; ++row) {
+        words << (row == 0 ? "[" : ", [");
+        for (int column = 0; column < 2; ++column) {
+            const Gaussian z = m.entry[row][column];
+            words << (column == 0 ? "" : ", ");
+            if (z.re != 0 || z.im == 0) {
+                words << z.re;
+            }
+            if (z.im != 0) {
+                words << (z.im < 0 ? "-" : (z.re != 0 ? "+" : ""));
+                if (z.im != 1 && z.im != -1) {
+                    // The magnitude, whole even for the least int.
+                    words << (z.im < 0 ? -static_cast<std::intmax_t>(z.im) : z.im);
+                }
+                words << "i";
+            }
+        }
+        words << "]";
+    }
+    words << "]";
+}
+
 template <class Source, class Target, Matrix U> struct Gate {
     using source = Source;
     using target = Target;
     static constexpr Matrix unitary = U;
     // Unitary, and taking its source state to its target state: U rho U-dagger is the target.
     static constexpr bool valid = unitary_takes(U, Source::density, Target::density);
+
+    // Named by its states and its matrix, the same under every compiler.
+    static constexpr void say(Tarvelic::Words& words)
+    {
+        words << "Quantum::Gate<" << Tarvelic::name_of<Source>() << ", "
+              << Tarvelic::name_of<Target>() << ", ";
+        say_matrix(words, U);
+        words << ">";
+    }
+    static constexpr std::string_view name = Tarvelic::text_of<Gate>();
 };
 
 // The composite of two gates whose matrix product has an entry beyond int, or of such a composite
