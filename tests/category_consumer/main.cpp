@@ -1,9 +1,11 @@
 // Checks a finite lattice of one's own with the Tarvelic category library, as a thin category with
-// meets for products and Heyting implications for exponentials, and writes the report of those
-// checks with the Tarvelic LaTeX writer. Usage: lattice_report boolean|pentagon
+// meets for products and Heyting implications for exponentials, and a functor from it to the
+// chain 0 < 1, and writes the report of those checks with the Tarvelic LaTeX writer; a failed
+// check names its counterexample. Usage: lattice_report boolean|pentagon
 
 #include <tarvelic/category/cartesian_closed.hpp>
 #include <tarvelic/category/category.hpp>
+#include <tarvelic/category/functor.hpp>
 #include <tarvelic/reporting/check_rows.hpp>
 #include <tarvelic/reporting/latex_report.hpp>
 
@@ -13,20 +15,28 @@
 #include <type_traits>
 #include <utility>
 
-// A finite lattice, given by its order on the elements 0 to size - 1: below[a][b] is a <= b.
+// A finite lattice, given by its order on the elements 0 to size - 1: below[a][b] is a <= b. Its
+// elements have names, for the checks to name them by.
 struct Lattice {
     int size;
     bool below[8][8];
+    std::string_view names[8];
 };
 
 // The subsets of two atoms a and b: 0 is the empty set, 1 is {a}, 2 is {b}, 3 is {a, b}. Being
 // distributive, it is a Heyting algebra.
-constexpr Lattice boolean{4, {{1, 1, 1, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0, 0, 0, 1}}};
+constexpr Lattice boolean{
+    4, {{1, 1, 1, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0, 0, 0, 1}}, {"{}", "{a}", "{b}", "{a, b}"}};
 
 // The pentagon: 0 < a < c < 1 and 0 < b < 1, numbered 0, a, c, b, 1. It is not distributive,
 // and c => a has no value: of the elements z with z meet c below a, none is the greatest.
 constexpr Lattice pentagon{
-    5, {{1, 1, 1, 1, 1}, {0, 1, 1, 0, 1}, {0, 0, 1, 0, 1}, {0, 0, 0, 1, 1}, {0, 0, 0, 0, 1}}};
+    5,
+    {{1, 1, 1, 1, 1}, {0, 1, 1, 0, 1}, {0, 0, 1, 0, 1}, {0, 0, 0, 1, 1}, {0, 0, 0, 0, 1}},
+    {"0", "a", "c", "b", "1"}};
+
+// The chain 0 < 1, the target of a functor.
+constexpr Lattice two{2, {{1, 1}, {0, 1}}, {"0", "1"}};
 
 // The greatest of the elements for which `holds` is true; -1 where there is none.
 template <class Predicate> constexpr int greatest(const Lattice& l, Predicate holds)
@@ -71,11 +81,15 @@ template <const Lattice& L> struct Order;
 template <const Lattice& L, int I> struct Element {
     static constexpr int index = I;
     using composition = Order<L>;
+    static constexpr std::string_view name = I < 0 ? "no element" : L.names[I];
 };
 
 template <class From, class To> struct Below {
     using source = From;
     using target = To;
+    // Named as "a <= c", for the failures that name it.
+    static constexpr void say(Tarvelic::Words& words) { words << From::name << " <= " << To::name; }
+    static constexpr std::string_view name = Tarvelic::text_of<Below>();
 };
 
 // The morphism from one element to another: in a thin category there is at most one. Where the
@@ -123,21 +137,38 @@ template <const Lattice& L> struct LatticeChecks {
     using C = Thin<L>;
     using Closed = Tarvelic::CartesianClosed<C, MeetsAndImplications<L>>;
 
+    // Whether an element is above a (element 1), as a functor to the chain 0 < 1: it is monotone,
+    // so it maps every morphism x <= y to one of the chain. The four parameters are the two
+    // categories and the maps, on objects and on morphisms, as alias templates.
+    template <class X> using AboveA = Element<two, L.below[1][X::index] ? 1 : 0>;
+    template <class M>
+    using AboveAOf = Arrow<AboveA<typename M::source>, AboveA<typename M::target>>;
+    using Indicator = Tarvelic::Functor<C, Thin<two>, AboveA, AboveAOf>;
+
     static constexpr ProofDescription category[] = {
         formula_check("\\mathrm{Category}(C)", TARVELIC_CHECK(C::valid),
-                      {"The order is a category.", "The order is no category."}),
+                      {"The order is a category.", "The order is no category."},
+                      Tarvelic::sentence<typename C::failure>()),
+        formula_check("\\mathrm{Functor}(C, 2)", TARVELIC_CHECK(Indicator::valid),
+                      {"Being above a is monotone.", "Being above a is not monotone."},
+                      Tarvelic::sentence<typename Indicator::failure>()),
     };
     static constexpr ProofDescription ccc[] = {
         formula_check("A terminal object exists", TARVELIC_CHECK(Closed::terminal),
-                      {"The top is terminal.", "The top is not terminal."}),
+                      {"The top is terminal.", "The top is not terminal."},
+                      Tarvelic::sentence<typename Closed::terminal_failure>()),
         formula_check("Binary products exist", TARVELIC_CHECK(Closed::products),
-                      {"Meets are products.", "Meets are not products."}),
+                      {"Meets are products.", "Meets are not products."},
+                      Tarvelic::sentence<typename Closed::products_failure>()),
         formula_check("Exponentials exist", TARVELIC_CHECK(Closed::exponentials),
-                      {"Implications are exponentials.", "Implications are not exponentials."}),
+                      {"Implications are exponentials.", "Implications are not exponentials."},
+                      Tarvelic::sentence<typename Closed::exponentials_failure>()),
         formula_check("Evaluation exists", TARVELIC_CHECK(Closed::evaluation),
-                      {"Every evaluation is a morphism.", "Some evaluation is no morphism."}),
+                      {"Every evaluation is a morphism.", "Some evaluation is no morphism."},
+                      Tarvelic::sentence<typename Closed::evaluation_failure>()),
         formula_check("Curry and uncurry are inverse", TARVELIC_CHECK(Closed::curry_uncurry),
-                      {"Curry and uncurry are inverse.", "Curry and uncurry are not inverse."}),
+                      {"Curry and uncurry are inverse.", "Curry and uncurry are not inverse."},
+                      Tarvelic::sentence<typename Closed::curry_uncurry_failure>()),
     };
 };
 
