@@ -7,6 +7,7 @@
 //     static_assert(Tarvelic::law_holds<MyCategory::failure>);
 //     // error: ... LawHolds<Tarvelic::NotAssociative<e, f, g>> ...
 
+#include "detail/first_failure.hpp"
 #include "names.hpp"
 
 #include <string_view>
@@ -18,27 +19,6 @@ namespace Tarvelic {
 struct Holds {
     static constexpr void say(Words& words) { words << "Every law holds."; }
 };
-
-namespace detail {
-
-template <class Law> struct FailureOf {
-    using type = typename Law::failure;
-};
-
-// The failure of the first of the laws that fails, or Holds: each law, a class with a member
-// `failure`, is asked only where those before it hold.
-template <class... Laws> struct FirstFailure {
-    using type = Holds;
-};
-template <class Law, class... Laws>
-struct FirstFailure<Law, Laws...> : std::conditional_t<std::is_same_v<typename Law::failure, Holds>,
-                                                       FirstFailure<Laws...>, FailureOf<Law>> {
-};
-
-template <class T> constexpr bool is_identity = false;
-template <class O> constexpr bool is_identity<Identity<O>> = true;
-
-} // namespace detail
 
 // The laws of a category.
 

@@ -41,8 +41,6 @@ namespace detail {
 template <class F, class G>
 using RuleComposite = typename F::source::composition::template compose<F, G>;
 
-} // namespace detail
-
 // The composite where the ends meet, else NoComposite<F, G>.
 template <class F, class G> struct BinaryComposeImpl {
     using type = NoComposite<F, G>;
@@ -50,12 +48,14 @@ template <class F, class G> struct BinaryComposeImpl {
 template <class F, class G>
 requires Composable<F, G>
 struct BinaryComposeImpl<F, G> {
-    using type = detail::RuleComposite<F, G>;
+    using type = RuleComposite<F, G>;
 };
+
+} // namespace detail
 
 // The composite for laws and traces that ask about any pair: NoComposite where the ends do not
 // meet, so that such a pair makes a check false instead of stopping the build.
-template <class F, class G> using TryCompose = typename BinaryComposeImpl<F, G>::type;
+template <class F, class G> using TryCompose = typename detail::BinaryComposeImpl<F, G>::type;
 
 namespace detail {
 

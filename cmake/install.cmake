@@ -47,11 +47,13 @@ install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
 install(TARGETS tarvelic_reporting tarvelic_category EXPORT quantum_report_targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_development)
 foreach(library reporting category)
-    list(TRANSFORM tarvelic_${library}_public_headers PREPEND ${PROJECT_SOURCE_DIR}/${library}/
-        OUTPUT_VARIABLE public_header_files)
-    install(FILES ${public_header_files}
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarvelic/${library}
-        COMPONENT quantum_report_development)
+    # Each header keeps its folder below the library's, detail/ among them.
+    foreach(header IN LISTS tarvelic_${library}_public_headers)
+        get_filename_component(header_folder ${header} DIRECTORY)
+        install(FILES ${PROJECT_SOURCE_DIR}/${library}/${header}
+            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarvelic/${library}/${header_folder}
+            COMPONENT quantum_report_development)
+    endforeach()
 endforeach()
 install(EXPORT quantum_report_targets NAMESPACE Tarvelic:: FILE quantum_reportTargets.cmake
     DESTINATION ${config_dir} COMPONENT quantum_report_development)

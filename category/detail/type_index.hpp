@@ -8,7 +8,7 @@
 // No address is compared: a compiler that keeps null-pointer checks (as GCC does under
 // -fsanitize=null) cannot compare the addresses of two variables in a constant expression.
 
-#include "type_list.hpp"
+#include "../type_list.hpp"
 
 #include <cstddef>
 #include <type_traits>

@@ -1,0 +1,141 @@
+#pragma once
+
+// curry and uncurry, inverse to each other between X x A -> B and X -> B^A, for every three
+// objects, walked in blocks of triples.
+
+#include "../failures.hpp"
+#include "../type_list.hpp"
+#include "blocks.hpp"
+#include "closed_tables.hpp"
+#include "composites.hpp"
+#include "end_table.hpp"
+#include "type_index.hpp"
+
+#include <cstddef>
+#include <utility>
+
+namespace Tarvelic::detail {
+
+struct CurryItem {
+    std::size_t triple;
+    std::size_t morphism;
+};
+
+// curry and uncurry are inverse bijections where, for every X, A and B, each f: X x A -> B is
+// curried into X -> B^A and uncurried back to f, and the two hom-sets are as large: then curry is
+// one to one into a set as large, so onto, and uncurry is its inverse on all of X -> B^A. So
+// uncurry is asked only of curry's images, half of what asking both ways would instantiate. Where
+// every f comes back but X -> B^A is larger, a g that curry does not reach is not given back by
+// uncurry then curry, whatever uncurry does.
+template <class C, class W> struct CurryLaw {
+    using Category = C;
+    using Witness = W;
+    using Objects = typename C::objects;
+    using Morphisms = typename C::morphisms;
+    using Tables = ClosedTables<C, W>;
+    static constexpr std::size_t n = Tables::n;
+    static constexpr const EndTable<Morphisms::size>& ends = Tables::ends;
+    template <std::size_t I> using ObjectAt = At<Objects, I>;
+
+    // The triples X, A, B, X-major, by (x * n + a) * n + b, and their two hom-sets.
+    static constexpr std::size_t count = n * n * n;
+    static constexpr Range uncurried(std::size_t t)
+    {
+        return Tables::hom(Tables::witness.at[t / n].product, t % n);
+    }
+    static constexpr Range curried(std::size_t t)
+    {
+        return Tables::hom(t / (n * n), Tables::witness.at[t % (n * n)].exponential);
+    }
+    static constexpr std::size_t cost(std::size_t t)
+    {
+        return 1 + uncurried(t).size() + curried(t).size();
+    }
+
+    // Every f of every hom-set X x A -> B, with its triple, for curry to be asked of.
+    static constexpr Array<std::size_t, count + 1> item_begin = [] {
+        Array<std::size_t, count + 1> begin{};
+        for (std::size_t t = 0; t < count; ++t) {
+            begin.at[t + 1] = begin.at[t] + uncurried(t).size();
+        }
+        return begin;
+    }();
+    static constexpr std::size_t item_count = item_begin.at[count];
+    static constexpr Array<CurryItem, item_count> items = [] {
+        Array<CurryItem, item_count> list{};
+        for (std::size_t t = 0, i = 0; t < count; ++t) {
+            const Range hom = uncurried(t);
+            for (std::size_t k = hom.first; k < hom.last; ++k) {
+                list.at[i++] = {t, ends.out[k]};
+            }
+        }
+        return list;
+    }();
+    static constexpr std::size_t triple_of(std::size_t i) { return items.at[i].triple; }
+    static constexpr std::size_t morphism_of(std::size_t i) { return items.at[i].morphism; }
+
+    // What curry makes of an item, and what uncurry makes of that, as one list, so that each of
+    // the item's numbers is read from the table once: for clang, reading an element of a
+    // constant array is the costly part of a template argument.
+    template <std::size_t T, std::size_t F,
+              class Curried = typename W::template curry<ObjectAt<T / (n * n)>, ObjectAt<T / n % n>,
+                                                         ObjectAt<T % n>, At<Morphisms, F>>>
+    using Sent =
+        TypeList<Curried, typename W::template uncurry<ObjectAt<T / (n * n)>, ObjectAt<T / n % n>,
+                                                       ObjectAt<T % n>, Curried>>;
+    template <class Curried, class Back> static constexpr Pair positions(TypeList<Curried, Back>)
+    {
+        return {position<Morphisms, Curried>, position<Morphisms, Back>};
+    }
+    template <std::size_t... Is>
+    static constexpr Array<Pair, sizeof...(Is)> send_each(std::index_sequence<Is...>)
+    {
+        return {{positions(Sent<triple_of(Is), morphism_of(Is)>{})..., Pair{}}};
+    }
+    static constexpr Array<Pair, item_count> sent =
+        send_each(std::make_index_sequence<item_count>{});
+
+    static constexpr Found at(std::size_t t)
+    {
+        const Range other = curried(t);
+        for (std::size_t i = item_begin.at[t]; i < item_begin.at[t + 1]; ++i) {
+            const std::size_t image = sent.at[i].first;
+            const bool inside = image != none && other.first <= ends.out_position[image] &&
+                                ends.out_position[image] < other.last;
+            if (!inside || sent.at[i].second != items.at[i].morphism) {
+                return {t, items.at[i].morphism};
+            }
+        }
+        if (other.size() == uncurried(t).size()) {
+            return {};
+        }
+        // curry is one to one here, so X -> B^A is the larger: find a g it does not reach.
+        for (std::size_t k = other.first; k < other.last; ++k) {
+            bool reached = false;
+            for (std::size_t i = item_begin.at[t]; i < item_begin.at[t + 1]; ++i) {
+                reached = reached || sent.at[i].first == ends.out[k];
+            }
+            if (!reached) {
+                return {t, ends.out[k]};
+            }
+        }
+        return {};
+    }
+};
+
+template <class C, class W, Found F> struct CurryFailureOf {
+    using Objects = typename C::objects;
+    static constexpr std::size_t n = Objects::size;
+    using type = CurryNotInverse<At<Objects, F.item / (n * n)>, At<Objects, F.item / n % n>,
+                                 At<Objects, F.item % n>, At<typename C::morphisms, F.how>>;
+};
+template <class C, class W, Found F>
+requires(F.item == none) struct CurryFailureOf<C, W, F> {
+    using type = Holds;
+};
+
+template <class C, class W> struct CurryUncurry {
+    using failure = typename CurryFailureOf<C, W, PairWalk<CurryLaw<C, W>>::found>::type;
+};
+
+} // namespace Tarvelic::detail
