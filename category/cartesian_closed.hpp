@@ -81,6 +81,19 @@ template <class C> constexpr bool has_terminal_object()
     }(typename C::objects{});
 }
 
+// The cartesian closed structure that W chooses on C. Laws, with T the terminal object, A x B
+// the product with projections p1 and p2, B^A the exponential and ev its evaluation:
+//   for every X, exactly one morphism X -> T                               NotTerminal<X>
+//   for every f: X -> A and g: X -> B, exactly one h: X -> A x B with
+//     h then p1 = f and h then p2 = g                                      NotAProduct<A, B, X>
+//   ev is a morphism B^A x A -> B                                          NoEvaluation<A, B>
+//   for every f: X x A -> B, exactly one g: X -> B^A with
+//     (g x id_A) then ev = f                                               NotAnExponential<A, B,
+//     X>
+//   curry: (X x A -> B) -> (X -> B^A) and uncurry are inverse bijections   CurryNotInverse<X, A, B,
+//   F>
+// and what W names must be objects and morphisms between the right objects (NotAnObject<X>,
+// NotAMorphism<M, From, To>). Each verdict is whether its failure is Holds.
 template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed {
     using objects = typename C::objects;
     template <class A, class B> using hom = typename C::template hom<A, B>;

@@ -78,6 +78,11 @@ template <ObjectList Objects, MorphismList Arrows> struct Category;
 
 // `Arrows` are the morphisms other than the identities, which every object has. The rule is asked
 // of every pair whose ends meet, pairs with an identity too.
+//   objects, arrows    the two lists as given
+//   morphisms          the identities of the objects, in their order, then the arrows
+//   hom<A, B>, sole    the morphisms from A to B, and the one of them (or NoSoleMorphism)
+//   failure            Holds, or the first failure of the laws above, in their order
+//   valid              failure is Holds
 template <class... Objects, class... Arrows>
 struct Category<TypeList<Objects...>, TypeList<Arrows...>> {
     using objects = TypeList<Objects...>;
@@ -98,7 +103,11 @@ struct Category<TypeList<Objects...>, TypeList<Arrows...>> {
     static constexpr bool valid = std::is_same_v<failure, Holds>;
 };
 
-// What the laws of a functor or a cartesian closed structure need of a category.
+// What the laws of a functor or a cartesian closed structure need of a category. Minimal
+// definition: `C::objects` and `C::morphisms`, TypeLists of objects and of morphisms (identities
+// among them), and `C::failure`, Holds exactly when they form a category; Category gives all
+// three. Those laws presuppose that C is one, and are false with NotACategory<C::failure> where
+// it is not.
 template <class C>
 concept FiniteCategory = requires
 {

@@ -21,6 +21,14 @@
 
 namespace Tarvelic {
 
+// A functor F from Source to Target. Minimal definition: two alias templates, ObjectMap<A> for
+// every object A of Source and MorphismMap<M> for every morphism M. Laws, with F(A) = ObjectMap<A>
+// and F(f) = MorphismMap<f>:
+//   F(A) is an object of Target, for every object A
+//   F(f): F(A) -> F(B) is a morphism of Target, for every f: A -> B
+//   F(id_A) = id_F(A), for every object A
+//   F(f then g) = F(f) then F(g), for every f: A -> B and g: B -> C
+// Each law's verdict is whether its failure is Holds.
 template <FiniteCategory Source, FiniteCategory Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
 struct Functor {

@@ -8,6 +8,9 @@
 
 namespace Tarvelic {
 
+// A morphism. Minimal definition: `M::source` and `M::target`, the objects it goes between.
+// Laws (checked by the Category it is listed in): both ends are objects of that category, and
+// where M states `static constexpr bool valid`, it is true.
 template <class M>
 concept Morphism = requires
 {
@@ -15,13 +18,21 @@ concept Morphism = requires
     typename M::target;
 };
 
-// An object of a category: it names the rule by which the category's morphisms compose.
+// An object of a category. Minimal definition: `O::composition`, the rule by which the
+// category's morphisms compose: `O::composition::template compose<F, G>` is F then G, asked of
+// every pair of morphisms whose ends meet with F starting at O. Laws (checked by Category): for
+// every f: A -> B, g: B -> C and h: C -> D of the category,
+//   id_A then f = f and f then id_B = f,
+//   f then g is a morphism of the category from A to C,
+//   (f then g) then h = f then (g then h);
+// and where O states `static constexpr bool valid`, it is true.
 template <class O>
 concept CategoryObject = requires
 {
     typename O::composition;
 };
 
+// G can follow F: the target of F is the source of G.
 template <class F, class G>
 concept Composable =
     Morphism<F> && Morphism<G> && std::same_as<typename F::target, typename G::source>;
