@@ -17,7 +17,7 @@ cases=("codiscrete 2" "codiscrete 4" "codiscrete 6" "codiscrete 8" "codiscrete 1
     "chain 4" "chain 8" "chain 16" "boolean 2" "boolean 3" "boolean 4" "pentagon" "diamond")
 
 # The cost of the headers alone, subtracted where growth is measured.
-printf '#include "bench/category_families.hpp"\n#include "bench/plain_laws.hpp"\n' >"$work/base.cpp"
+printf '#include "tests/laws/families.hpp"\n#include "bench/plain_laws.hpp"\n' >"$work/base.cpp"
 printf '#include "category/cartesian_closed.hpp"\n#include "category/functor.hpp"\n' >>"$work/base.cpp"
 printf 'int main() {}\n' >>"$work/base.cpp"
 

@@ -86,7 +86,7 @@ join() {
     echo "$*" | sed 's/,/, /g'
 }
 
-echo '#include "bench/category_families.hpp"'
+echo '#include "tests/laws/families.hpp"'
 if [ "$kind" = plain ]; then
     echo '#include "bench/plain_laws.hpp"'
     echo 'using Families::Order;'

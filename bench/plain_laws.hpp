@@ -5,7 +5,7 @@
 // cost of the work itself, the walks over composable pairs and triples and over the hom-sets, so
 // the type-level checks are measured as a ratio to it.
 
-#include "bench/category_families.hpp"
+#include "tests/laws/families.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,8 @@
 #pragma once
 
-// The categories that the compile-time benchmark measures, as a user of the category library
-// would write them; bench/generate.sh lists their objects and morphisms.
+// The families of categories that the compile-time benchmark measures and the comparison test
+// checks, as a user of the category library would write them; bench/generate.sh lists their
+// objects and morphisms for the benchmark.
 // - Codiscrete categories and finite lattices are thin: a morphism is its two ends.
 // - The cyclic group Z/N is one object, Point<N>, with a turn by K for each K; a turn by M*K goes
 //   to Z/M by reduction.

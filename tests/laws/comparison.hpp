@@ -1,6 +1,6 @@
 #pragma once
 
-// Every law of the category library held to the type-level walks of tests/reference_laws.hpp,
+// Every law of the category library held to the type-level walks of tests/laws/reference_laws.hpp,
 // for one category, functor or cartesian closed structure: a row for each law, saying whether
 // the failure that the library names is what the reference finds (Holds where the law holds,
 // else a genuine counterexample of the first law that fails), and a row for each law at every
@@ -9,7 +9,7 @@
 #include "category/cartesian_closed.hpp"
 #include "category/category.hpp"
 #include "category/functor.hpp"
-#include "tests/reference_laws.hpp"
+#include "tests/laws/reference_laws.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,14 +1,12 @@
-// Every law decided on the index tables agrees with the type-level walks it replaces: on every
+// Every failure that the library names on its tables is what the type-level walk finds: on every
 // category, functor and witness of the law tests, on the built-in model, and on small members of
-// the benchmark's families, sound and broken. The verdicts are computed at compile time; a
-// disagreement fails here, naming the model and the law.
+// the families that the benchmarks measure, sound and broken. The verdicts are computed at
+// compile time; a disagreement fails here, naming the model and the law.
 
-// The law tests' categories, functors and witnesses, compared here without copying them.
-#include "tests/category_laws_test.cpp"
-
-#include "bench/category_families.hpp"
 #include "quantum/quantum_model.hpp"
-#include "tests/law_comparison.hpp"
+#include "tests/laws/comparison.hpp"
+#include "tests/laws/families.hpp"
+#include "tests/laws/law_models.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +17,7 @@
 
 namespace {
 
+using namespace LawModels;
 using Families::Object;
 using Tarvelic::Concat;
 using Tarvelic::TypeList;

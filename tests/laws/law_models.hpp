@@ -1,5 +1,8 @@
-// The category library's laws on small categories other than the quantum one, each stated as a
-// compile-time fact: this file does not build when a law gives the wrong answer.
+#pragma once
+
+// The small categories, functors and cartesian closed structures that the law tests assert facts
+// of (tests/laws/*.cpp) and that the comparison test holds to the type-level walk: sound ones,
+// and for each failure the smallest model that shows it.
 
 #include "category/cartesian_closed.hpp"
 #include "category/category.hpp"
@@ -10,7 +13,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace {
+namespace LawModels {
 
 using Tarvelic::Category;
 using Tarvelic::Identity;
@@ -65,49 +68,6 @@ template <class From, class To, char Name> struct Named {
     using target = To;
 };
 
-// Lists longer than a fold expression may nest (clang refuses past 256 levels): the list
-// queries and the concepts that a category asks of its lists still answer.
-template <int K> struct Numbered {
-    static constexpr int value = K;
-    using composition = TableComposition<>;
-};
-template <int... Ks> auto numbered(std::integer_sequence<int, Ks...>) -> TypeList<Numbered<Ks>...>;
-using Long = decltype(numbered(std::make_integer_sequence<int, 300>{}));
-template <int... Ks>
-auto long_arrows(std::integer_sequence<int, Ks...>)
-    -> TypeList<Arrow<Numbered<Ks>, Numbered<Ks + 1>>...>;
-using LongArrows = decltype(long_arrows(std::make_integer_sequence<int, 299>{}));
-static_assert(Tarvelic::ObjectList<Long> && Tarvelic::MorphismList<LongArrows>);
-static_assert(Tarvelic::contains<Long, Numbered<299>> && !Tarvelic::contains<Long, Numbered<300>>);
-static_assert(Tarvelic::occurrences<Long, Numbered<150>> == 1);
-static_assert(Tarvelic::count_if(Long{}, []<class T>(std::type_identity<T>) {
-                  return T::value % 2 == 0;
-              }) == 150);
-static_assert(Tarvelic::same_members<Long, Long> && !Tarvelic::same_members<Long, LongArrows>);
-// Every end is found among the 300 objects; the first pair of arrows has no listed composite.
-static_assert(
-    fails_with<Category<Long, LongArrows>, Tarvelic::NotClosed<Arrow<Numbered<0>, Numbered<1>>,
-                                                               Arrow<Numbered<1>, Numbered<2>>>>);
-
-// Joining and filtering keep the order, whatever the number of lists: more lists than the
-// compilers' depth of template instantiation (900 for GCC) still join.
-template <int... Ks>
-auto one_list_each(std::integer_sequence<int, Ks...>)
-    -> Tarvelic::Concat<TypeList<Numbered<Ks>>...>;
-using Joined = decltype(one_list_each(std::make_integer_sequence<int, 2000>{}));
-static_assert(Joined::size == 2000 && std::is_same_v<Tarvelic::At<Joined, 0>, Numbered<0>> &&
-              std::is_same_v<Tarvelic::At<Joined, 1234>, Numbered<1234>> &&
-              std::is_same_v<Tarvelic::At<Joined, 1999>, Numbered<1999>>);
-static_assert(std::is_same_v<Tarvelic::Concat<>, TypeList<>> &&
-              std::is_same_v<Tarvelic::Concat<TypeList<>, TypeList<Numbered<1>, Numbered<2>>,
-                                              TypeList<>, TypeList<Numbered<1>>>,
-                             TypeList<Numbered<1>, Numbered<2>, Numbered<1>>>);
-using Evens = decltype(Tarvelic::filter(
-    Joined{}, []<class T>(std::type_identity<T>) { return T::value % 2 == 0; }));
-static_assert(Evens::size == 1000 && std::is_same_v<Tarvelic::At<Evens, 0>, Numbered<0>> &&
-              std::is_same_v<Tarvelic::At<Evens, 617>, Numbered<1234>> &&
-              std::is_same_v<Tarvelic::At<Evens, 999>, Numbered<1998>>);
-
 // One object and nothing but its identity: cartesian closed, with the object for everything.
 struct Point {
     using composition = TableComposition<>;
@@ -128,30 +88,21 @@ template <class O> struct OneObjectWitness {
 using PointWitness = OneObjectWitness<Point>;
 using PointClosed = Tarvelic::CartesianClosed<PointCategory, PointWitness>;
 
-static_assert(PointCategory::valid);
-static_assert(Tarvelic::has_terminal_object<PointCategory>());
-static_assert(PointClosed::terminal && PointClosed::products && PointClosed::exponentials &&
-              PointClosed::evaluation && PointClosed::curry_uncurry);
-
 // Witnesses that name a morphism the category does not have fail the property it stands in.
 struct StrayProjectionWitness : PointWitness {
     template <class A, class B> using first = Arrow<Point, Point>;
 };
 using StrayProjection = Tarvelic::CartesianClosed<PointCategory, StrayProjectionWitness>;
-static_assert(StrayProjection::terminal && !StrayProjection::products);
 
 struct StrayEvaluationWitness : PointWitness {
     template <class A, class B> using evaluation = Arrow<Point, Point>;
 };
 using StrayEvaluation = Tarvelic::CartesianClosed<PointCategory, StrayEvaluationWitness>;
-static_assert(StrayEvaluation::products && !StrayEvaluation::evaluation &&
-              !StrayEvaluation::exponentials && StrayEvaluation::curry_uncurry);
 
 struct StrayCurryWitness : PointWitness {
     template <class X, class A, class B, class F> using curry = Arrow<Point, Point>;
 };
 using StrayCurry = Tarvelic::CartesianClosed<PointCategory, StrayCurryWitness>;
-static_assert(StrayCurry::exponentials && !StrayCurry::curry_uncurry);
 
 template <class Terminal> struct TerminalWitness : PointWitness {
     using terminal_object = Terminal;
@@ -165,16 +116,9 @@ struct Right {
     using composition = TableComposition<>;
 };
 using Discrete = Category<TypeList<Left, Right>, TypeList<>>;
-static_assert(Discrete::valid);
-static_assert(!Tarvelic::has_terminal_object<Discrete>());
-static_assert(!Tarvelic::CartesianClosed<Discrete, TerminalWitness<Left>>::terminal);
-static_assert(!Tarvelic::CartesianClosed<Discrete, TerminalWitness<Right>>::terminal);
 
 // One arrow from Left to Right: Right is terminal; Left, with a morphism to each object, is not.
 using WalkingArrow = Category<TypeList<Left, Right>, TypeList<Arrow<Left, Right>>>;
-static_assert(WalkingArrow::valid);
-static_assert(Tarvelic::is_terminal<WalkingArrow, Right>() &&
-              !Tarvelic::is_terminal<WalkingArrow, Left>());
 
 // One object and an arrow that is its own inverse: a category whose only object is reached from
 // itself twice, so it is no terminal object.
@@ -184,16 +128,9 @@ struct Flipped {
     using composition = TableComposition<Entry<Flip, Flip, Identity<Flipped>>>;
 };
 using Group2 = Category<TypeList<Flipped>, TypeList<Flip>>;
-static_assert(Group2::valid);
-static_assert(!Tarvelic::has_terminal_object<Group2>());
-static_assert(!Tarvelic::CartesianClosed<Group2, TerminalWitness<Flipped>>::terminal);
-static_assert(
-    std::is_same_v<Group2::sole<Flipped, Flipped>, Tarvelic::NoSoleMorphism<Flipped, Flipped>>);
 
 // With Flipped for every object of the structure and identities for its morphisms, g x id_A, whose
 // second leg must be the projection, exists for g = id only: no g reaches the flip.
-static_assert(!Tarvelic::CartesianClosed<
-              Group2, OneObjectWitness<Flipped>>::template is_exponential<Flipped, Flipped>);
 
 // A retract: T -> P -> T is the identity, P -> T -> P the idempotent k. P with two copies of
 // t: P -> T has a morphism to it for every pair of morphisms into T, but from P two of them (id
@@ -214,17 +151,12 @@ struct Large {
     using composition = RetractTable;
 };
 using Retract = Category<TypeList<Small, Large>, TypeList<Retraction, Section, Idempotent>>;
-static_assert(Retract::valid);
 
 template <class P, class Projection> struct ProductWitness : PointWitness {
     template <class A, class B> using product = P;
     template <class A, class B> using first = Projection;
     template <class A, class B> using second = Projection;
 };
-static_assert(!Tarvelic::CartesianClosed<
-              Retract, ProductWitness<Large, Retraction>>::template is_product<Small, Small>);
-static_assert(Tarvelic::CartesianClosed<
-              Retract, ProductWitness<Small, Identity<Small>>>::template is_product<Small, Small>);
 
 // Small is terminal, so X x Small is X. As the exponential Small^Small, Small is universal; Large,
 // with the retraction as evaluation, is reached from Large by both id and k.
@@ -235,11 +167,6 @@ template <class E, class Evaluation> struct ExponentialWitness : PointWitness {
     template <class A, class B> using exponential = E;
     template <class A, class B> using evaluation = Evaluation;
 };
-static_assert(Tarvelic::CartesianClosed<Retract, ExponentialWitness<Small, Identity<Small>>>::
-                  template is_exponential<Small, Small>);
-static_assert(
-    !Tarvelic::CartesianClosed<
-        Retract, ExponentialWitness<Large, Retraction>>::template is_exponential<Small, Small>);
 
 // curry then uncurry gives back every f: Small -> B, but uncurry then curry sends k: Large ->
 // Large to the identity: not inverse.
@@ -253,7 +180,6 @@ struct LopsidedWitness : PointWitness {
     template <class X, class A, class B, class F> using curry = CanonicalToLarge<X>;
     template <class X, class A, class B, class G> using uncurry = CanonicalFromSmall<B>;
 };
-static_assert(!Tarvelic::CartesianClosed<Retract, LopsidedWitness>::curry_uncurry);
 
 // As above, but uncurry sends k out of hom(Small, B), and curry takes it back to k: each undoes
 // the other, yet uncurry leaves its hom-set.
@@ -266,7 +192,6 @@ struct InverseUncurryOutsideItsHom : LopsidedWitness {
     using uncurry =
         std::conditional_t<std::is_same_v<G, Idempotent>, UnlistedLoop, CanonicalFromSmall<B>>;
 };
-static_assert(!Tarvelic::CartesianClosed<Retract, InverseUncurryOutsideItsHom>::curry_uncurry);
 
 // The other way round: Large for every product and Small for every exponential, so that hom(Large,
 // Large) holds id and k, and hom(X, Small) one morphism. curry sends k, as it does the identity, to
@@ -280,7 +205,6 @@ struct CurryForgetsK : PointWitness {
     template <class X, class A, class B, class F> using curry = Retract::sole<X, Small>;
     template <class X, class A, class B, class G> using uncurry = CanonicalFromLarge<B>;
 };
-static_assert(!Tarvelic::CartesianClosed<Retract, CurryForgetsK>::curry_uncurry);
 
 // And curry sending k out of hom(X, Small), uncurry taking it back to k.
 struct InverseCurryOutsideItsHom : CurryForgetsK {
@@ -291,7 +215,6 @@ struct InverseCurryOutsideItsHom : CurryForgetsK {
     using uncurry =
         std::conditional_t<std::is_same_v<G, UnlistedLoop>, Idempotent, CanonicalFromLarge<B>>;
 };
-static_assert(!Tarvelic::CartesianClosed<Retract, InverseCurryOutsideItsHom>::curry_uncurry);
 
 // f: A -> B and g: B -> A, with no entry for f then g: not closed under composition.
 struct Away;
@@ -305,8 +228,6 @@ struct Back {
     using composition = TableComposition<Entry<Return, There, Identity<Back>>>;
 };
 using Unclosed = Category<TypeList<Away, Back>, TypeList<There, Return>>;
-static_assert(fails_with<Unclosed, Tarvelic::NotClosed<There, Return>>);
-static_assert(!Unclosed::valid);
 
 // One object, arrows e and f, where e then e is f but e then f is e: closed, yet
 // (e then e) then e = f then e = f differs from e then (e then e) = e then f = e.
@@ -318,8 +239,6 @@ struct Skewed {
         TableComposition<Entry<E, E, F>, Entry<E, F, E>, Entry<F, E, F>, Entry<F, F, F>>;
 };
 using Skew = Category<TypeList<Skewed>, TypeList<E, F>>;
-static_assert(fails_with<Skew, Tarvelic::NotAssociative<E, E, E>>);
-static_assert(!Skew::valid);
 
 // A rule that gives the arrow for every pair, so that the identity then itself is not the
 // identity.
@@ -331,8 +250,6 @@ struct Sticky {
     };
 };
 using StickyCategory = Category<TypeList<Sticky>, TypeList<S>>;
-static_assert(fails_with<StickyCategory, Tarvelic::NotNeutral<Identity<Sticky>, Identity<Sticky>>>);
-static_assert(!StickyCategory::valid);
 
 // A rule under which identities are neutral on the left only: f then id is no longer f.
 struct LeftOnly;
@@ -349,7 +266,6 @@ struct LeftOnly {
     };
 };
 using LeftOnlyCategory = Category<TypeList<LeftOnly>, TypeList<L>>;
-static_assert(fails_with<LeftOnlyCategory, Tarvelic::NotNeutral<L, Identity<LeftOnly>>>);
 
 // A functor must land on the target's own identities: sending the point to an object that the
 // target lacks does not preserve them, even where the images are identities.
@@ -360,24 +276,15 @@ template <class Object> using ToLeft = Left;
 template <class Object> using ToStranger = Stranger;
 template <class M> using IdentityOfLeft = Identity<Left>;
 template <class M> using IdentityOfStranger = Identity<Stranger>;
-static_assert(Tarvelic::Functor<PointCategory, Discrete, ToLeft, IdentityOfLeft>::maps_identities);
-static_assert(
-    !Tarvelic::Functor<PointCategory, Discrete, ToStranger, IdentityOfStranger>::maps_identities);
-static_assert(
-    !Tarvelic::Functor<PointCategory, Discrete, ToLeft, IdentityOfStranger>::maps_identities);
 
 // A morphism whose ends are not objects of the category.
 using Outside = Category<TypeList<Left>, TypeList<Arrow<Left, Right>>>;
-static_assert(fails_with<Outside, Tarvelic::EndOutside<Arrow<Left, Right>>>);
-static_assert(!Outside::valid);
-static_assert(!Tarvelic::CartesianClosed<Outside, TerminalWitness<Right>>::terminal);
 
 // An exponential that is no object of the category, though its product with A is one and the
 // evaluation is a morphism of the category.
 struct ExponentialOutside : PointWitness {
     template <class A, class B> using exponential = Left;
 };
-static_assert(!Tarvelic::CartesianClosed<PointCategory, ExponentialOutside>::evaluation);
 
 // Products, and the products that evaluation starts from, at an object the category lacks, with
 // projections and evaluations listed from it. No object has a morphism to it, and none a morphism
@@ -392,14 +299,11 @@ struct ThroughAStranger : PointWitness {
     template <class A, class B> using evaluation = Arrow<Stranger, B>;
 };
 using StrangerClosed = Tarvelic::CartesianClosed<FromAStranger, ThroughAStranger>;
-static_assert(!StrangerClosed::template is_product<Left, Right> && !StrangerClosed::evaluation);
 
 // Each law on its own, failing on one side only.
 
 // An end outside the category at the source only, and at the target only.
 using SourceOutside = Category<TypeList<Left>, TypeList<Arrow<Right, Left>>>;
-static_assert(fails_with<SourceOutside, Tarvelic::EndOutside<Arrow<Right, Left>>>);
-static_assert(!SourceOutside::valid);
 
 // Identities neutral on the right only: id then f is no longer f.
 struct RightOnly;
@@ -416,8 +320,6 @@ struct RightOnly {
     };
 };
 using RightOnlyCategory = Category<TypeList<RightOnly>, TypeList<R>>;
-static_assert(fails_with<RightOnlyCategory, Tarvelic::NotNeutral<Identity<RightOnly>, R>>);
-static_assert(!RightOnlyCategory::valid);
 
 // An idempotent with an identity neutral on the left only: every composite is listed but e then
 // id, so the category is not closed, though all its other pairs compose.
@@ -438,7 +340,6 @@ struct Kept {
     };
 };
 using KeptCategory = Category<TypeList<Kept>, TypeList<K>>;
-static_assert(fails_with<KeptCategory, Tarvelic::NotNeutral<K, Identity<Kept>>>);
 
 // Associative wherever it is defined, but a then a is b, which is not listed: not closed.
 struct Loop;
@@ -449,10 +350,7 @@ struct Loop {
         TableComposition<Entry<A, A, B>, Entry<A, B, B>, Entry<B, A, B>, Entry<B, B, B>>;
 };
 using OpenLoop = Category<TypeList<Loop>, TypeList<A>>;
-static_assert(fails_with<OpenLoop, Tarvelic::NotClosed<A, A>>);
-static_assert(!OpenLoop::valid);
 // With b listed it is a category: the monoid {1, a, b} with b absorbing.
-static_assert(Category<TypeList<Loop>, TypeList<A, B>>::valid);
 
 // Objects and morphisms that state `valid`: one invalid member of either spoils the category,
 // and a member that states nothing counts as valid.
@@ -463,46 +361,15 @@ template <bool Valid> struct Checked {
 template <bool Valid> struct CheckedArrow : Arrow<Left, Left> {
     static constexpr bool valid = Valid;
 };
-static_assert(Category<TypeList<Checked<true>, Left>, TypeList<>>::valid);
-static_assert(fails_with<Category<TypeList<Left, Checked<false>>, TypeList<>>,
-                         Tarvelic::Invalid<Checked<false>>>);
-static_assert(!Category<TypeList<Checked<false>, Left>, TypeList<>>::valid);
-static_assert(!Category<TypeList<Left, Checked<false>>, TypeList<>>::valid);
 // Valid members pass on to the next law; the first invalid one is named, morphisms after objects.
-static_assert(fails_with<Category<TypeList<Left>, TypeList<CheckedArrow<true>>>,
-                         Tarvelic::NotClosed<CheckedArrow<true>, CheckedArrow<true>>>);
-static_assert(
-    fails_with<Category<TypeList<Left>, TypeList<CheckedArrow<true>, CheckedArrow<false>>>,
-               Tarvelic::Invalid<CheckedArrow<false>>>);
-static_assert(fails_with<Category<TypeList<Checked<true>, Left, Checked<false>>,
-                                  TypeList<CheckedArrow<false>>>,
-                         Tarvelic::Invalid<Checked<false>>>);
 
 // A morphism listed twice, or an identity listed again among the arrows, would be counted twice
 // in its hom-set.
-static_assert(!Category<TypeList<Flipped>, TypeList<Flip, Flip>>::valid);
-static_assert(!Category<TypeList<Flipped>, TypeList<Identity<Flipped>>>::valid);
-static_assert(
-    fails_with<Category<TypeList<Flipped>, TypeList<Flip, Flip>>, Tarvelic::ListedTwice<Flip>>);
-static_assert(fails_with<Category<TypeList<Flipped>, TypeList<Identity<Flipped>, Flip>>,
-                         Tarvelic::ListedTwice<Identity<Flipped>>>);
 // An object listed twice is named itself, before its identity.
-static_assert(fails_with<Category<TypeList<Flipped, Flipped>, TypeList<Flip>>,
-                         Tarvelic::ListedTwice<Flipped>>);
 
 // The pairs whose ends meet, in the order of the list.
-static_assert(std::is_same_v<Tarvelic::ComposablePairs<TypeList<There, Return, Identity<Away>>>,
-                             TypeList<Tarvelic::ComposablePair<There, Return>,
-                                      Tarvelic::ComposablePair<Return, There>,
-                                      Tarvelic::ComposablePair<Return, Identity<Away>>,
-                                      Tarvelic::ComposablePair<Identity<Away>, There>,
-                                      Tarvelic::ComposablePair<Identity<Away>, Identity<Away>>>>);
-static_assert(std::is_same_v<Tarvelic::ComposablePairs<TypeList<>>, TypeList<>>);
 
 // The same members as often, in any order; not a list with one more, nor one as long with another.
-static_assert(Tarvelic::same_members<TypeList<There, Return>, TypeList<Return, There>>);
-static_assert(!Tarvelic::same_members<TypeList<There>, TypeList<There, Return>>);
-static_assert(!Tarvelic::same_members<TypeList<There, There>, TypeList<There, Return>>);
 
 // Two objects with exactly one morphism each way, composing by their ends: both are terminal.
 template <class From, class To>
@@ -517,9 +384,6 @@ struct Q {
     using composition = ByEnds;
 };
 using Codiscrete = Category<TypeList<P, Q>, TypeList<Arrow<P, Q>, Arrow<Q, P>>>;
-static_assert(Codiscrete::valid);
-static_assert(Tarvelic::is_terminal<Codiscrete, P>() && Tarvelic::is_terminal<Codiscrete, Q>());
-static_assert(Tarvelic::has_terminal_object<Codiscrete>());
 
 // Either object stands for every product and exponential; the structure morphisms are the one
 // morphism between their ends.
@@ -534,20 +398,15 @@ struct CodiscreteWitness {
     template <class X, class A1, class B1, class G1> using uncurry = Codiscrete::sole<X, B1>;
 };
 using CodiscreteClosed = Tarvelic::CartesianClosed<Codiscrete, CodiscreteWitness>;
-static_assert(CodiscreteClosed::terminal && CodiscreteClosed::products &&
-              CodiscreteClosed::exponentials && CodiscreteClosed::evaluation &&
-              CodiscreteClosed::curry_uncurry);
 
 // A curry that lands in the category but outside hom(X, B^A), from B to X; uncurry still gives
 // back every f, since each hom-set has one member. And the same for an uncurry.
 struct CurryOutsideItsHom : CodiscreteWitness {
     template <class X, class A1, class B1, class F1> using curry = Codiscrete::sole<B1, X>;
 };
-static_assert(!Tarvelic::CartesianClosed<Codiscrete, CurryOutsideItsHom>::curry_uncurry);
 struct UncurryOutsideItsHom : CodiscreteWitness {
     template <class X, class A1, class B1, class G1> using uncurry = Codiscrete::sole<B1, X>;
 };
-static_assert(!Tarvelic::CartesianClosed<Codiscrete, UncurryOutsideItsHom>::curry_uncurry);
 
 // Structure morphisms with the right ends that the category does not list. Composing by their
 // ends, they act as the listed ones would: only their membership tells.
@@ -561,16 +420,11 @@ struct UnlistedSecond : CodiscreteWitness {
 struct UnlistedEvaluation : CodiscreteWitness {
     template <class A1, class B1> using evaluation = UnlistedBetween<B1, B1>;
 };
-static_assert(!Tarvelic::CartesianClosed<Codiscrete, UnlistedFirst>::products);
-static_assert(!Tarvelic::CartesianClosed<Codiscrete, UnlistedSecond>::products);
-static_assert(!Tarvelic::CartesianClosed<Codiscrete, UnlistedEvaluation>::evaluation &&
-              !Tarvelic::CartesianClosed<Codiscrete, UnlistedEvaluation>::exponentials);
 
 // An evaluation right where A is B and from the wrong object elsewhere.
 struct EvaluationOnTheDiagonal : CodiscreteWitness {
     template <class A1, class B1> using evaluation = Identity<A1>;
 };
-static_assert(!Tarvelic::CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::evaluation);
 
 // Any object stands for an exponential here, so P can stand for all of them, B^A other than B.
 struct ExponentialsAtP : CodiscreteWitness {
@@ -579,7 +433,6 @@ struct ExponentialsAtP : CodiscreteWitness {
     template <class X, class A1, class B1, class F1> using curry = Codiscrete::sole<X, P>;
 };
 using ClosedAtP = Tarvelic::CartesianClosed<Codiscrete, ExponentialsAtP>;
-static_assert(ClosedAtP::evaluation && ClosedAtP::exponentials && ClosedAtP::curry_uncurry);
 
 // Functors, law by law.
 template <class Object> using Same = Object;
@@ -588,12 +441,9 @@ template <class Object> using ToP = P;
 template <class Object> using Swap = std::conditional_t<std::is_same_v<Object, P>, Q, P>;
 template <class M> using Swapped = Between<Swap<typename M::source>, Swap<typename M::target>>;
 using SwapFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, Swapped>;
-static_assert(SwapFunctor::valid);
-static_assert(SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, P>>);
 
 // An object sent outside the target.
 using ToStrangerFunctor = Tarvelic::Functor<PointCategory, Discrete, ToStranger, IdentityOfLeft>;
-static_assert(!ToStrangerFunctor::maps_objects && !ToStrangerFunctor::valid);
 
 // Morphisms sent between the wrong objects, at the source only or at the target only (swapped,
 // Arrow<P, Q> must go to a morphism from Q to P), or to a morphism the target does not have though
@@ -609,39 +459,21 @@ using WrongTargetImage =
 using StrayFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Same, StrayImage>;
 using WrongSourceFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, WrongSourceImage>;
 using WrongTargetFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Swap, WrongTargetImage>;
-static_assert(StrayFunctor::maps_objects && StrayFunctor::maps_identities);
-static_assert(!StrayFunctor::maps_morphisms && !StrayFunctor::valid);
-static_assert(!StrayFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, P>>);
-static_assert(!StrayFunctor::template preserves_composition<Arrow<Q, P>, Arrow<P, Q>>);
-static_assert(!WrongSourceFunctor::maps_morphisms && !WrongSourceFunctor::valid);
-static_assert(!WrongTargetFunctor::maps_morphisms && !WrongTargetFunctor::valid);
-static_assert(!WrongTargetFunctor::template preserves_composition<Arrow<Q, P>, Arrow<P, Q>>);
 
 // A pair that does not compose, or is not the source's, is false and stops nothing.
-static_assert(!SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<P, Q>>);
-static_assert(!SwapFunctor::template preserves_composition<Arrow<P, P>, Arrow<P, Q>>);
-static_assert(!SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, Q>>);
 // Not even for the identity functor, whose images of such a pair have no composite either.
 using IdentityFunctor = Tarvelic::Functor<Codiscrete, Codiscrete, Same, SameMorphism>;
-static_assert(IdentityFunctor::valid);
-static_assert(!IdentityFunctor::template preserves_composition<Arrow<P, Q>, Arrow<P, Q>>);
 
 // The identity sent to another morphism with the right ends: the flip. It is a morphism of the
 // target between the right objects, but neither an identity nor compatible with composition.
 template <class Object> using ToFlipped = Flipped;
 template <class M> using ToFlip = Flip;
 using IdentityToFlip = Tarvelic::Functor<PointCategory, Group2, ToFlipped, ToFlip>;
-static_assert(IdentityToFlip::maps_objects && IdentityToFlip::maps_morphisms);
-static_assert(!IdentityToFlip::maps_identities && !IdentityToFlip::preserves_all_compositions);
-static_assert(!IdentityToFlip::valid);
 
 // Sending the flip of Group2 to the identity of the point is a functor; sending it to itself, with
 // the identity sent to the flip, preserves no composition.
 template <class Object> using ToPoint = Point;
 template <class M> using ToPointIdentity = Identity<Point>;
-static_assert(Tarvelic::Functor<Group2, PointCategory, ToPoint, ToPointIdentity>::valid);
-static_assert(
-    !Tarvelic::Functor<Group2, Group2, Same, ToFlip>::template preserves_composition<Flip, Flip>);
 
 // Each law of a functor the only one that fails.
 
@@ -654,25 +486,17 @@ template <class M>
 using FlipToIdempotent = std::conditional_t<std::is_same_v<M, Flip>, Idempotent, Identity<Large>>;
 using IdentityToIdempotent = Tarvelic::Functor<PointCategory, Retract, ToLarge, ToIdempotent>;
 using FlipToK = Tarvelic::Functor<Group2, Retract, ToLarge, FlipToIdempotent>;
-static_assert(IdentityToIdempotent::maps_objects && IdentityToIdempotent::maps_morphisms &&
-              IdentityToIdempotent::preserves_all_compositions);
-static_assert(!IdentityToIdempotent::maps_identities && !IdentityToIdempotent::valid);
-static_assert(FlipToK::maps_objects && FlipToK::maps_morphisms && FlipToK::maps_identities);
-static_assert(!FlipToK::preserves_all_compositions && !FlipToK::valid);
 
 // A source arrow whose ends are none of the source's objects is in no composable pair, so only
 // maps_morphisms sees that its image is no morphism of the target.
 using Detached = Category<TypeList<Left>, TypeList<Arrow<Right, Stranger>>>;
 using FromDetached = Tarvelic::Functor<Detached, Discrete, ToLeft, SameMorphism>;
-static_assert(!FromDetached::maps_objects && !FromDetached::maps_identities &&
-              !FromDetached::preserves_all_compositions && !FromDetached::valid);
 
 // A target that lists the identity of an object it lacks: every image is one of its morphisms,
 // but the point goes to no object of it.
 using ListsAStrangersIdentity = Category<TypeList<Left>, TypeList<Identity<Stranger>>>;
 using ToListedStranger =
     Tarvelic::Functor<PointCategory, ListsAStrangersIdentity, ToStranger, IdentityOfStranger>;
-static_assert(!ToListedStranger::maps_objects && !ToListedStranger::valid);
 
 // A rule that finds no composite: f then f is no morphism, so there is nothing to map, even for a
 // functor that sends everything to one morphism.
@@ -683,9 +507,6 @@ struct Unfinished {
     };
 };
 using Gap = Arrow<Unfinished, Unfinished>;
-static_assert(
-    !Tarvelic::Functor<Category<TypeList<Unfinished>, TypeList<Gap>>, PointCategory, ToPoint,
-                       ToPointIdentity>::template preserves_composition<Gap, Gap>);
 
 // Each failing law names its first counterexample: for a functor or a cartesian closed
 // structure, the failure of a category first.
@@ -707,81 +528,17 @@ using Tarvelic::NotTerminal;
 using Tarvelic::ObjectOutside;
 template <class A, class B> constexpr bool same = std::is_same_v<A, B>;
 
-static_assert(same<FromDetached::failure, NotACategory<EndOutside<Arrow<Right, Stranger>>>> &&
-              same<FromDetached::objects_failure, FromDetached::failure>);
-static_assert(same<ToListedStranger::failure, NotACategory<EndOutside<Identity<Stranger>>>>);
 // A target that lists a morphism or an object twice is no category: the verdict is false, and the
 // build goes on.
 using IntoFlipTwice =
     Tarvelic::Functor<PointCategory, Category<TypeList<Flipped>, TypeList<Flip, Flip>>, ToFlipped,
                       ToFlip>;
-using IntoLeftTwice =
-    Tarvelic::Functor<PointCategory, Category<TypeList<Left, Left>, TypeList<>>, ToLeft,
-                      IdentityOfLeft>;
-using FromLeftTwice =
-    Tarvelic::Functor<Category<TypeList<Left, Left>, TypeList<>>, PointCategory, ToPoint,
-                      ToPointIdentity>;
-static_assert(same<IntoFlipTwice::failure, NotACategory<Tarvelic::ListedTwice<Flip>>> &&
-              !IntoFlipTwice::valid && !IntoFlipTwice::maps_morphisms);
-static_assert(same<IntoLeftTwice::failure, NotACategory<Tarvelic::ListedTwice<Left>>> &&
-              same<FromLeftTwice::identities_failure, NotACategory<Tarvelic::ListedTwice<Left>>>);
-static_assert(same<ToStrangerFunctor::failure, ObjectOutside<Point>>);
-static_assert(same<StrayFunctor::failure, MorphismOutside<Arrow<P, Q>>> &&
-              same<WrongSourceFunctor::failure, MorphismOutside<Arrow<P, Q>>> &&
-              same<WrongTargetFunctor::failure, MorphismOutside<Arrow<P, Q>>>);
-static_assert(same<IdentityToFlip::failure, IdentityNotPreserved<Point>> &&
-              same<IdentityToFlip::composition_failure,
-                   CompositionNotPreserved<Identity<Point>, Identity<Point>>>);
-static_assert(same<IdentityToIdempotent::failure, IdentityNotPreserved<Point>> &&
-              same<IdentityToIdempotent::composition_failure, Holds>);
-static_assert(same<FlipToK::failure, CompositionNotPreserved<Flip, Flip>>);
-static_assert(same<SwapFunctor::failure, Holds>);
+using IntoLeftTwice = Tarvelic::Functor<PointCategory, Category<TypeList<Left, Left>, TypeList<>>,
+                                        ToLeft, IdentityOfLeft>;
+using FromLeftTwice = Tarvelic::Functor<Category<TypeList<Left, Left>, TypeList<>>, PointCategory,
+                                        ToPoint, ToPointIdentity>;
 // At one pair: a pair of the source whose image is no morphism, and a pair whose ends do not meet.
-static_assert(same<StrayFunctor::composition_failure_at<Arrow<P, Q>, Arrow<Q, P>>,
-                   MorphismOutside<Arrow<P, Q>>>);
-static_assert(same<SwapFunctor::composition_failure_at<Arrow<P, Q>, Arrow<P, Q>>,
-                   NotAPair<Arrow<P, Q>, Arrow<P, Q>>>);
 
-static_assert(
-    same<CartesianClosed<Discrete, TerminalWitness<Left>>::terminal_failure, NotTerminal<Right>> &&
-    same<CartesianClosed<Group2, TerminalWitness<Flipped>>::terminal_failure,
-         NotTerminal<Flipped>> &&
-    same<CartesianClosed<PointCategory, TerminalWitness<Left>>::terminal_failure,
-         NotAnObject<Left>>);
-static_assert(same<CartesianClosed<Outside, TerminalWitness<Right>>::terminal_failure,
-                   NotACategory<EndOutside<Arrow<Left, Right>>>>);
-static_assert(
-    same<StrangerClosed::products_failure, NotACategory<EndOutside<Arrow<Stranger, Left>>>>);
-static_assert(
-    same<StrayProjection::products_failure, NotAMorphism<Arrow<Point, Point>, Point, Point>>);
-static_assert(same<CartesianClosed<Codiscrete, UnlistedFirst>::products_failure,
-                   NotAMorphism<UnlistedBetween<P, P>, P, P>> &&
-              same<CartesianClosed<Codiscrete, UnlistedSecond>::products_failure,
-                   NotAMorphism<UnlistedBetween<P, P>, P, P>>);
-static_assert(same<CartesianClosed<Retract, ProductWitness<Large, Retraction>>::product_failure_at<
-                       Small, Small>,
-                   NotAProduct<Small, Small, Large>>);
-static_assert(same<StrayEvaluation::evaluation_failure, NoEvaluation<Point, Point>> &&
-              same<StrayEvaluation::exponentials_failure, NoEvaluation<Point, Point>>);
-static_assert(same<CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::evaluation_failure,
-                   NoEvaluation<P, Q>>);
-static_assert(same<CartesianClosed<PointCategory, ExponentialOutside>::evaluation_failure,
-                   NoEvaluation<Point, Point>>);
-static_assert(same<CartesianClosed<Group2, OneObjectWitness<Flipped>>::exponentials_failure,
-                   NotAnExponential<Flipped, Flipped, Flipped>>);
-static_assert(same<CartesianClosed<Retract, ExponentialWitness<Large, Retraction>>::
-                       exponential_failure_at<Small, Small>,
-                   NotAnExponential<Small, Small, Large>>);
-static_assert(
-    same<StrayCurry::curry_uncurry_failure, CurryNotInverse<Point, Point, Point, Identity<Point>>>);
 // Every f comes back, but k: Large -> Large = B^A is reached by no curry.
-static_assert(same<CartesianClosed<Retract, LopsidedWitness>::curry_uncurry_failure,
-                   CurryNotInverse<Large, Small, Small, Idempotent>>);
-static_assert(same<CartesianClosed<Retract, CurryForgetsK>::curry_uncurry_failure,
-                   CurryNotInverse<Small, Small, Large, Idempotent>>);
-static_assert(same<CartesianClosed<Codiscrete, CurryOutsideItsHom>::curry_uncurry_failure,
-                   CurryNotInverse<P, P, Q, Arrow<P, Q>>>);
-static_assert(same<CodiscreteClosed::curry_uncurry_failure, Holds> &&
-              same<PointClosed::exponentials_failure, Holds>);
 
-} // namespace
+} // namespace LawModels

@@ -28,10 +28,9 @@ template <int N> struct Codiscrete {
     template <int... Is>
     static auto objects(std::integer_sequence<int, Is...>) -> Tarvelic::TypeList<Object<Is>...>;
     template <int... Is>
-    static auto arrows(std::integer_sequence<int, Is...>)
-        -> Tarvelic::Concat<std::conditional_t<
-            Is / N != Is % N, Tarvelic::TypeList<Arrow<Object<Is / N>, Object<Is % N>>>,
-            Tarvelic::TypeList<>>...>;
+    static auto arrows(std::integer_sequence<int, Is...>) -> Tarvelic::Concat<std::conditional_t<
+        Is / N != Is % N, Tarvelic::TypeList<Arrow<Object<Is / N>, Object<Is % N>>>,
+        Tarvelic::TypeList<>>...>;
     using type = Tarvelic::Category<decltype(objects(std::make_integer_sequence<int, N>{})),
                                     decltype(arrows(std::make_integer_sequence<int, N * N>{}))>;
 };
