@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -14,38 +16,22 @@ namespace {
 using namespace Tarvelic::Reporting;
 using namespace Tarvelic::Reporting::Testing;
 
-constexpr std::string_view preamble =
-    "\\documentclass[11pt,a4paper]{article}\n"
-    "\\usepackage[english]{babel}\n"
-    "\\selectlanguage{english}\n"
-    "\\usepackage[utf8]{inputenc}\n"
-    "\\usepackage[T1]{fontenc}\n"
-    "\\usepackage{lmodern}\n"
-    "\\usepackage{microtype}\n"
-    "\\usepackage[a4paper,top=2.5cm,bottom=2.5cm,left=2.5cm,right=2.5cm,headheight=14pt]{geometry}\n"
-    "\\linespread{1.08}\n"
-    "\\setlength{\\parskip}{0.4em}\n"
-    "\\setlength{\\parindent}{0pt}\n"
-    "\\usepackage{amsmath,amssymb,physics,graphicx,tabularx,float}\n"
-    "\\usepackage[table]{xcolor}\n"
-    "\\usepackage{booktabs,siunitx}\n"
-    "\\usepackage{fancyhdr,caption,longtable}\n"
-    "\\usepackage[most]{tcolorbox}\n"
-    "\\usepackage{colortbl,xurl}\n"
-    "\\usepackage[colorlinks=true,allcolors=blue]{hyperref}\n"
-    "\\definecolor{VRNblue}{RGB}{0,50,120}\n"
-    "\\definecolor{labelgray}{gray}{0.9}\n"
-    "\\newtcbtheorem[number within=section]{theorem}{Definition}{enhanced,breakable,colback="
-    "labelgray!35,colframe=black!65,colbacktitle=labelgray,coltitle=black,fonttitle=\\bfseries,"
-    "boxrule=0.5pt,arc=1pt,left=6pt,right=6pt,top=4pt,bottom=4pt}{def}\n"
-    "\\setlength{\\emergencystretch}{3em}\n"
-    "\\sloppy\n";
+// The preamble, as the golden document pins it: everything before the running head.
+std::string golden_preamble()
+{
+    std::ifstream golden(QUANTUM_REPORT_GOLDEN);
+    const std::string document{std::istreambuf_iterator<char>(golden),
+                               std::istreambuf_iterator<char>()};
+    const std::size_t head = document.find("\\pagestyle{fancy}");
+    EXPECT_NE(head, std::string::npos) << "no running head in " << QUANTUM_REPORT_GOLDEN;
+    return document.substr(0, head);
+}
 
 // An empty scenario shows the whole frame: every fixed piece, no optional one.
 TEST(Document, EmptyScenarioWritesTheBareFrame)
 {
     const std::string expected =
-        std::string(preamble) +
+        golden_preamble() +
         "\\pagestyle{fancy}\\fancyhf{}\\fancyhead[R]{\\small }\\cfoot{\\small\\thepage}\n"
         "\\renewcommand{\\headrulewidth}{0.4pt}\n"
         "\\title{}\\author{}\\date{DATE}\n"
