@@ -35,11 +35,14 @@ struct Outcome {
 
 // A check shown as a formula, or as a sentence in the CCC list, with its expression in math.
 constexpr ProofDescription formula_check(std::string_view statement, CheckedExpression check,
-                                         Outcome explanation,
-                                         std::string_view counterexample = {})
+                                         Outcome explanation, std::string_view counterexample = {})
 {
-    return {statement,   check.text, check.value ? explanation.if_verified : explanation.if_failed,
-            check.value, {},         false,
+    return {statement,
+            check.text,
+            check.value ? explanation.if_verified : explanation.if_failed,
+            check.value,
+            {},
+            false,
             check.value ? std::string_view{} : counterexample};
 }
 
@@ -48,8 +51,12 @@ constexpr ProofDescription code_check(CheckedExpression check, Outcome explanati
                                       std::span<const TraceDescription> trace = {},
                                       std::string_view counterexample = {})
 {
-    return {check.text,  check.text, check.value ? explanation.if_verified : explanation.if_failed,
-            check.value, trace,      true,
+    return {check.text,
+            check.text,
+            check.value ? explanation.if_verified : explanation.if_failed,
+            check.value,
+            trace,
+            true,
             check.value ? std::string_view{} : counterexample};
 }
 

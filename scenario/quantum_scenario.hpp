@@ -5,9 +5,9 @@
 // model. The tables are constexpr at the outer level, so they are local to the file that includes
 // this one and are laid out entirely at compile time.
 
-#include "reporting/descriptions.hpp"
-#include "reporting/check_rows.hpp"
 #include "quantum/quantum_model.hpp"
+#include "reporting/check_rows.hpp"
+#include "reporting/descriptions.hpp"
 
 #include <type_traits>
 

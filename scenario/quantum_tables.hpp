@@ -33,8 +33,8 @@ static_assert(quantum_traces_cover_the_category,
 // in words, from the same walk as the verdict.
 
 // The values that the traces show, as the compiler works them out. The step named after the
-// composite's implementation reads it through TryCompose, which gives it. Gates whose ends do not meet
-// have no composite, and the steps that ask for one fail.
+// composite's implementation reads it through TryCompose, which gives it. Gates whose ends do not
+// meet have no composite, and the steps that ask for one fail.
 using QuantumForwardComposition = Tarvelic::TryCompose<Quantum::ZeroToOne, Quantum::OneToZero>;
 using MeasuredForwardComposition = Measurement::morphism<QuantumForwardComposition>;
 using ClassicalForwardComposition =
@@ -53,7 +53,8 @@ constexpr Tarvelic::Reporting::TraceDescription quantum_forward_trace[] = {
     {"Tarvelic::BinaryComposeImpl", "(F = Quantum::ZeroToOne, G = Quantum::OneToZero)",
      "Tarvelic::Identity<Quantum::Zero>",
      "\"BinaryComposeImpl<F,G>::type = Identity<Quantum::Zero>\"",
-     std::is_same_v<Tarvelic::TryCompose<Quantum::ZeroToOne, Quantum::OneToZero>, Tarvelic::Identity<Quantum::Zero>>},
+     std::is_same_v<Tarvelic::TryCompose<Quantum::ZeroToOne, Quantum::OneToZero>,
+                    Tarvelic::Identity<Quantum::Zero>>},
     {"MeasureMorphism", "(Morphism = QuantumForwardComposition)", "MeasuredForwardComposition",
      "\"MeasureMorphism<Compose(F,G)> = Identity<Number<0>>\"",
      std::is_same_v<MeasuredForwardComposition, Tarvelic::Identity<Classical::Number<0>>>},
@@ -73,7 +74,8 @@ constexpr Tarvelic::Reporting::TraceDescription quantum_reverse_trace[] = {
     {"Tarvelic::BinaryComposeImpl", "(F = Quantum::OneToZero, G = Quantum::ZeroToOne)",
      "Tarvelic::Identity<Quantum::One>",
      "\"BinaryComposeImpl<F,G>::type = Identity<Quantum::One>\"",
-     std::is_same_v<Tarvelic::TryCompose<Quantum::OneToZero, Quantum::ZeroToOne>, Tarvelic::Identity<Quantum::One>>},
+     std::is_same_v<Tarvelic::TryCompose<Quantum::OneToZero, Quantum::ZeroToOne>,
+                    Tarvelic::Identity<Quantum::One>>},
     {"MeasureMorphism", "(Morphism = QuantumReverseComposition)", "MeasuredReverseComposition",
      "\"MeasureMorphism<Compose(F,G)> = Identity<Number<1>>\"",
      std::is_same_v<MeasuredReverseComposition, Tarvelic::Identity<Classical::Number<1>>>},

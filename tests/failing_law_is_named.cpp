@@ -22,9 +22,9 @@ struct Skewed {
         template <class G, class H>
         using compose = std::conditional_t<
             is_identity<G>, H,
-            std::conditional_t<is_identity<H>, G,
-                               std::conditional_t<std::is_same_v<G, E> && std::is_same_v<H, F>,
-                                                  E, F>>>;
+            std::conditional_t<
+                is_identity<H>, G,
+                std::conditional_t<std::is_same_v<G, E> && std::is_same_v<H, F>, E, F>>>;
     };
 };
 using Skew = Tarvelic::Category<Tarvelic::TypeList<Skewed>, Tarvelic::TypeList<E, F>>;

@@ -2,7 +2,6 @@
 
 #include "category/category.hpp"
 
-struct Bare {
-};
+struct Bare {};
 using Broken = Tarvelic::Category<Tarvelic::TypeList<Bare>, Tarvelic::TypeList<>>;
 constexpr bool valid = Broken::valid;

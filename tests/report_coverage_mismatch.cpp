@@ -1,8 +1,8 @@
 // Must not compile: a quantum category with more gates than the two bit flips, the phase -1 and
 // the flips with it, is a category, but the report's traced pairs do not cover it.
 
-#include "reporting/check_rows.hpp"
 #include "quantum/quantum_model.hpp"
+#include "reporting/check_rows.hpp"
 
 namespace wider {
 namespace Quantum {
