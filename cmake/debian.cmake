@@ -3,6 +3,76 @@
 # library, its headers, the CMake package and the pkg-config file, as Debian splits a program
 # from what is needed only to build against it.
 
+set(program_package quantum-report)
+set(development_package libtarvelic-reporting-dev)
+set(maintainer "Seed f0b1b5b5 maintainers <maintainers@users.noreply.c-seed-f0b1b5b5.example>")
+
+# Each package's doc folder: the copyright, machine-readable (DEP-5) and taken from LICENSE, and
+# the changelog, made from the newest entry of NEWS.md. A distribution that packages the project
+# writes both itself, so they are installed only for CPack, which installs component by
+# component: a plain install, of all components, leaves them out (EXCLUDE_FROM_ALL).
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" copyright_line "${licence}")
+set(copyright ${CMAKE_MATCH_1})
+string(FIND "${licence}" "Permission is hereby granted" licence_start)
+if(NOT copyright OR licence_start EQUAL -1)
+    message(FATAL_ERROR "LICENSE: no copyright line or no MIT licence text")
+endif()
+string(SUBSTRING "${licence}" ${licence_start} -1 licence)
+string(STRIP "${licence}" licence)
+# The text as DEP-5 continuation lines: a space before each, and a dot on an empty one.
+string(REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " licence " ${licence}")
+configure_file(cmake/debian/copyright.in doc/copyright @ONLY)
+
+# The changelog's date: midnight UTC of the release day, in RFC 5322 form, with its weekday.
+if(NOT QUANTUM_REPORT_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "QUANTUM_REPORT_RELEASE_DATE: ${QUANTUM_REPORT_RELEASE_DATE}, not YYYY-MM-DD")
+endif()
+set(year ${CMAKE_MATCH_1})
+set(day ${CMAKE_MATCH_3})
+math(EXPR month "${CMAKE_MATCH_2} - 1")
+# Sakamoto's weekday formula, with 0 for Sunday.
+set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+list(GET month_offsets ${month} offset)
+set(y ${year})
+if(month LESS 2)
+    math(EXPR y "${year} - 1")
+endif()
+math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET weekdays ${weekday} weekday)
+list(GET months ${month} month)
+set(release_date "${weekday}, ${day} ${month} ${year} 00:00:00 +0000")
+# The entry's items, each a "*" item wrapped to fit Debian's 80 columns.
+set(changes "")
+foreach(item IN LISTS QUANTUM_REPORT_RELEASE_NOTES)
+    string(REPLACE ";" "\\;" item "${item}")
+    string(REGEX REPLACE " +" ";" words "${item}")
+    set(line "  *")
+    foreach(word IN LISTS words)
+        string(LENGTH "${line} ${word}" length)
+        if(length GREATER 79 AND NOT line MATCHES "^ +\\*?$")
+            string(APPEND changes "${line}\n")
+            set(line "   ")
+        endif()
+        string(APPEND line " ${word}")
+    endforeach()
+    string(APPEND changes "${line}\n")
+endforeach()
+configure_file(cmake/debian/changelog.in doc/changelog @ONLY)
+compress(${PROJECT_BINARY_DIR}/doc/changelog)
+add_custom_target(quantum_report_debian_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+
+set(components quantum_report_program quantum_report_development)
+set(packages ${program_package} ${development_package})
+foreach(component package IN ZIP_LISTS components packages)
+    install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component}
+        EXCLUDE_FROM_ALL)
+endforeach()
+
 set(CPACK_GENERATOR DEB)
 # The values go into CPack's settings as they are, regular expressions and all.
 set(CPACK_VERBATIM_VARIABLES ON)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, under a umask that would open folders to the group:
 # exactly the files the install is said to put there are there, with the usual modes; the
-# installed program writes the golden document; man finds its page under that prefix; and the
-# doc files are as Debian asks.
+# installed program writes the golden document; and man finds its page under that prefix. Then
+# installs it as dh does, with the build tool's install target and DESTDIR: the same files land
+# below DESTDIR and the configured prefix, and none in share/doc, whose copyright and changelog
+# files a distribution writes itself.
 # Usage: install_test.sh LAYOUT BUILD_DIR PREFIX GOLDEN
 #   LAYOUT: the build's install folders and files (install_layout-CONFIG.sh)
 set -u
@@ -29,9 +31,6 @@ for header in $headers; do
 done
 for header in $category_headers; do
     expected+=("$includedir/tarvelic/category/$header")
-done
-for package in quantum-report libtarvelic-reporting-dev; do
-    expected+=("$docdir/$package/copyright" "$docdir/$package/changelog.gz")
 done
 declare -A listed
 for file in "${expected[@]}"; do
@@ -78,29 +77,24 @@ if have man "Debian: man-db" && have col "Debian: bsdextrautils"; then
 fi
 
 # Compressed as Debian asks (gzip -9n): no name, no time, and the best compression.
-for file in "$mandir/man1/quantum_report.1.gz" "$docdir/quantum-report/changelog.gz"; do
-    header=$(od -An -tx1 -N9 "$prefix/$file" | tr -d ' \n')
-    [ "$header" = 1f8b08000000000002 ] || fail "$file: gzip header $header, not that of gzip -9n"
-done
-# The copyright file is machine-readable and holds the licence of LICENSE.
-copyright=$prefix/$docdir/quantum-report/copyright
-format="Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
-[ "$(head -1 "$copyright")" = "$format" ] || fail "copyright: not in the machine-readable format"
-licence_file=$(dirname "$0")/../LICENSE
-holder=$(sed -n 's/^Copyright (c) //p' "$licence_file")
-grep -qxF "Copyright: $holder" "$copyright" || fail "copyright: not by '$holder'"
-licence=$(sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//')
-[ "$licence" = "$(sed -n '/^Permission/,$p' "$licence_file")" ] ||
-    fail "copyright: the licence text is not that of LICENSE"
-# The changelog's entry is this version's, dated on its day.
-if have dpkg-parsechangelog "Debian: dpkg-dev"; then
-    zcat "$prefix/$docdir/quantum-report/changelog.gz" >"$prefix.changelog"
-    day=$(date -u -R -d "$release_date")
-    for field in "Source quantum-report" "Version $version" "Date $day"; do
-        name=${field%% *} expected_value=${field#* }
-        value=$(dpkg-parsechangelog -l "$prefix.changelog" -S "$name")
-        [ "$value" = "$expected_value" ] || fail "changelog: $name '$value', not '$expected_value'"
-    done
+header=$(od -An -tx1 -N9 "$prefix/$mandir/man1/quantum_report.1.gz" | tr -d ' \n')
+[ "$header" = 1f8b08000000000002 ] || fail "the manual page: gzip header $header, not that of gzip -9n"
+
+# As dh installs: `make install DESTDIR=...` (or the other generators' install target).
+destdir="$prefix.destdir"
+rm -rf "$destdir"
+if ! DESTDIR="$destdir" cmake --build "$build" --target install >"$destdir.log" 2>&1; then
+    echo "FAIL: the install target with DESTDIR failed:"
+    cat "$destdir.log"
+    exit 1
 fi
+installed_prefix=$destdir/${configured_prefix#/}
+while IFS= read -r file; do
+    [[ "$file" == "${configured_prefix#/}/"* ]] || fail "installed outside the prefix: $file"
+done < <(cd "$destdir" && find . -type f -printf '%P\n')
+in_docdir=$(cd "$destdir" && find . -path "*/$docdir/*" -printf '%P\n')
+[ -z "$in_docdir" ] || fail "installed into $docdir, which the distribution writes: $in_docdir"
+same=$(diff <(cd "$prefix" && find . -type f | sort) <(cd "$installed_prefix" && find . -type f | sort))
+[ -z "$same" ] || fail "the DESTDIR install holds other files than the prefix install: $same"
 
 finish "installed into $prefix"

@@ -4,6 +4,7 @@ list(JOIN tarvelic_reporting_public_headers " " headers)
 list(JOIN tarvelic_category_public_headers " " category_headers)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/install_layout-$<CONFIG>.sh CONTENT "\
 # The install folders and files of this build, for the install tests.
+configured_prefix='${CMAKE_INSTALL_PREFIX}'
 bindir='${CMAKE_INSTALL_BINDIR}'
 libdir='${CMAKE_INSTALL_LIBDIR}'
 includedir='${CMAKE_INSTALL_INCLUDEDIR}'

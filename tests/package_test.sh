@@ -69,6 +69,56 @@ if grep -rlF "$absolute_build" "$root" >"$work/leaks"; then
     fail "the build folder's path is written in: $(cat "$work/leaks")"
 fi
 
+# The copyright files are machine-readable and hold the licence of LICENSE.
+licence_file=$(dirname "$0")/../LICENSE
+holder=$(sed -n 's/^Copyright (c) //p' "$licence_file")
+format="Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+for package in quantum-report libtarvelic-reporting-dev; do
+    copyright=$root/usr/$docdir/$package/copyright
+    [ "$(head -1 "$copyright")" = "$format" ] ||
+        fail "$package's copyright: not in the machine-readable format"
+    grep -qxF "Copyright: $holder" "$copyright" || fail "$package's copyright: not by '$holder'"
+    licence=$(sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 |
+        sed -e 's/^ //' -e 's/^\.$//')
+    [ "$licence" = "$(sed -n '/^Permission/,$p' "$licence_file")" ] ||
+        fail "$package's copyright: the licence text is not that of LICENSE"
+done
+# The changelogs: compressed as Debian asks (gzip -9n: no name, no time, the best compression),
+# one entry, this version's, dated on its day, whose items are those of the newest entry of
+# NEWS.md, each within 80 columns (as lintian asks of all but the trailer line).
+news=$(dirname "$0")/../NEWS.md
+items() { # the items of a list whose items start with MARKER, each on one line
+    awk -v marker="$1" '
+        index($0, marker) == 1 { if (item != "") print item; item = substr($0, length(marker) + 1); next }
+        /^ +[^ ]/ && item != "" { sub(/^ +/, ""); item = item " " $0; next }
+        { if (item != "") print item; item = "" }
+        END { if (item != "") print item }'
+}
+news_items=$(awk '/^## / { n++; next } n == 1' "$news" | items "- ")
+[ -n "$news_items" ] || fail "no items in the newest entry of NEWS.md"
+for package in quantum-report libtarvelic-reporting-dev; do
+    changelog=$root/usr/$docdir/$package/changelog.gz
+    header=$(od -An -tx1 -N9 "$changelog" | tr -d ' \n')
+    [ "$header" = 1f8b08000000000002 ] || fail "$package's changelog: gzip header $header"
+    zcat "$changelog" >"$work/$package.changelog"
+    entries=$(grep -c '^ -- ' "$work/$package.changelog")
+    [ "$entries" -eq 1 ] || fail "$package's changelog: $entries entries, not 1"
+    long=$(awk '!/^ -- / && length($0) > 80' "$work/$package.changelog")
+    [ -z "$long" ] || fail "$package's changelog: lines over 80 columns: $long"
+    [ "$(items "  * " <"$work/$package.changelog")" = "$news_items" ] ||
+        fail "$package's changelog holds other items than NEWS.md's newest entry:" \
+            "$(diff <(items "  * " <"$work/$package.changelog") <(echo "$news_items"))"
+    if have dpkg-parsechangelog "Debian: dpkg-dev"; then
+        day=$(date -u -R -d "$release_date")
+        for field in "Source quantum-report" "Version $version" "Date $day"; do
+            name=${field%% *} expected_value=${field#* }
+            value=$(dpkg-parsechangelog -l "$work/$package.changelog" -S "$name")
+            [ "$value" = "$expected_value" ] ||
+                fail "$package's changelog: $name '$value', not '$expected_value'"
+        done
+    fi
+done
+
 # Stripped as Debian ships them: the program to what runs, the library to what links.
 installed=$root/usr/$bindir/quantum_report
 sections() { # FILE PATTERN: the names of FILE's sections that match, on one line
