@@ -41,9 +41,15 @@ install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
     COMPONENT quantum_report_program)
 
 # The library, its public headers, and the CMake package, also exported from the build tree
-# (quantum_report_DIR=<build folder>).
+# (quantum_report_DIR=<build folder>). A shared library is split as Debian splits it: the
+# library and its SONAME link are what programs load (quantum_report_runtime), the link without
+# a version is for building against it, with the headers (quantum_report_development). Shared
+# libraries are not executable on Debian, so it gets a file's usual mode.
 install(TARGETS tarvelic_reporting tarvelic_category EXPORT quantum_report_targets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_development)
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_runtime
+        NAMELINK_COMPONENT quantum_report_development
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 foreach(library reporting category)
     list(TRANSFORM tarvelic_${library}_public_headers PREPEND ${PROJECT_SOURCE_DIR}/${library}/
         OUTPUT_VARIABLE public_header_files)
@@ -65,8 +71,8 @@ install(FILES ${PROJECT_BINARY_DIR}/quantum_reportConfig.cmake
 
 # CMake strips the program on `cmake --install --strip` (and so in the Debian packages), but
 # plainly, and leaves a static library as it is. Here both are stripped as Debian's dh_strip
-# does: the program to what runs, the library to the symbols that linking needs, and both without
-# their comments and notes. dh_strip uses binutils' strip; llvm-strip, which CMake takes with
+# does: the program to what runs, a shared library to what loading it needs, a static one to the
+# symbols that linking needs, and all without their comments and notes. dh_strip uses binutils' strip; llvm-strip, which CMake takes with
 # clang, cannot strip a statically linked program (LLVM 14), so binutils' is preferred to it.
 set(strip ${CMAKE_STRIP})
 if(CMAKE_STRIP MATCHES "llvm-strip")
@@ -86,8 +92,13 @@ function(strip_as_debian target folder component)
 endfunction()
 if(strip)
     strip_as_debian(quantum_report ${CMAKE_INSTALL_BINDIR} quantum_report_program --strip-all)
-    strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_development
-        --strip-debug --enable-deterministic-archives)
+    if(writer_type STREQUAL SHARED_LIBRARY)
+        strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_runtime
+            --strip-unneeded)
+    else()
+        strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_development
+            --strip-debug --enable-deterministic-archives)
+    endif()
 endif()
 
 # A pkg-config file for each library names the prefix that the install goes to (a Debian

@@ -37,14 +37,26 @@ for file in "${expected[@]}"; do
     listed[$file]=1
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
+# A shared library's two links: the SONAME, which programs load, and the name they link with.
+declare -A links
+if [ -n "$soname_link" ]; then
+    links[$libdir/$soname_link]=$library
+    links[$libdir/$linker_link]=$soname_link
+fi
+for link in "${!links[@]}"; do
+    target=$(readlink "$prefix/$link")
+    [ "$target" = "${links[$link]}" ] || fail "$link links to '$target', not to ${links[$link]}"
+done
 # Nothing else, but the imported target's file for this build type.
 while IFS= read -r file; do
-    [ -n "${listed[$file]:-}" ] || [[ "$file" == "$config_dir"/quantum_reportTargets-*.cmake ]] ||
+    [ -n "${listed[$file]:-}" ] || [ -n "${links[$file]:-}" ] ||
+        [[ "$file" == "$config_dir"/quantum_reportTargets-*.cmake ]] ||
         fail "installed besides: $file"
-done < <(cd "$prefix" && find . -type f -printf '%P\n')
+done < <(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n')
 while IFS= read -r entry; do
     case "$entry" in
     "drwxr-xr-x "* | "-rw-r--r-- "* | "-rwxr-xr-x $bindir/quantum_report") ;;
+    "lrwxrwxrwx "*) [ -n "${links[${entry#* }]:-}" ] || fail "a link besides: $entry" ;;
     *) fail "mode: $entry" ;;
     esac
 done < <(cd "$prefix" && find . -mindepth 1 -printf '%M %P\n')
@@ -64,7 +76,20 @@ for pc in tarvelic-reporting tarvelic-category; do
     [ "$pc_prefix" = "${prefix// /\\ }" ] || fail "$pc.pc names the prefix '$pc_prefix'"
 done
 
+# The installed program runs with the installed library: a prefix that the dynamic loader does not
+# know is named to it, and the build folder's run path is gone.
+export LD_LIBRARY_PATH="$prefix/$libdir"
 expect_document "$golden" "the installed program's document" "$prefix/$bindir/quantum_report"
+if have readelf "Debian: binutils"; then
+    dynamic=$(readelf -d "$prefix/$bindir/quantum_report")
+    ! grep -qE '\((RPATH|RUNPATH)\)' <<<"$dynamic" || fail "the installed program keeps a run path"
+    if [ "$program_loads_writer" = 1 ]; then
+        grep -qF "[$soname_link]" <<<"$dynamic" || fail "the installed program does not load $soname_link"
+        loaded=$(ldd "$prefix/$bindir/quantum_report" | grep -F "$soname_link")
+        [[ "$loaded" == *"=> $prefix/$libdir/$soname_link "* ]] ||
+            fail "the installed program loads the writer from: $loaded"
+    fi
+fi
 
 if have man "Debian: man-db" && have col "Debian: bsdextrautils"; then
     found=$(man -M "$prefix/$mandir" -w quantum_report 2>&1)
@@ -91,10 +116,11 @@ fi
 installed_prefix=$destdir/${configured_prefix#/}
 while IFS= read -r file; do
     [[ "$file" == "${configured_prefix#/}/"* ]] || fail "installed outside the prefix: $file"
-done < <(cd "$destdir" && find . -type f -printf '%P\n')
+done < <(cd "$destdir" && find . \( -type f -o -type l \) -printf '%P\n')
 in_docdir=$(cd "$destdir" && find . -path "*/$docdir/*" -printf '%P\n')
 [ -z "$in_docdir" ] || fail "installed into $docdir, which the distribution writes: $in_docdir"
-same=$(diff <(cd "$prefix" && find . -type f | sort) <(cd "$installed_prefix" && find . -type f | sort))
+files() { (cd "$1" && find . \( -type f -o -type l \) | sort); }
+same=$(diff <(files "$prefix") <(files "$installed_prefix"))
 [ -z "$same" ] || fail "the DESTDIR install holds other files than the prefix install: $same"
 
 finish "installed into $prefix"
