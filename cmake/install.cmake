@@ -101,32 +101,61 @@ if(strip)
     endif()
 endif()
 
-# A pkg-config file for each library names the prefix that the install goes to (a Debian
-# package's is /usr), so it is written when the install runs. Its folders are relative to the
-# prefix, as pkg-config expects. pkg-config takes a space for the end of a flag unless a backslash escapes it.
-foreach(folder libdir includedir)
-    string(TOUPPER ${folder} name)
-    if(IS_ABSOLUTE "${CMAKE_INSTALL_${name}}")
-        string(REPLACE " " "\\ " pc_${folder} "${CMAKE_INSTALL_${name}}")
-    else()
-        set(pc_${folder} "\${prefix}/${CMAKE_INSTALL_${name}}")
-    endif()
-endforeach()
-install_time_path(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-foreach(pc_name tarvelic-reporting tarvelic-category)
-    set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc)
-    string(CONFIGURE [=[
-        block()
-            string(REPLACE " " [[\ ]] prefix "${CMAKE_INSTALL_PREFIX}")
-            set(libdir [[@pc_libdir@]])
-            set(includedir [[@pc_includedir@]])
-            set(library [[$<TARGET_FILE_BASE_NAME:tarvelic_reporting>]])
-            set(version [[@PROJECT_VERSION@]])
-            configure_file([[@PROJECT_SOURCE_DIR@/cmake/@pc_name@.pc.in]] [[@pc_file@]] @ONLY)
-            file(INSTALL DESTINATION "@pc_dir@" TYPE FILE FILES [[@pc_file@]]
-                PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-        endblock()]=] write_pc_file @ONLY)
-    install(CODE "${write_pc_file}" COMPONENT quantum_report_development)
-endforeach()
+# A pkg-config file for each library. Where the library and include folders lie below the prefix,
+# as they do by default, the file finds the prefix from the folder it lies in (${pcfiledir}), so
+# that it is right for whatever prefix the install is given, and after the prefix is moved.
+# pkgconf's --define-prefix replaces the variable prefix with its own guess, the folder two above
+# the file, which below a multiarch folder is one folder too deep (<prefix>/lib); libdir and
+# includedir are therefore reckoned from pcfiledir, not from prefix, and no variable's value
+# starts with prefix's own text (pkgconf would rewrite that part too).
+block()
+set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(library $<TARGET_FILE_BASE_NAME:tarvelic_reporting>)
+set(version ${PROJECT_VERSION})
+if(NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+    file(RELATIVE_PATH up /top/${pc_dir} /top)
+    string(REGEX REPLACE "/$" "" up "${up}")
+    file(RELATIVE_PATH include_from_lib /top/${CMAKE_INSTALL_LIBDIR}
+        /top/${CMAKE_INSTALL_INCLUDEDIR})
+    set(prefix "\${pcfiledir}/${up}")
+    set(libdir "\${pcfiledir}/..")
+    set(includedir "\${libdir}/${include_from_lib}")
+    foreach(pc_name tarvelic-reporting tarvelic-category)
+        configure_file(cmake/${pc_name}.pc.in pkgconfig/${pc_name}.pc.in @ONLY)
+        file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc
+            INPUT ${PROJECT_BINARY_DIR}/pkgconfig/${pc_name}.pc.in)
+        install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc
+            DESTINATION ${pc_dir} COMPONENT quantum_report_development)
+    endforeach()
+else()
+    # A folder given as an absolute path is no part of the prefix: the files name every folder
+    # as it is, and the prefix that the install runs for, so they are written when it runs.
+    # pkg-config takes a space for the end of a flag unless a backslash escapes it.
+    foreach(folder libdir includedir)
+        string(TOUPPER ${folder} name)
+        if(IS_ABSOLUTE "${CMAKE_INSTALL_${name}}")
+            string(REPLACE " " "\\ " pc_${folder} "${CMAKE_INSTALL_${name}}")
+        else()
+            set(pc_${folder} "\${prefix}/${CMAKE_INSTALL_${name}}")
+        endif()
+    endforeach()
+    install_time_path(pc_install_dir ${pc_dir})
+    foreach(pc_name tarvelic-reporting tarvelic-category)
+        set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc)
+        string(CONFIGURE [=[
+            block()
+                string(REPLACE " " [[\ ]] prefix "${CMAKE_INSTALL_PREFIX}")
+                set(libdir [[@pc_libdir@]])
+                set(includedir [[@pc_includedir@]])
+                set(library [[@library@]])
+                set(version [[@PROJECT_VERSION@]])
+                configure_file([[@PROJECT_SOURCE_DIR@/cmake/@pc_name@.pc.in]] [[@pc_file@]] @ONLY)
+                file(INSTALL DESTINATION "@pc_install_dir@" TYPE FILE FILES [[@pc_file@]]
+                    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+            endblock()]=] write_pc_file @ONLY)
+        install(CODE "${write_pc_file}" COMPONENT quantum_report_development)
+    endforeach()
+endif()
+endblock()
 
 add_custom_target(quantum_report_docs ALL DEPENDS ${manual}.gz)

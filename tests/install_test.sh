@@ -70,11 +70,19 @@ INTERFACE_COMPILE_FEATURES "cxx_std_20"
 INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/'$includedir'"
 INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/'$includedir'"'
 [ "$interface" = "$expected_interface" ] || fail "the imported target carries: $interface"
-# pkg-config's file names the prefix, a space in it escaped.
-for pc in tarvelic-reporting tarvelic-category; do
-    pc_prefix=$(sed -n 's/^prefix=//p' "$prefix/$libdir/pkgconfig/$pc.pc")
-    [ "$pc_prefix" = "${prefix// /\\ }" ] || fail "$pc.pc names the prefix '$pc_prefix'"
-done
+# pkg-config's files give the folders of this prefix (a space in them escaped, as pkg-config
+# does); see pkg_config_relocation_test.sh for a moved one.
+if have pkg-config "Debian: pkg-config"; then
+    for pc in tarvelic-reporting tarvelic-category; do
+        for variable in "prefix ." "libdir $libdir" "includedir $includedir"; do
+            name=${variable%% *} folder=${variable#* }
+            value=$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --variable="$name" "$pc")
+            value=${value//\\ / }
+            [ "$(realpath -m "$value")" = "$(realpath -m "$prefix/$folder")" ] ||
+                fail "$pc.pc: $name is '$value', not $prefix/$folder"
+        done
+    done
+fi
 
 # The installed program runs with the installed library: a prefix that the dynamic loader does not
 # know is named to it, and the build folder's run path is gone.
@@ -122,5 +130,12 @@ in_docdir=$(cd "$destdir" && find . -path "*/$docdir/*" -printf '%P\n')
 files() { (cd "$1" && find . \( -type f -o -type l \) | sort); }
 same=$(diff <(files "$prefix") <(files "$installed_prefix"))
 [ -z "$same" ] || fail "the DESTDIR install holds other files than the prefix install: $same"
+# Within the prefix, the pkg-config files name neither prefix.
+if [[ "$libdir" != /* && "$includedir" != /* ]]; then
+    for pc in tarvelic-reporting tarvelic-category; do
+        cmp -s "$prefix/$libdir/pkgconfig/$pc.pc" "$installed_prefix/$libdir/pkgconfig/$pc.pc" ||
+            fail "$pc.pc differs between the two installs"
+    done
+fi
 
 finish "installed into $prefix"

@@ -68,6 +68,12 @@ foreach(consumer consumer category_consumer)
     set_tests_properties(${consumer}_with_find_package ${consumer}_with_pkg_config
         PROPERTIES FIXTURES_REQUIRED installed)
 endforeach()
+# The pkg-config files in a moved prefix, for each kind of library folder.
+add_test(NAME pkg_config_relocation
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pkg_config_relocation_test.sh ${PROJECT_SOURCE_DIR}
+            "${CMAKE_CURRENT_BINARY_DIR}/pkg-config relocation" ${CMAKE_CURRENT_SOURCE_DIR}/consumer
+            "${CMAKE_LIBRARY_ARCHITECTURE}" -- ${build_settings})
+list(APPEND consumer_tests pkg_config_relocation)
 # A parent with targets and packaging of its own takes this project in, and keeps both.
 foreach(mode add_subdirectory fetch_content)
     add_test(NAME parent_with_${mode}
