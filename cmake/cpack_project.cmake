@@ -32,3 +32,55 @@ if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_QUANTUM_REPORT_RUNTIME_PACKAGE)
         "${folder}/control/shlibs;${folder}/control/triggers")
     set(CPACK_DEBIAN_${component}_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
+
+# The source package: every file that is not tracked is left out, found by git when the source
+# tree is a git work tree; otherwise every folder of the tree that holds a CMakeCache.txt, a build
+# folder, beside what .gitignore excludes.
+if(CPACK_INSTALLED_DIRECTORIES AND CPACK_QUANTUM_REPORT_SOURCE_DIR)
+    set(source "${CPACK_QUANTUM_REPORT_SOURCE_DIR}")
+    string(REGEX REPLACE "([][+.*?()^$|\\{}])" "\\\\\\1" source_pattern "${source}")
+    find_program(GIT_FOR_SOURCE_PACKAGE git)
+    # The tree is git's where git tracks its CMakeLists.txt: a copy that lies, untracked, in
+    # another work tree is not.
+    set(tracked 1)
+    if(GIT_FOR_SOURCE_PACKAGE)
+        execute_process(COMMAND "${GIT_FOR_SOURCE_PACKAGE}" ls-files --error-unmatch CMakeLists.txt
+            WORKING_DIRECTORY "${source}" RESULT_VARIABLE tracked OUTPUT_QUIET ERROR_QUIET)
+    endif()
+    if(tracked EQUAL 0)
+        # Untracked files, ignored or not, with a wholly untracked folder given as one entry;
+        # a name that git must quote (a control character, a quote or a backslash in it) is no
+        # name that the patterns below can follow.
+        execute_process(COMMAND "${GIT_FOR_SOURCE_PACKAGE}" -c core.quotePath=false ls-files
+                --others --directory
+            WORKING_DIRECTORY "${source}"
+            OUTPUT_VARIABLE untracked ERROR_VARIABLE git_errors RESULT_VARIABLE untracked_status)
+        if(NOT untracked_status EQUAL 0)
+            message(FATAL_ERROR "cpack: git ls-files failed in ${source}: ${git_errors}")
+        endif()
+        string(REPLACE ";" "\\;" untracked "${untracked}")
+        string(REPLACE "\n" ";" untracked "${untracked}")
+        foreach(entry IN LISTS untracked)
+            if(entry STREQUAL "")
+                continue()
+            endif()
+            if(entry MATCHES "^\"")
+                message(FATAL_ERROR "cpack: the untracked ${entry} is more than the source "
+                    "package can leave out")
+            endif()
+            string(REGEX REPLACE "([][+.*?()^$|\\{}])" "\\\\\\1" entry_pattern "${entry}")
+            if(entry MATCHES "/$")
+                list(APPEND CPACK_IGNORE_FILES "^${source_pattern}/${entry_pattern}")
+            else()
+                list(APPEND CPACK_IGNORE_FILES "^${source_pattern}/${entry_pattern}$")
+            endif()
+        endforeach()
+    else()
+        file(GLOB_RECURSE caches "${source}/CMakeCache.txt")
+        foreach(cache IN LISTS caches)
+            get_filename_component(build_folder "${cache}" DIRECTORY)
+            string(REGEX REPLACE "([][+.*?()^$|\\{}])" "\\\\\\1" build_pattern "${build_folder}")
+            list(APPEND CPACK_IGNORE_FILES "^${build_pattern}/")
+        endforeach()
+    endif()
+endif()

@@ -160,9 +160,14 @@ functions that write it as LaTeX to an output stream, escaped. With it comes
 the header-only library that checks finite categories, functors and cartesian
 closed structure at compile time, as quantum_report's verdicts are computed.")
 
-# The source package holds what git does: .gitignore's patterns, turned into CPack's regular
-# expressions over full paths, and git's own folder (a file in a worktree).
+# The source package holds the files that git tracks, whatever else lies in the tree: the
+# untracked ones are found when the package is made (cmake/cpack_project.cmake), for build folders
+# of any name come and go after the configure step. Outside git it holds what .gitignore does
+# not exclude, without git's own folder (a file in a worktree) and the build folders, which
+# cpack_project.cmake knows by their CMakeCache.txt; .gitignore's patterns are turned here into
+# CPack's regular expressions over full paths.
 set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_QUANTUM_REPORT_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
 string(REGEX REPLACE "([][+.*?()^$|\\{}])" "\\\\\\1" source_dir_pattern "${PROJECT_SOURCE_DIR}")
 set(CPACK_SOURCE_IGNORE_FILES "^${source_dir_pattern}/\\.git(/|$)")
