@@ -72,8 +72,9 @@ install(FILES ${PROJECT_BINARY_DIR}/quantum_reportConfig.cmake
 # CMake strips the program on `cmake --install --strip` (and so in the Debian packages), but
 # plainly, and leaves a static library as it is. Here both are stripped as Debian's dh_strip
 # does: the program to what runs, a shared library to what loading it needs, a static one to the
-# symbols that linking needs, and all without their comments and notes. dh_strip uses binutils' strip; llvm-strip, which CMake takes with
-# clang, cannot strip a statically linked program (LLVM 14), so binutils' is preferred to it.
+# symbols that linking needs, and all without their comments and notes. dh_strip uses binutils'
+# strip; llvm-strip, which CMake takes with clang, cannot strip a statically linked program
+# (LLVM 14), so binutils' is preferred to it.
 set(strip ${CMAKE_STRIP})
 if(CMAKE_STRIP MATCHES "llvm-strip")
     find_program(BINUTILS_STRIP strip)

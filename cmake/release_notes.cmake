@@ -1,7 +1,8 @@
 # The newest entry of NEWS.md, which the manual page and the Debian changelog are made from:
 # QUANTUM_REPORT_RELEASE_DATE, the day it came out (YYYY-MM-DD), and QUANTUM_REPORT_RELEASE_NOTES,
-# its items, each unwrapped onto one line (a semicolon in one escaped, as lists need). The version is project()'s alone; an entry under
-# another one stops the build, so that NEWS.md cannot fall behind.
+# its items, each unwrapped onto one line (a semicolon in one escaped, as lists need). The
+# version is project()'s alone; an entry under another one stops the build, so that NEWS.md
+# cannot fall behind.
 
 set(news ${PROJECT_SOURCE_DIR}/NEWS.md)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news})
@@ -14,7 +15,8 @@ foreach(line IN LISTS news_lines)
         if(in_entry)
             break()
         endif()
-        if(NOT line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
+        set(day "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]")
+        if(NOT line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\((${day})\\)$")
             message(FATAL_ERROR "NEWS.md: '${line}' is no '## VERSION (YYYY-MM-DD)' heading")
         endif()
         if(NOT CMAKE_MATCH_1 VERSION_EQUAL PROJECT_VERSION)

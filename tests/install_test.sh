@@ -92,7 +92,8 @@ if have readelf "Debian: binutils"; then
     dynamic=$(readelf -d "$prefix/$bindir/quantum_report")
     ! grep -qE '\((RPATH|RUNPATH)\)' <<<"$dynamic" || fail "the installed program keeps a run path"
     if [ "$program_loads_writer" = 1 ]; then
-        grep -qF "[$soname_link]" <<<"$dynamic" || fail "the installed program does not load $soname_link"
+        grep -qF "[$soname_link]" <<<"$dynamic" ||
+            fail "the installed program does not load $soname_link"
         loaded=$(ldd "$prefix/$bindir/quantum_report" | grep -F "$soname_link")
         [[ "$loaded" == *"=> $prefix/$libdir/$soname_link "* ]] ||
             fail "the installed program loads the writer from: $loaded"
@@ -111,7 +112,8 @@ fi
 
 # Compressed as Debian asks (gzip -9n): no name, no time, and the best compression.
 header=$(od -An -tx1 -N9 "$prefix/$mandir/man1/quantum_report.1.gz" | tr -d ' \n')
-[ "$header" = 1f8b08000000000002 ] || fail "the manual page: gzip header $header, not that of gzip -9n"
+[ "$header" = 1f8b08000000000002 ] ||
+    fail "the manual page: gzip header $header, not that of gzip -9n"
 
 # As dh installs: `make install DESTDIR=...` (or the other generators' install target).
 destdir="$prefix.destdir"

@@ -13,8 +13,8 @@ have nm "Debian: binutils" || finish
 have readelf "Debian: binutils" || finish
 
 # Each marked declaration's function, by its qualified name: the writer's are all in one namespace.
-declared=$(sed -n 's/^TARVELIC_REPORTING_API .*[ *&]\([A-Za-z_][A-Za-z0-9_]*\)(.*/Tarvelic::Reporting::\1/p' \
-    "$@" | sort -u)
+marked='s/^TARVELIC_REPORTING_API .*[ *&]\([A-Za-z_][A-Za-z0-9_]*\)(.*/Tarvelic::Reporting::\1/p'
+declared=$(sed -n "$marked" "$@" | sort -u)
 [ -n "$declared" ] || fail "no function is marked TARVELIC_REPORTING_API in: $*"
 # nm's demangled names, without their parameters and ABI tags.
 names() { sed -e 's/^[0-9a-f]* [A-Za-z] //' -e 's/(.*//' -e 's/\[abi:[^]]*\]//g' | sort -u; }

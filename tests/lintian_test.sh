@@ -16,7 +16,10 @@ fi
 have lintian "Debian: lintian" || finish
 
 mapfile -t debs < <(find "$packages" -maxdepth 1 -name '*.deb' | sort)
-[ "${#debs[@]}" -eq "$count" ] || { echo "FAIL: not $count packages in $packages: ${debs[*]}"; exit 1; }
+if [ "${#debs[@]}" -ne "$count" ]; then
+    echo "FAIL: not $count packages in $packages: ${debs[*]}"
+    exit 1
+fi
 # Lintian says on standard error that it runs as root; its findings go to standard output.
 report=$(lintian --no-override --fail-on error,warning "${debs[@]}")
 status=$?

@@ -122,7 +122,11 @@ done
 news=$(dirname "$0")/../NEWS.md
 items() { # the items of a list whose items start with MARKER, each on one line
     awk -v marker="$1" '
-        index($0, marker) == 1 { if (item != "") print item; item = substr($0, length(marker) + 1); next }
+        index($0, marker) == 1 {
+            if (item != "") print item
+            item = substr($0, length(marker) + 1)
+            next
+        }
         /^ +[^ ]/ && item != "" { sub(/^ +/, ""); item = item " " $0; next }
         { if (item != "") print item; item = "" }
         END { if (item != "") print item }'

@@ -55,7 +55,10 @@ expect_files "this build" "$listed" "$(sort <<<"$tracked")"
 tree="$work/source tree"
 mkdir -p "$tree"
 (cd "$source" && git ls-files -z | tar --null -T - -cf -) | tar -xf - -C "$tree"
-git -C "$tree" init -q && git -C "$tree" add -A || { echo "FAIL: git could not index $tree"; exit 1; }
+if ! git -C "$tree" init -q || ! git -C "$tree" add -A; then
+    echo "FAIL: git could not index $tree"
+    exit 1
+fi
 expected=$(git -C "$tree" ls-files | sort)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo "$(uname -m)-linux-gnu")
 obj="$tree/obj-$multiarch"
