@@ -6,15 +6,22 @@
 #                 of hyperfine runs;
 #   memory        peak resident size of a process writing the report 1x and 1000x;
 #   writer        the Google Benchmark figures of bench/reporting_bench as ratios to their limits.
-# Usage: bench/compare.sh [BUILD_DIR]   (default: build; configure and build it first)
+# Usage: bench/compare.sh [BUILD_DIR]   (default: build; configure it with
+#        -DQUANTUM_REPORT_BENCHMARKS=ON, which needs Google Benchmark, and build it first)
 # Needs valgrind, hyperfine and /usr/bin/time (Debian: valgrind hyperfine time).
 set -euo pipefail
 build=${1:-build}
 program=$build/quantum_report
 bench=$build/bench/reporting_bench
 scaled=$build/bench/scaled_report
-for tool in valgrind hyperfine /usr/bin/time "$program" "$bench" "$scaled"; do
+for tool in valgrind hyperfine /usr/bin/time "$program"; do
     command -v "$tool" >/dev/null || { echo "compare.sh: $tool not found" >&2; exit 1; }
+done
+for tool in "$bench" "$scaled"; do
+    [ -x "$tool" ] || {
+        echo "compare.sh: $tool not found; configure $build with -DQUANTUM_REPORT_BENCHMARKS=ON" >&2
+        exit 1
+    }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

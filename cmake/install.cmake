@@ -1,14 +1,12 @@
 # Installing: the program with its manual page, and the writer library and the header-only
 # category library with their headers, a CMake package configuration
 # (find_package(quantum_report CONFIG) gives the imported targets Tarvelic::reporting and
-# Tarvelic::category) and a pkg-config file for each. Each half, which is one Debian package, has its
-# copyright and changelog in a doc folder of its own.
+# Tarvelic::category) and a pkg-config file for each. Nothing goes to share/doc: the copyright
+# and changelog files there are a distribution's own, and only the Debian packages that CPack
+# makes get this project's (debian.cmake).
 
 include(CMakePackageConfigHelpers)
 
-set(program_package quantum-report)
-set(development_package libtarvelic-reporting-dev)
-set(maintainer "Seed f0b1b5b5 maintainers <maintainers@users.noreply.c-seed-f0b1b5b5.example>")
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/quantum_report)
 
 # Folders that the install makes get the usual modes, whatever the umask.
@@ -43,9 +41,15 @@ install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
     COMPONENT quantum_report_program)
 
 # The library, its public headers, and the CMake package, also exported from the build tree
-# (quantum_report_DIR=<build folder>).
+# (quantum_report_DIR=<build folder>). A shared library is split as Debian splits it: the
+# library and its SONAME link are what programs load (quantum_report_runtime), the link without
+# a version is for building against it, with the headers (quantum_report_development). Shared
+# libraries are not executable on Debian, so it gets a file's usual mode.
 install(TARGETS tarvelic_reporting tarvelic_category EXPORT quantum_report_targets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_development)
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_runtime
+        NAMELINK_COMPONENT quantum_report_development
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 foreach(library reporting category)
     # Each header keeps its folder below the library's, detail/ among them.
     foreach(header IN LISTS tarvelic_${library}_public_headers)
@@ -69,9 +73,10 @@ install(FILES ${PROJECT_BINARY_DIR}/quantum_reportConfig.cmake
 
 # CMake strips the program on `cmake --install --strip` (and so in the Debian packages), but
 # plainly, and leaves a static library as it is. Here both are stripped as Debian's dh_strip
-# does: the program to what runs, the library to the symbols that linking needs, and both without
-# their comments and notes. dh_strip uses binutils' strip; llvm-strip, which CMake takes with
-# clang, cannot strip a statically linked program (LLVM 14), so binutils' is preferred to it.
+# does: the program to what runs, a shared library to what loading it needs, a static one to the
+# symbols that linking needs, and all without their comments and notes. dh_strip uses binutils'
+# strip; llvm-strip, which CMake takes with clang, cannot strip a statically linked program
+# (LLVM 14), so binutils' is preferred to it.
 set(strip ${CMAKE_STRIP})
 if(CMAKE_STRIP MATCHES "llvm-strip")
     find_program(BINUTILS_STRIP strip)
@@ -90,83 +95,70 @@ function(strip_as_debian target folder component)
 endfunction()
 if(strip)
     strip_as_debian(quantum_report ${CMAKE_INSTALL_BINDIR} quantum_report_program --strip-all)
-    strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_development
-        --strip-debug --enable-deterministic-archives)
-endif()
-
-# A pkg-config file for each library names the prefix that the install goes to (a Debian
-# package's is /usr), so it is written when the install runs. Its folders are relative to the
-# prefix, as pkg-config expects. pkg-config takes a space for the end of a flag unless a backslash escapes it.
-foreach(folder libdir includedir)
-    string(TOUPPER ${folder} name)
-    if(IS_ABSOLUTE "${CMAKE_INSTALL_${name}}")
-        string(REPLACE " " "\\ " pc_${folder} "${CMAKE_INSTALL_${name}}")
+    if(writer_type STREQUAL SHARED_LIBRARY)
+        strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_runtime
+            --strip-unneeded)
     else()
-        set(pc_${folder} "\${prefix}/${CMAKE_INSTALL_${name}}")
+        strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_development
+            --strip-debug --enable-deterministic-archives)
     endif()
-endforeach()
-install_time_path(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-foreach(pc_name tarvelic-reporting tarvelic-category)
-    set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc)
-    string(CONFIGURE [=[
-        block()
-            string(REPLACE " " [[\ ]] prefix "${CMAKE_INSTALL_PREFIX}")
-            set(libdir [[@pc_libdir@]])
-            set(includedir [[@pc_includedir@]])
-            set(library [[$<TARGET_FILE_BASE_NAME:tarvelic_reporting>]])
-            set(version [[@PROJECT_VERSION@]])
-            configure_file([[@PROJECT_SOURCE_DIR@/cmake/@pc_name@.pc.in]] [[@pc_file@]] @ONLY)
-            file(INSTALL DESTINATION "@pc_dir@" TYPE FILE FILES [[@pc_file@]]
-                PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-        endblock()]=] write_pc_file @ONLY)
-    install(CODE "${write_pc_file}" COMPONENT quantum_report_development)
-endforeach()
-
-# Each Debian package's doc folder: the copyright, machine-readable (DEP-5) and taken from
-# LICENSE, and the changelog.
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" copyright_line "${licence}")
-set(copyright ${CMAKE_MATCH_1})
-string(FIND "${licence}" "Permission is hereby granted" licence_start)
-if(NOT copyright OR licence_start EQUAL -1)
-    message(FATAL_ERROR "LICENSE: no copyright line or no MIT licence text")
 endif()
-string(SUBSTRING "${licence}" ${licence_start} -1 licence)
-string(STRIP "${licence}" licence)
-# The text as DEP-5 continuation lines: a space before each, and a dot on an empty one.
-string(REPLACE "\n\n" "\n.\n" licence "${licence}")
-string(REPLACE "\n" "\n " licence " ${licence}")
-configure_file(cmake/debian/copyright.in doc/copyright @ONLY)
 
-# The changelog's date: midnight UTC of the release day, in RFC 5322 form, with its weekday.
-if(NOT QUANTUM_REPORT_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
-    message(FATAL_ERROR "QUANTUM_REPORT_RELEASE_DATE: ${QUANTUM_REPORT_RELEASE_DATE}, not YYYY-MM-DD")
+# A pkg-config file for each library. Where the library and include folders lie below the prefix,
+# as they do by default, the file finds the prefix from the folder it lies in (${pcfiledir}), so
+# that it is right for whatever prefix the install is given, and after the prefix is moved.
+# pkgconf's --define-prefix replaces the variable prefix with its own guess, the folder two above
+# the file, which below a multiarch folder is one folder too deep (<prefix>/lib); libdir and
+# includedir are therefore reckoned from pcfiledir, not from prefix, and no variable's value
+# starts with prefix's own text (pkgconf would rewrite that part too).
+block()
+set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(library $<TARGET_FILE_BASE_NAME:tarvelic_reporting>)
+set(version ${PROJECT_VERSION})
+if(NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+    file(RELATIVE_PATH up /top/${pc_dir} /top)
+    string(REGEX REPLACE "/$" "" up "${up}")
+    file(RELATIVE_PATH include_from_lib /top/${CMAKE_INSTALL_LIBDIR}
+        /top/${CMAKE_INSTALL_INCLUDEDIR})
+    set(prefix "\${pcfiledir}/${up}")
+    set(libdir "\${pcfiledir}/..")
+    set(includedir "\${libdir}/${include_from_lib}")
+    foreach(pc_name tarvelic-reporting tarvelic-category)
+        configure_file(cmake/${pc_name}.pc.in pkgconfig/${pc_name}.pc.in @ONLY)
+        file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc
+            INPUT ${PROJECT_BINARY_DIR}/pkgconfig/${pc_name}.pc.in)
+        install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc
+            DESTINATION ${pc_dir} COMPONENT quantum_report_development)
+    endforeach()
+else()
+    # A folder given as an absolute path is no part of the prefix: the files name every folder
+    # as it is, and the prefix that the install runs for, so they are written when it runs.
+    # pkg-config takes a space for the end of a flag unless a backslash escapes it.
+    foreach(folder libdir includedir)
+        string(TOUPPER ${folder} name)
+        if(IS_ABSOLUTE "${CMAKE_INSTALL_${name}}")
+            string(REPLACE " " "\\ " pc_${folder} "${CMAKE_INSTALL_${name}}")
+        else()
+            set(pc_${folder} "\${prefix}/${CMAKE_INSTALL_${name}}")
+        endif()
+    endforeach()
+    install_time_path(pc_install_dir ${pc_dir})
+    foreach(pc_name tarvelic-reporting tarvelic-category)
+        set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc)
+        string(CONFIGURE [=[
+            block()
+                string(REPLACE " " [[\ ]] prefix "${CMAKE_INSTALL_PREFIX}")
+                set(libdir [[@pc_libdir@]])
+                set(includedir [[@pc_includedir@]])
+                set(library [[@library@]])
+                set(version [[@PROJECT_VERSION@]])
+                configure_file([[@PROJECT_SOURCE_DIR@/cmake/@pc_name@.pc.in]] [[@pc_file@]] @ONLY)
+                file(INSTALL DESTINATION "@pc_install_dir@" TYPE FILE FILES [[@pc_file@]]
+                    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+            endblock()]=] write_pc_file @ONLY)
+        install(CODE "${write_pc_file}" COMPONENT quantum_report_development)
+    endforeach()
 endif()
-set(year ${CMAKE_MATCH_1})
-set(day ${CMAKE_MATCH_3})
-math(EXPR month "${CMAKE_MATCH_2} - 1")
-# Sakamoto's weekday formula, with 0 for Sunday.
-set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-list(GET month_offsets ${month} offset)
-set(y ${year})
-if(month LESS 2)
-    math(EXPR y "${year} - 1")
-endif()
-math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
-set(weekdays Sun Mon Tue Wed Thu Fri Sat)
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(GET weekdays ${weekday} weekday)
-list(GET months ${month} month)
-set(release_date "${weekday}, ${day} ${month} ${year} 00:00:00 +0000")
-configure_file(cmake/debian/changelog.in doc/changelog @ONLY)
-compress(${PROJECT_BINARY_DIR}/doc/changelog)
+endblock()
 
-set(components quantum_report_program quantum_report_development)
-set(packages ${program_package} ${development_package})
-foreach(component package IN ZIP_LISTS components packages)
-    install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
-endforeach()
-
-add_custom_target(quantum_report_docs ALL
-    DEPENDS ${manual}.gz ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+add_custom_target(quantum_report_docs ALL DEPENDS ${manual}.gz)

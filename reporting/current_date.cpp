@@ -6,13 +6,6 @@
 
 namespace Tarvelic::Reporting {
 
-std::string format_date(const std::tm& local)
-{
-    char buffer[32]{};
-    std::strftime(buffer, sizeof buffer, "%Y. %m. %d.", &local);
-    return std::string(buffer);
-}
-
 std::string current_date()
 {
     // The first conversion looks the time zone up, and an unknown zone leaves ENOENT behind; the

@@ -11,6 +11,7 @@
 
 // Beside this header, in the source tree and where it is installed.
 #include "descriptions.hpp"
+#include "export.hpp"
 
 #include <ostream>
 #include <string>
@@ -26,16 +27,16 @@ namespace Tarvelic::Reporting {
 // the document's fonts have. Every other byte passes through unchanged and is LaTeX's to read: a
 // line feed ends the line, a blank line ends the paragraph (and is refused inside a typewriter
 // group or a paragraph heading), and pdfLaTeX refuses most other control bytes.
-void write_latex_text(std::ostream& os, std::string_view text);
+TARVELIC_REPORTING_API void write_latex_text(std::ostream& os, std::string_view text);
 
 // Writes `text` for use between dollar signs: "#", "%", "&", "^" and "_" print literally, while
 // backslashes, braces and the rest stay markup.
-void write_latex_math(std::ostream& os, std::string_view text);
+TARVELIC_REPORTING_API void write_latex_math(std::ostream& os, std::string_view text);
 
 // The local date as "YYYY. MM. DD.". Leaves errno as it found it.
-std::string current_date();
+TARVELIC_REPORTING_API std::string current_date();
 
 // Writes the whole document for `scenario`, front to back, dated with `current_date()`.
-void print_latex(std::ostream& os, const ScenarioDescription& scenario);
+TARVELIC_REPORTING_API void print_latex(std::ostream& os, const ScenarioDescription& scenario);
 
 } // namespace Tarvelic::Reporting

@@ -51,6 +51,8 @@ if [ "$mode" = pkg_config ]; then
     fi
     # pkg-config escapes a space in a path with a backslash, as the shell reads it.
     eval "pc_flags=($flags)"
+    # A shared writer is loaded from the prefix, which the dynamic loader does not know.
+    export LD_LIBRARY_PATH="$prefix/$libdir"
     if ! "$compiler" "${cxxflags[@]}" -std=c++20 "$consumer/main.cpp" "${pc_flags[@]}" \
         "${ldflags[@]}" -o "$work/$program" >"$work.log" 2>&1; then
         echo "FAIL: the consumer did not build with pkg-config's flags: $flags"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, under a umask that would open folders to the group:
 # exactly the files the install is said to put there are there, with the usual modes; the
-# installed program writes the golden document; man finds its page under that prefix; and the
-# doc files are as Debian asks.
+# installed program writes the golden document; and man finds its page under that prefix. Then
+# installs it as dh does, with the build tool's install target and DESTDIR: the same files land
+# below DESTDIR and the configured prefix, and none in share/doc, whose copyright and changelog
+# files a distribution writes itself.
 # Usage: install_test.sh LAYOUT BUILD_DIR PREFIX GOLDEN
 #   LAYOUT: the build's install folders and files (install_layout-CONFIG.sh)
 set -u
@@ -30,22 +32,31 @@ done
 for header in $category_headers; do
     expected+=("$includedir/tarvelic/category/$header")
 done
-for package in quantum-report libtarvelic-reporting-dev; do
-    expected+=("$docdir/$package/copyright" "$docdir/$package/changelog.gz")
-done
 declare -A listed
 for file in "${expected[@]}"; do
     listed[$file]=1
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
+# A shared library's two links: the SONAME, which programs load, and the name they link with.
+declare -A links
+if [ -n "$soname_link" ]; then
+    links[$libdir/$soname_link]=$library
+    links[$libdir/$linker_link]=$soname_link
+fi
+for link in "${!links[@]}"; do
+    target=$(readlink "$prefix/$link")
+    [ "$target" = "${links[$link]}" ] || fail "$link links to '$target', not to ${links[$link]}"
+done
 # Nothing else, but the imported target's file for this build type.
 while IFS= read -r file; do
-    [ -n "${listed[$file]:-}" ] || [[ "$file" == "$config_dir"/quantum_reportTargets-*.cmake ]] ||
+    [ -n "${listed[$file]:-}" ] || [ -n "${links[$file]:-}" ] ||
+        [[ "$file" == "$config_dir"/quantum_reportTargets-*.cmake ]] ||
         fail "installed besides: $file"
-done < <(cd "$prefix" && find . -type f -printf '%P\n')
+done < <(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n')
 while IFS= read -r entry; do
     case "$entry" in
     "drwxr-xr-x "* | "-rw-r--r-- "* | "-rwxr-xr-x $bindir/quantum_report") ;;
+    "lrwxrwxrwx "*) [ -n "${links[${entry#* }]:-}" ] || fail "a link besides: $entry" ;;
     *) fail "mode: $entry" ;;
     esac
 done < <(cd "$prefix" && find . -mindepth 1 -printf '%M %P\n')
@@ -59,13 +70,35 @@ INTERFACE_COMPILE_FEATURES "cxx_std_20"
 INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/'$includedir'"
 INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/'$includedir'"'
 [ "$interface" = "$expected_interface" ] || fail "the imported target carries: $interface"
-# pkg-config's file names the prefix, a space in it escaped.
-for pc in tarvelic-reporting tarvelic-category; do
-    pc_prefix=$(sed -n 's/^prefix=//p' "$prefix/$libdir/pkgconfig/$pc.pc")
-    [ "$pc_prefix" = "${prefix// /\\ }" ] || fail "$pc.pc names the prefix '$pc_prefix'"
-done
+# pkg-config's files give the folders of this prefix (a space in them escaped, as pkg-config
+# does); see pkg_config_relocation_test.sh for a moved one.
+if have pkg-config "Debian: pkg-config"; then
+    for pc in tarvelic-reporting tarvelic-category; do
+        for variable in "prefix ." "libdir $libdir" "includedir $includedir"; do
+            name=${variable%% *} folder=${variable#* }
+            value=$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --variable="$name" "$pc")
+            value=${value//\\ / }
+            [ "$(realpath -m "$value")" = "$(realpath -m "$prefix/$folder")" ] ||
+                fail "$pc.pc: $name is '$value', not $prefix/$folder"
+        done
+    done
+fi
 
+# The installed program runs with the installed library: a prefix that the dynamic loader does not
+# know is named to it, and the build folder's run path is gone.
+export LD_LIBRARY_PATH="$prefix/$libdir"
 expect_document "$golden" "the installed program's document" "$prefix/$bindir/quantum_report"
+if have readelf "Debian: binutils"; then
+    dynamic=$(readelf -d "$prefix/$bindir/quantum_report")
+    ! grep -qE '\((RPATH|RUNPATH)\)' <<<"$dynamic" || fail "the installed program keeps a run path"
+    if [ "$program_loads_writer" = 1 ]; then
+        grep -qF "[$soname_link]" <<<"$dynamic" ||
+            fail "the installed program does not load $soname_link"
+        loaded=$(ldd "$prefix/$bindir/quantum_report" | grep -F "$soname_link")
+        [[ "$loaded" == *"=> $prefix/$libdir/$soname_link "* ]] ||
+            fail "the installed program loads the writer from: $loaded"
+    fi
+fi
 
 if have man "Debian: man-db" && have col "Debian: bsdextrautils"; then
     found=$(man -M "$prefix/$mandir" -w quantum_report 2>&1)
@@ -78,28 +111,32 @@ if have man "Debian: man-db" && have col "Debian: bsdextrautils"; then
 fi
 
 # Compressed as Debian asks (gzip -9n): no name, no time, and the best compression.
-for file in "$mandir/man1/quantum_report.1.gz" "$docdir/quantum-report/changelog.gz"; do
-    header=$(od -An -tx1 -N9 "$prefix/$file" | tr -d ' \n')
-    [ "$header" = 1f8b08000000000002 ] || fail "$file: gzip header $header, not that of gzip -9n"
-done
-# The copyright file is machine-readable and holds the licence of LICENSE.
-copyright=$prefix/$docdir/quantum-report/copyright
-format="Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
-[ "$(head -1 "$copyright")" = "$format" ] || fail "copyright: not in the machine-readable format"
-licence_file=$(dirname "$0")/../LICENSE
-holder=$(sed -n 's/^Copyright (c) //p' "$licence_file")
-grep -qxF "Copyright: $holder" "$copyright" || fail "copyright: not by '$holder'"
-licence=$(sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//')
-[ "$licence" = "$(sed -n '/^Permission/,$p' "$licence_file")" ] ||
-    fail "copyright: the licence text is not that of LICENSE"
-# The changelog's entry is this version's, dated on its day.
-if have dpkg-parsechangelog "Debian: dpkg-dev"; then
-    zcat "$prefix/$docdir/quantum-report/changelog.gz" >"$prefix.changelog"
-    day=$(date -u -R -d "$release_date")
-    for field in "Source quantum-report" "Version $version" "Date $day"; do
-        name=${field%% *} expected_value=${field#* }
-        value=$(dpkg-parsechangelog -l "$prefix.changelog" -S "$name")
-        [ "$value" = "$expected_value" ] || fail "changelog: $name '$value', not '$expected_value'"
+header=$(od -An -tx1 -N9 "$prefix/$mandir/man1/quantum_report.1.gz" | tr -d ' \n')
+[ "$header" = 1f8b08000000000002 ] ||
+    fail "the manual page: gzip header $header, not that of gzip -9n"
+
+# As dh installs: `make install DESTDIR=...` (or the other generators' install target).
+destdir="$prefix.destdir"
+rm -rf "$destdir"
+if ! DESTDIR="$destdir" cmake --build "$build" --target install >"$destdir.log" 2>&1; then
+    echo "FAIL: the install target with DESTDIR failed:"
+    cat "$destdir.log"
+    exit 1
+fi
+installed_prefix=$destdir/${configured_prefix#/}
+while IFS= read -r file; do
+    [[ "$file" == "${configured_prefix#/}/"* ]] || fail "installed outside the prefix: $file"
+done < <(cd "$destdir" && find . \( -type f -o -type l \) -printf '%P\n')
+in_docdir=$(cd "$destdir" && find . -path "*/$docdir/*" -printf '%P\n')
+[ -z "$in_docdir" ] || fail "installed into $docdir, which the distribution writes: $in_docdir"
+files() { (cd "$1" && find . \( -type f -o -type l \) | sort); }
+same=$(diff <(files "$prefix") <(files "$installed_prefix"))
+[ -z "$same" ] || fail "the DESTDIR install holds other files than the prefix install: $same"
+# Within the prefix, the pkg-config files name neither prefix.
+if [[ "$libdir" != /* && "$includedir" != /* ]]; then
+    for pc in tarvelic-reporting tarvelic-category; do
+        cmp -s "$prefix/$libdir/pkgconfig/$pc.pc" "$installed_prefix/$libdir/pkgconfig/$pc.pc" ||
+            fail "$pc.pc differs between the two installs"
     done
 fi
 

@@ -1,15 +1,31 @@
 # Installing, using the writer from other projects, and the packages. What the install tests
 # expect to find where comes from this build's settings, in a file that each of them reads.
+set(soname_link "")
+set(linker_link "")
+set(program_loads_writer 0)
+if(writer_type STREQUAL SHARED_LIBRARY)
+    set(soname_link $<TARGET_SONAME_FILE_NAME:tarvelic_reporting>)
+    set(linker_link $<TARGET_LINKER_FILE_NAME:tarvelic_reporting>)
+    if(program_writer STREQUAL tarvelic_reporting)
+        set(program_loads_writer 1)
+    endif()
+endif()
 list(JOIN tarvelic_reporting_public_headers " " headers)
 list(JOIN tarvelic_category_public_headers " " category_headers)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/install_layout-$<CONFIG>.sh CONTENT "\
 # The install folders and files of this build, for the install tests.
+configured_prefix='${CMAKE_INSTALL_PREFIX}'
 bindir='${CMAKE_INSTALL_BINDIR}'
 libdir='${CMAKE_INSTALL_LIBDIR}'
 includedir='${CMAKE_INSTALL_INCLUDEDIR}'
 mandir='${CMAKE_INSTALL_MANDIR}'
 docdir='${CMAKE_INSTALL_DATAROOTDIR}/doc'
 library='$<TARGET_FILE_NAME:tarvelic_reporting>'
+# For a shared library: its SONAME link and the link without a version; empty for a static one.
+soname_link='${soname_link}'
+linker_link='${linker_link}'
+# 1 where the program loads the shared library; 0 where it has the writer linked in.
+program_loads_writer='${program_loads_writer}'
 headers='${headers}'
 category_headers='${category_headers}'
 version='${PROJECT_VERSION}'
@@ -52,6 +68,12 @@ foreach(consumer consumer category_consumer)
     set_tests_properties(${consumer}_with_find_package ${consumer}_with_pkg_config
         PROPERTIES FIXTURES_REQUIRED installed)
 endforeach()
+# The pkg-config files in a moved prefix, for each kind of library folder.
+add_test(NAME pkg_config_relocation
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pkg_config_relocation_test.sh ${PROJECT_SOURCE_DIR}
+            "${CMAKE_CURRENT_BINARY_DIR}/pkg-config relocation" ${CMAKE_CURRENT_SOURCE_DIR}/consumer
+            "${CMAKE_LIBRARY_ARCHITECTURE}" -- ${build_settings})
+list(APPEND consumer_tests pkg_config_relocation)
 # A parent with targets and packaging of its own takes this project in, and keeps both.
 foreach(mode add_subdirectory fetch_content)
     add_test(NAME parent_with_${mode}
@@ -64,6 +86,11 @@ set(install_tests install_into_a_prefix ${consumer_tests})
 
 # The packages are made by CPack, which only the top-level project sets up.
 if(PROJECT_IS_TOP_LEVEL)
+    # The program's and the development package, and a shared library's own.
+    set(package_count 2)
+    if(writer_type STREQUAL SHARED_LIBRARY)
+        set(package_count 3)
+    endif()
     set(packages "${CMAKE_CURRENT_BINARY_DIR}/debian packages")
     add_test(NAME debian_package
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${layout} ${PROJECT_BINARY_DIR}
@@ -79,12 +106,13 @@ if(PROJECT_IS_TOP_LEVEL)
         set(debian_layout yes)
     endif()
     add_test(NAME debian_package_lintian
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lintian_test.sh ${packages} ${debian_layout})
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lintian_test.sh ${packages} ${package_count}
+                ${debian_layout})
     set_tests_properties(debian_package_lintian PROPERTIES FIXTURES_REQUIRED packages)
     # Two fresh builds of the packages, in folders of other names, give the same bytes.
     add_test(NAME debian_package_reproducible
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/reproducible_test.sh ${PROJECT_SOURCE_DIR}
-                ${CMAKE_CURRENT_BINARY_DIR}/reproducible -- ${build_settings}
+                ${CMAKE_CURRENT_BINARY_DIR}/reproducible ${package_count} -- ${build_settings}
                 -DQUANTUM_REPORT_STATIC=${QUANTUM_REPORT_STATIC}
                 -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
                 -DCMAKE_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR}

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Lintian, Debian's package checker, finds nothing to report on either package: no error, no
+# Lintian, Debian's package checker, finds nothing to report on any package: no error, no
 # warning, and none hidden by an override. Packages of a layout other than Debian's are not
 # linted, for lintian rightly wants Debian's.
-# Usage: lintian_test.sh PACKAGE_DIR yes|"no: REASON"
+# Usage: lintian_test.sh PACKAGE_DIR COUNT yes|"no: REASON"
+#   COUNT: how many packages the build makes
 set -u
 packages=$1
-debian_layout=$2
+count=$2
+debian_layout=$3
 source "$(dirname "$0")/check_helpers.sh"
 if [ "$debian_layout" != yes ]; then
     echo "SKIPPED: not linted, not Debian's layout ($debian_layout)"
@@ -14,7 +16,10 @@ fi
 have lintian "Debian: lintian" || finish
 
 mapfile -t debs < <(find "$packages" -maxdepth 1 -name '*.deb' | sort)
-[ "${#debs[@]}" -eq 2 ] || { echo "FAIL: not two packages in $packages: ${debs[*]}"; exit 1; }
+if [ "${#debs[@]}" -ne "$count" ]; then
+    echo "FAIL: not $count packages in $packages: ${debs[*]}"
+    exit 1
+fi
 # Lintian says on standard error that it runs as root; its findings go to standard output.
 report=$(lintian --no-override --fail-on error,warning "${debs[@]}")
 status=$?

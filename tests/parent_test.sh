@@ -39,7 +39,15 @@ add_subdirectory)
         fail "the parent's install failed:"
         cat "$work.log"
     fi
-    for file in quantum_report 'libtarvelic_reporting*.a' quantum_reportConfig.cmake; do
+    library='libtarvelic_reporting*.a'
+    for setting in "${settings[@]}"; do
+        case "${setting,,}" in
+        -dbuild_shared_libs=on | -dbuild_shared_libs=1 | -dbuild_shared_libs=true | \
+            -dbuild_shared_libs=yes) library='libtarvelic_reporting*.so.*' ;;
+        -dbuild_shared_libs=*) library='libtarvelic_reporting*.a' ;;
+        esac
+    done
+    for file in quantum_report "$library" quantum_reportConfig.cmake; do
         [ -n "$(find "$work/prefix" -name "$file")" ] || fail "the parent did not install $file"
     done
     ;;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README shows the consumer projects' files as the tests build them: each block that follows
-# a "<!-- FILE -->" line holds FILE's text exactly, and every file of both is shown.
+# a "<!-- FILE -->" line holds FILE's text exactly, but for the file's licence line, which a
+# reader need not copy into a program of their own; and every file of both is shown.
 # Usage: readme_test.sh SOURCE_DIR
 set -u
 source=$1
@@ -10,9 +11,10 @@ while IFS= read -r file; do
         $0 == marker { inside = 1; next }
         inside && /^```/ { if (opened) exit; opened = 1; next }
         inside && opened { print }' "$source/README.md")
-    if [ "$block" != "$(cat "$source/$file")" ]; then
+    shown=$(sed '1{/^\(\/\/\|#\) SPDX-License-Identifier: /d}' "$source/$file")
+    if [ "$block" != "$shown" ]; then
         echo "FAIL: README.md does not show $file as it is:"
-        diff <(echo "$block") "$source/$file" | head -20
+        diff <(echo "$block") <(echo "$shown") | head -20
         failures=$((failures + 1))
     fi
 done < <(sed -n 's/^<!-- \(.*\) -->$/\1/p' "$source/README.md")

@@ -2,11 +2,13 @@
 # Builds the Debian packages twice from scratch, in folders of different names (one with a space),
 # with the same SOURCE_DATE_EPOCH and umask: the packages are the same bytes. Where they differ,
 # what differs is shown.
-# Usage: reproducible_test.sh SOURCE_DIR WORK_DIR -- CMAKE_SETTING...
+# Usage: reproducible_test.sh SOURCE_DIR WORK_DIR COUNT -- CMAKE_SETTING...
+#   COUNT: how many packages the build makes
 set -u
 source_dir=$1
 work=$2
-shift 3
+count=$3
+shift 4
 source "$(dirname "$0")/check_helpers.sh"
 have dpkg-deb "Debian: dpkg" || finish
 have dpkg-shlibdeps "Debian: dpkg-dev" || finish
@@ -41,6 +43,6 @@ for deb in "${folders[0]}"/packages/*.deb; do
         rm -rf "$work/unpacked0" "$work/unpacked1"
     fi
 done
-[ "$compared" -eq 2 ] || fail "$compared packages made in ${folders[0]}, not 2"
+[ "$compared" -eq "$count" ] || fail "$compared packages made in ${folders[0]}, not $count"
 sums=$(cd "${folders[0]}/packages" && sha256sum -- *.deb | tr '\n' ' ')
 finish "the two builds gave the same packages: $sums"
