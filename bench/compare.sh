@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the program against its references in one run and prints the ratios:
 #   instructions  quantum_report against a static program that writes the same bytes in one
 #                 write (valgrind --tool=callgrind: counts, not seconds, so they repeat);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Compile-time cost of the category checks. For each generated category (bench/generate.sh) and
 # each compiler, compiles the checks with the category library (typed) and the same laws on plain
 # numbers (plain, the reference), and prints the time and peak memory of each and the ratio of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A stream that throws its bytes away once its 64 KiB buffer is full, so that a benchmark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The escapers on long texts, each beside the limit: the same stream receiving the escaped bytes
 // in one write.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes one C++ source that checks a generated category at compile time, to standard output:
 # with the category library (typed) or on plain numbers (plain, bench/plain_laws.hpp). Each
 # static_assert states the verdict the family must get.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the compile-cost scripts, sourced with their arguments after they set `root` (the
 # project, put on the include path): sets `compilers` (the arguments, by default g++ and clang++)
 # and `work` (a scratch folder, removed on exit), reads REPEATS, checks for /usr/bin/time, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The benchmark's reference: the same laws on the same categories, with objects and morphisms as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // print_latex of the built-in report beside one write of its finished document, and of the report
 // scaled up, where the time per output byte should stay flat.
 

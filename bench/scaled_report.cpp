@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // scaled_report SCALE: writes the built-in report scaled SCALE times (1 to 1000) to standard
 // output, for measuring the peak memory of a process that writes it. Every run holds the tables
 // for 1000 copies, so runs differ only in how much they write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The built-in report scaled up: `scale` copies of its category checks and of its CCC checks, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Compile-time cost of `Category::valid` on a category with many morphisms and few composites: a
 # star, one centre with an arrow to each of N leaves, so 2N + 1 morphisms and 4N + 1 composable
 # triples. For each size and compiler, the least user and system time of REPEATS compilations and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The cartesian closed structure of a finite category, checked as universal properties by

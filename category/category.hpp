@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A finite category, stated by its objects and the morphisms besides the identities, and the laws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a law finds: Holds, or the first members that break it, as a type that names them. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A functor between two finite categories, given by what it does to objects and to morphisms,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Morphisms as types, and their composition. A morphism names its ends as `source` and `target`;

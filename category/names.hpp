@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Names for the members of a category, as constant text, so that a failed law can say which

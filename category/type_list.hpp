@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Finite lists of types: the objects of a finite category, its morphisms and its hom-sets. The

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Read by cpack before it makes each package (CPACK_PROJECT_CONFIG_FILE), with the settings of
 # debian.cmake, for what can only be known once the project is built.
 

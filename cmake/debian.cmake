@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Packaging, for the top-level project only: the Debian packages, and a source package.
 # quantum-report holds the program and its manual page, and libtarvelic-reporting-dev the
 # library (the static archive, or the shared library's link without a version), its headers,

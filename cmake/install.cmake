@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing: the program with its manual page, and the writer library and the header-only
 # category library with their headers, a CMake package configuration
 # (find_package(quantum_report CONFIG) gives the imported targets Tarvelic::reporting and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes report.tex with the program and, where TeX is installed, typesets it into report.pdf.
 # Each file is written only when its content changes (the report's date changes it once a day),
 # and only then is a line printed. TeX runs in a folder of its own, so its auxiliary files stay

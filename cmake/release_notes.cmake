@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The newest entry of NEWS.md, which the manual page and the Debian changelog are made from:
 # QUANTUM_REPORT_RELEASE_DATE, the day it came out (YYYY-MM-DD), and QUANTUM_REPORT_RELEASE_NOTES,
 # its items, each unwrapped onto one line (a semicolon in one escaped, as lists need). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The classical side of the model: the values 0 and 1, each a one-element set, and the functions

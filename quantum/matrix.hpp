@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Exact 2x2 matrices over the Gaussian integers, enough for density matrices of basis states and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Measurement, from quantum states and gates to classical values and functions. A state goes to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The quantum side of the model: states as density matrices, and gates between them that carry

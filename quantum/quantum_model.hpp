@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The built-in model that the report's verdicts are computed from: the quantum category of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Report rows made from compile-time expressions: the text that a row shows is the expression's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The date stamp's format, apart from the clock, so that it can be checked on any given day. It is

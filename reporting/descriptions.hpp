@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The records that describe one report. They own nothing: every text is a view of constant text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Marks the writer's public functions. Built as a shared library, the writer hides every symbol

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conclusion and the bibliography. A proposition holds only when it has checks and every one
 // of them is verified: an empty list proves nothing. Trace steps do not count.
 

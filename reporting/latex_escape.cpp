@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two escapers. Each byte is looked up on its own in an index built from its map; a run of
 // bytes that need no replacement goes to the stream in one write.
 

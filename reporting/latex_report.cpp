@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document frame and its front matter, up to the category list. The scenario's prose fields
 // are written unchanged: they are LaTeX already.
 

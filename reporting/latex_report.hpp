@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The LaTeX report writer. Every function appends to the stream it is given, straight to its

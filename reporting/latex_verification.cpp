@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The proof and verification section. Category checks and CCC checks share one record type and
 // differ only in how a statement that is not code is shown and in the blank line after a
 // category entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How the writer hands a piece to its stream: straight to the stream buffer, unformatted. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quantum_report: writes the quantum measurement report as LaTeX to standard output.
 
 #include "reporting/latex_report.hpp"

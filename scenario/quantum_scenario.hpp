@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The one report the program knows: quantum measurement as a functor, and the quantum category

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report's tables and the scenario built from them, written against the model in scope where
 // this file is included: the names Quantum::Zero, Quantum::One, Quantum::ZeroToOne,
 // Quantum::OneToZero, QuantumCategory, Set01, MeasureObject, MeasureMorphism, Measurement and

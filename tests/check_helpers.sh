@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the shell tests: counting failures, deciding about a missing tool, and comparing a
 # written document with the copy it must match.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A source that must not compile, and the compiler's reason, which must name the fault.
 # Usage: compile_error_test.sh COMPILER INCLUDE_DIR SOURCE EXPECTED_MESSAGE
 set -u

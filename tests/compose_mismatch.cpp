@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: ZeroToOne ends on One, and ZeroToOne does not start there.
 
 #include "quantum/quantum_model.hpp"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds a consumer project against this project's libraries, runs it and compares what it writes
 # (the consumer's consumer.sh says what it builds and writes). The libraries are found as an
 # installed package (find_package), in this project's build tree (build_tree), by pkg-config from

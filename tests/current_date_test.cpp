@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date stamp leaves errno as it found it, also where looking its time zone up fails: the
 // caller may be holding the cause of a failed write there. Only the first conversion to local time
 // in a process looks the zone up, so this test is a program of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reporting/date_format.hpp"
 #include "reporting/latex_report.hpp"
 #include "tests/document_text.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reading a written document in the tests: rendering it, dropping its date, cutting out a part.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reporting/latex_report.hpp"
 
 #include <gtest/gtest.h>

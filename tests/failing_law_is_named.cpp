@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: a category whose composition is not associative, checked with law_holds, so
 // that the compiler's message names the triple that does not associate.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every failure says what it names in words, with the members' names as both compilers give them:
 // a member's own name where it has one, else its spelling, the same under GCC and clang.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix, under a umask that would open folders to the group:
 # exactly the files the install is said to put there are there, with the usual modes; the
 # installed program writes the golden document; and man finds its page under that prefix. Then

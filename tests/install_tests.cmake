@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing, using the writer from other projects, and the packages. What the install tests
 # expect to find where comes from this build's settings, in a file that each of them reads.
 set(soname_link "")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The writer library shows the functions that its public headers mark TARVELIC_REPORTING_API, all
 # of them: a shared library exports those and nothing else, under the SONAME of its major
 # version; a static archive defines them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every source file states its licence in its first line, after a script's #! line: C++ sources
 # and headers with "// SPDX-License-Identifier: MIT", linker scripts with the same in /* */, and
 # CMake files and scripts (by their name, or by a #! line) with "# SPDX-License-Identifier: MIT".

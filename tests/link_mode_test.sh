@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program is linked as the build asked: static, with no shared library to load, or dynamic.
 # static-unavailable is a static program that could not be linked here (no static C library):
 # left out outside CI, a failure in CI, which installs it.

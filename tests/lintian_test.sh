@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Lintian, Debian's package checker, finds nothing to report on any package: no error, no
 # warning, and none hidden by an override. Packages of a layout other than Debian's are not
 # linted, for lintian rightly wants Debian's.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The manual page passes mandoc's linter, which reports every warning.
 # Usage: manual_lint_test.sh PAGE
 set -u

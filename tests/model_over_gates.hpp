@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rest of the built-in model, rebuilt over the states and gates that the including namespace
 // declares in a Quantum of its own, and the report about it. Included inside that namespace, like
 // the tables, so it has no include guard.

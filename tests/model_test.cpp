@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report's verdicts follow the model: a broken gate, measurement or witness changes what the
 // written document says, end to end through print_latex. Each broken model is the built-in one
 // with one part replaced, and gets the program's own tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: an object that names no composition rule is no object of a category.
 
 #include "category/category.hpp"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the Debian packages with cpack, under a umask that would close every folder to all but
 # its owner, and checks them: what each package holds and with which modes, that no path of the
 # build folder went into any, that the program and library are stripped, that the program taken

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A parent project (tests/parent) takes this one in and builds: its own targets named category,
 # reporting and manual stand beside this project's, its CPack settings stay its own, and its
 # program writes the consumer's document. By add_subdirectory the parent turns the install on,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The pkg-config files find their prefix from where they lie, whatever the library folder: for
 # each of lib, lib64 and a multiarch folder, this project's libraries are configured, built and
 # installed into a prefix, the prefix is moved elsewhere, and there plain pkg-config and

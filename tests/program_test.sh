@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The built program end to end: its document against the golden copy, the date in the local time
 # zone, and the exit status when standard output cannot be written.
 # Usage: program_test.sh PROGRAM GOLDEN

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compile-time facts about the parts the built-in model is made of, where the built-in model
 // itself cannot tell a fault: its two gates are each other's inverse and the same matrix.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The README shows the consumer projects' files as the tests build them: each block that follows
 # a "<!-- FILE -->" line holds FILE's text exactly, but for the file's licence line, which a
 # reader need not copy into a program of their own; and every file of both is shown.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes every expected document of the tests from the programs that write them, the date in each
 # title block as DATE: the golden report of quantum_report, and what each consumer project's
 # program writes (its consumer.sh lists the documents and their arguments).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: a quantum category with more gates than the two bit flips, the phase -1 and
 // the flips with it, is a category, but the report's traced pairs do not cover it.
 

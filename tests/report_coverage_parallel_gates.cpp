@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: OneToZero given as a second gate from Zero to One, the bit flip with the phase
 // -1, makes a category and a functor that are right, but no two of its gates compose, so the pairs
 // that the report traces are not its pairs and the report would say "Failed" of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: a quantum category with a second copy of each state and a gate between the
 // copies is a category whose composable pairs of gates are still the two that the report traces,
 // but no check of the report looks at the third gate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rest of the built-in model over a QuantumCategory that the including file has replaced,
 // measurement into Set01 and the codiscrete witness on Zero, and the report's tables for it.
 // Included, like the tables, inside the namespace that holds that category, so it has no include

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The report target's script (cmake/make_report.cmake) writes report.tex byte for byte as the
 # program writes it, and typesets a PDF whose Title and Author are the report's own and whose
 # bytes depend on report.tex alone: typeset in two folders (one with a space in its name), once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages twice from scratch, in folders of different names (one with a space),
 # with the same SOURCE_DATE_EPOCH and umask: the packages are the same bytes. Where they differ,
 # what differs is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every file that includes the built-in scenario gets its own tables, and the scenario it builds
 // views those, not another file's copy. This file and the model test both check it, so a
 // scenario function shared across files fails in one of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The writer keeps the contract of unformatted output: a buffer that takes fewer bytes than it is
 // handed, or throws, marks the stream bad, however the writer got there; the writer then stops,
 // and a stream that is not good gets nothing at all.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The source package holds the files that git tracks and nothing else, whatever build folders lie
 # in the tree: first the package of this build, then, in a copy of the tracked files, the package
 # made from a build folder inside it named as dh names its own (obj-<multiarch>), beside an

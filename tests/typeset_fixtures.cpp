@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes one of the documents that the typesetting test feeds to TeX, chosen by name:
 //   checks      failed checks in both lists, traces under both kinds of check, every display
 //   empty       no categories, checks or bibliography, and no Functor box

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Typesets a document from COMMAND with pdfLaTeX, twice as a user would, and fails on any TeX
 # error, on undefined references and on a missing PDF. With --read-back it also turns the PDF into
 # text and checks that every line printed by "COMMAND --expected" comes back, white space aside;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: a witness that names no exponential object.
 
 #include "category/cartesian_closed.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Associativity of a closed list, where every composite is listed with the right ends: a set of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Walks cut into blocks, each one constant evaluation within the compilers' default budgets of

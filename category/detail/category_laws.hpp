@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The laws of a category, each a class whose `failure` is its first counterexample or Holds,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The properties of a cartesian closed structure over all pairs of objects, or at one, and the

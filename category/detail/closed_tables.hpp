@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The universal properties of a cartesian closed structure on numbers: what the witness names for

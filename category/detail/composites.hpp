@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The composite of every pair whose ends meet, computed by the category's own rule once, as the

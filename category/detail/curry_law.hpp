@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // curry and uncurry, inverse to each other between X x A -> B and X -> B^A, for every three

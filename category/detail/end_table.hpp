@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A list of morphisms as a table of numbers, built once: the ends of every morphism as object

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The laws of a functor, each over every object, morphism or composable pair of the source, on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The objects of a category among the ends of its morphisms, and the hom-sets between them.

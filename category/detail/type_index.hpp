@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Types as numbers, so that the laws can be decided on tables inside constant evaluation:

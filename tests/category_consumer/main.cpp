@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks a finite lattice of one's own with the Tarvelic category library, as a thin category with
 // meets for products and Heyting implications for exponentials, and a functor from it to the
 // chain 0 < 1, and writes the report of those checks with the Tarvelic LaTeX writer; a failed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program of its own that writes a report with the Tarvelic LaTeX writer.
 
 #include <tarvelic/reporting/latex_report.hpp>

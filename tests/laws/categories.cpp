@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The laws of a category on the models of tests/laws/law_models.hpp, each a compile-time fact:
 // which models are categories, and for each failing law the counterexample it names.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cartesian closed laws on the models of tests/laws/law_models.hpp, each a compile-time fact:
 // which witnesses give a cartesian closed structure, and for each failing property the
 // counterexample it names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every law of the category library held to the type-level walks of tests/laws/reference_laws.hpp,

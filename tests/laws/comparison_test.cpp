@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every failure that the library names on its tables is what the type-level walk finds: on every
 // category, functor and witness of the law tests, on the built-in model, and on small members of
 // the families that the benchmarks measure, sound and broken. The verdicts are computed at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The families of categories that the compile-time benchmark measures and the comparison test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The codiscrete category on OBJECTS objects, one morphism each way between any two, gets every
 // verdict at the compilers' default budgets: each walk is cut into blocks of one constant
 // evaluation each. Compiled by a test, once for each size.

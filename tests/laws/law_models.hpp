@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The small categories, functors and cartesian closed structures that the law tests assert facts

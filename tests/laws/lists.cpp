@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list algorithms and the list concepts, each a compile-time fact, on short lists and on lists
 // longer than the compilers' limits of nesting: a fold expression's (clang: 256) and the depth
 // of template instantiation (GCC: 900).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The laws as plain type-level walks, written apart from the library as the reference that its
