@@ -17,5 +17,5 @@ using QuantumCategory = Tarvelic::Category<
     Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero,
                        Quantum::Gate<Quantum::OtherZero, Quantum::OtherOne, Quantum::pauli_x>>>;
 static_assert(QuantumCategory::valid);
-#include "tests/report_over_category.hpp"
+#include "tests/compile_fail/report_over_category.hpp"
 } // namespace unpaired

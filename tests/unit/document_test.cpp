@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reporting/date_format.hpp"
 #include "reporting/latex_report.hpp"
-#include "tests/document_text.hpp"
+#include "tests/unit/document_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,4 +10,4 @@ using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, Mea
 using QuantumCCCWitness =
     Tarvelic::CartesianClosed<QuantumCategory,
                               ::Quantum::CodiscreteWitness<QuantumCategory, Quantum::Zero>>;
-#include "tests/model_report.hpp"
+#include "tests/unit/model_report.hpp"

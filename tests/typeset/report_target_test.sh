@@ -10,7 +10,7 @@ set -u
 source_dir=$1
 work=$2
 program=$3
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 packages="Debian: $(tr '\n' ' ' <"$source_dir/tex-packages.txt")"
 have pdflatex "${packages% }" || finish
 have latexmk "${packages% }" || finish

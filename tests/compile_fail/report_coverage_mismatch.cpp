@@ -19,5 +19,5 @@ using QuantumCategory = Tarvelic::Category<
                        Quantum::Gate<Quantum::Zero, Quantum::One, Quantum::minus_x>,
                        Quantum::Gate<Quantum::One, Quantum::Zero, Quantum::minus_x>>>;
 static_assert(QuantumCategory::valid);
-#include "tests/report_over_category.hpp"
+#include "tests/compile_fail/report_over_category.hpp"
 } // namespace wider

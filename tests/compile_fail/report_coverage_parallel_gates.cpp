@@ -14,6 +14,6 @@ using OneToZero = Gate<Zero, One, real_matrix(0, -1, -1, 0)>;
 using QuantumCategory =
     Tarvelic::Category<Tarvelic::TypeList<Quantum::Zero, Quantum::One>,
                        Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero>>;
-#include "tests/report_over_category.hpp"
+#include "tests/compile_fail/report_over_category.hpp"
 static_assert(QuantumCategory::valid && Measurement::valid);
 } // namespace parallel

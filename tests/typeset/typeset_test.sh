@@ -15,8 +15,8 @@ name=$1
 work=$2
 shift 2
 
-source "$(dirname "$0")/check_helpers.sh"
-packages="Debian: $(tr '\n' ' ' <"$(dirname "$0")/../tex-packages.txt")"
+source "$(dirname "$0")/../check_helpers.sh"
+packages="Debian: $(tr '\n' ' ' <"$(dirname "$0")/../../tex-packages.txt")"
 have pdflatex "${packages% }" || finish
 have pdftotext "Debian: poppler-utils" || finish
 

@@ -5,7 +5,7 @@
 
 #include "reporting/latex_report.hpp"
 #include "scenario/quantum_scenario.hpp"
-#include "tests/document_text.hpp"
+#include "tests/unit/document_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 
 // The built-in model itself, through the same inclusion as the broken ones.
 namespace built_in {
-#include "tests/model_report.hpp"
+#include "tests/unit/model_report.hpp"
 } // namespace built_in
 
 // Gates that take each state to the other and are each other's inverse, so that they compose as
@@ -31,7 +31,7 @@ using namespace ::Quantum;
 using ZeroToOne = Gate<Zero, One, real_matrix(0, 1, 1, 1)>;
 using OneToZero = Gate<One, Zero, real_matrix(-1, 1, 1, 0)>;
 } // namespace Quantum
-#include "tests/model_over_gates.hpp"
+#include "tests/unit/model_over_gates.hpp"
 } // namespace gate_not_unitary
 
 // A unitary gate that misses its target: the identity matrix leaves |0><0| where it is.
@@ -40,7 +40,7 @@ namespace Quantum {
 using namespace ::Quantum;
 using ZeroToOne = Gate<Zero, One, identity_matrix>;
 } // namespace Quantum
-#include "tests/model_over_gates.hpp"
+#include "tests/unit/model_over_gates.hpp"
 } // namespace gate_misses_its_target
 
 // A state whose matrix is not |1><1| but |0><0|, so that the bit flip that should join the two
@@ -52,7 +52,7 @@ struct One : State<basis_state(0)> {};
 using ZeroToOne = Gate<Zero, One, pauli_x>;
 using OneToZero = Gate<One, Zero, pauli_x>;
 } // namespace Quantum
-#include "tests/model_over_gates.hpp"
+#include "tests/unit/model_over_gates.hpp"
 } // namespace state_matrix_wrong
 
 // A measurement that reads 0 off every state, One included.
@@ -61,7 +61,7 @@ template <class State> using MeasureObject = Classical::Number<0>;
 template <class Morphism>
 using MeasureMorphism = Quantum::MeasuredFunction<MeasureObject, Morphism>;
 using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/model_report.hpp"
+#include "tests/unit/model_report.hpp"
 } // namespace measurement_sends_one_to_zero
 
 // A measurement that reads a value that the classical category does not have.
@@ -70,7 +70,7 @@ template <class State> using MeasureObject = Classical::Number<2>;
 template <class Morphism>
 using MeasureMorphism = Quantum::MeasuredFunction<MeasureObject, Morphism>;
 using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/model_report.hpp"
+#include "tests/unit/model_report.hpp"
 } // namespace measurement_outside_the_values
 
 // A witness whose terminal object is no object of the category, so nothing reaches it.
@@ -78,7 +78,7 @@ namespace terminal_unreachable {
 using QuantumCCCWitness =
     Tarvelic::CartesianClosed<QuantumCategory,
                               Quantum::CodiscreteWitness<QuantumCategory, Classical::Number<0>>>;
-#include "tests/model_report.hpp"
+#include "tests/unit/model_report.hpp"
 } // namespace terminal_unreachable
 
 // States that the bit flips take to each other, but that are no density matrices: a trace of 6,
@@ -91,7 +91,7 @@ struct One : State<real_matrix(5, 0, 0, 1)> {};
 using ZeroToOne = Gate<Zero, One, pauli_x>;
 using OneToZero = Gate<One, Zero, pauli_x>;
 } // namespace Quantum
-#include "tests/model_over_gates.hpp"
+#include "tests/unit/model_over_gates.hpp"
 } // namespace state_trace_not_one
 
 namespace state_not_hermitian {
@@ -102,7 +102,7 @@ struct One : State<real_matrix(3, 0, 7, 1)> {};
 using ZeroToOne = Gate<Zero, One, pauli_x>;
 using OneToZero = Gate<One, Zero, pauli_x>;
 } // namespace Quantum
-#include "tests/model_over_gates.hpp"
+#include "tests/unit/model_over_gates.hpp"
 } // namespace state_not_hermitian
 
 // OneToZero listed with the ends of ZeroToOne: the same gate twice, and no pair that composes.
@@ -111,7 +111,7 @@ namespace Quantum {
 using namespace ::Quantum;
 using OneToZero = Gate<Zero, One, pauli_x>;
 } // namespace Quantum
-#include "tests/model_over_gates.hpp"
+#include "tests/unit/model_over_gates.hpp"
 } // namespace gate_with_wrong_ends
 
 // A measurement that sends ZeroToOne to a function from 0 to 1 that the classical category does
@@ -126,7 +126,7 @@ using MeasureMorphism =
     std::conditional_t<std::is_same_v<Morphism, Quantum::ZeroToOne>, StrayFunction,
                        Quantum::MeasuredFunction<MeasureObject, Morphism>>;
 using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/model_report.hpp"
+#include "tests/unit/model_report.hpp"
 } // namespace measurement_image_outside_the_target
 
 // A measurement that sends the identity of One to a function from 1 to itself that the classical
@@ -138,7 +138,7 @@ using MeasureMorphism =
                        Classical::Function<Classical::Number<1>, Classical::Number<1>>,
                        Quantum::MeasuredFunction<MeasureObject, Morphism>>;
 using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/model_report.hpp"
+#include "tests/unit/model_report.hpp"
 } // namespace measurement_moves_an_identity
 
 // A classical category without the function from 1 to 0: a category still, but measurement needs
@@ -147,7 +147,7 @@ namespace target_lacks_a_function {
 using Set01 = Tarvelic::Category<Tarvelic::TypeList<Classical::Number<0>, Classical::Number<1>>,
                                  Tarvelic::TypeList<Classical::ZeroToOne>>;
 using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/model_report.hpp"
+#include "tests/unit/model_report.hpp"
 } // namespace target_lacks_a_function
 
 namespace {

@@ -4,7 +4,7 @@
 // and a stream that is not good gets nothing at all.
 
 #include "reporting/latex_report.hpp"
-#include "tests/document_text.hpp"
+#include "tests/unit/document_text.hpp"
 
 #include <gtest/gtest.h>
 
