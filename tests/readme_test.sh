@@ -19,8 +19,9 @@ while IFS= read -r file; do
         failures=$((failures + 1))
     fi
 done < <(sed -n 's/^<!-- \(.*\) -->$/\1/p' "$source/README.md")
-for file in tests/consumer/main.cpp tests/consumer/CMakeLists.txt tests/category_consumer/main.cpp \
-    tests/category_consumer/CMakeLists.txt; do
+for file in tests/install/consumer/main.cpp tests/install/consumer/CMakeLists.txt \
+    tests/install/category_consumer/main.cpp \
+    tests/install/category_consumer/CMakeLists.txt; do
     grep -qxF "<!-- $file -->" "$source/README.md" || {
         echo "FAIL: README.md does not show $file"
         failures=$((failures + 1))

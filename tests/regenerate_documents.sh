@@ -35,11 +35,11 @@ write tests/golden/quantum_report.tex "$2"
 for consumer in "consumer $3" "category_consumer $4"; do
     read -r folder program_file <<<"$consumer"
     documents=()
-    source "$tests/$folder/consumer.sh"
+    source "$tests/install/$folder/consumer.sh"
     for document in "${documents[@]}"; do
         read -r file arguments <<<"$document"
         # shellcheck disable=SC2086
-        write "tests/$folder/$file" "$program_file" $arguments
+        write "tests/install/$folder/$file" "$program_file" $arguments
     done
 done
 finish "every expected document is what its program writes"

@@ -51,8 +51,8 @@ set(build_settings
 # use.
 set(prefix "${CMAKE_CURRENT_BINARY_DIR}/install prefix")
 add_test(NAME install_into_a_prefix
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${layout} ${PROJECT_BINARY_DIR}
-            ${prefix} ${CMAKE_CURRENT_SOURCE_DIR}/golden/quantum_report.tex)
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install_test.sh ${layout}
+            ${PROJECT_BINARY_DIR} ${prefix} ${CMAKE_CURRENT_SOURCE_DIR}/golden/quantum_report.tex)
 set_tests_properties(install_into_a_prefix PROPERTIES FIXTURES_SETUP installed)
 # The consumers: a report of its own with the writer, and a lattice checked with the category
 # library and reported with the writer.
@@ -60,8 +60,8 @@ set(consumer_tests)
 foreach(consumer consumer category_consumer)
     foreach(mode find_package pkg_config build_tree add_subdirectory)
         add_test(NAME ${consumer}_with_${mode}
-            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/consumer_test.sh ${mode} ${layout}
-                    ${CMAKE_CURRENT_SOURCE_DIR}/${consumer}
+            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer_test.sh ${mode} ${layout}
+                    ${CMAKE_CURRENT_SOURCE_DIR}/install/${consumer}
                     "${CMAKE_CURRENT_BINARY_DIR}/${consumer} ${mode}"
                     ${prefix} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} -- ${build_settings})
         list(APPEND consumer_tests ${consumer}_with_${mode})
@@ -71,14 +71,16 @@ foreach(consumer consumer category_consumer)
 endforeach()
 # The pkg-config files in a moved prefix, for each kind of library folder.
 add_test(NAME pkg_config_relocation
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pkg_config_relocation_test.sh ${PROJECT_SOURCE_DIR}
-            "${CMAKE_CURRENT_BINARY_DIR}/pkg-config relocation" ${CMAKE_CURRENT_SOURCE_DIR}/consumer
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/pkg_config_relocation_test.sh
+            ${PROJECT_SOURCE_DIR} "${CMAKE_CURRENT_BINARY_DIR}/pkg-config relocation"
+            ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer
             "${CMAKE_LIBRARY_ARCHITECTURE}" -- ${build_settings})
 list(APPEND consumer_tests pkg_config_relocation)
 # A parent with targets and packaging of its own takes this project in, and keeps both.
 foreach(mode add_subdirectory fetch_content)
     add_test(NAME parent_with_${mode}
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/parent_test.sh ${mode} ${CMAKE_CURRENT_SOURCE_DIR}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/parent_test.sh ${mode}
+                ${CMAKE_CURRENT_SOURCE_DIR}/install
                 "${CMAKE_CURRENT_BINARY_DIR}/parent ${mode}" ${PROJECT_SOURCE_DIR}
                 -- ${build_settings})
     list(APPEND consumer_tests parent_with_${mode})
@@ -94,7 +96,7 @@ if(PROJECT_IS_TOP_LEVEL)
     endif()
     set(packages "${CMAKE_CURRENT_BINARY_DIR}/debian packages")
     add_test(NAME debian_package
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${layout} ${PROJECT_BINARY_DIR}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/package_test.sh ${layout} ${PROJECT_BINARY_DIR}
                 ${packages} ${CMAKE_CURRENT_SOURCE_DIR}/golden/quantum_report.tex
                 ${PROJECT_SOURCE_DIR}/tex-packages.txt)
     set_tests_properties(debian_package PROPERTIES FIXTURES_SETUP packages)
@@ -107,12 +109,12 @@ if(PROJECT_IS_TOP_LEVEL)
         set(debian_layout yes)
     endif()
     add_test(NAME debian_package_lintian
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/lintian_test.sh ${packages} ${package_count}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/lintian_test.sh ${packages} ${package_count}
                 ${debian_layout})
     set_tests_properties(debian_package_lintian PROPERTIES FIXTURES_REQUIRED packages)
     # Two fresh builds of the packages, in folders of other names, give the same bytes.
     add_test(NAME debian_package_reproducible
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/reproducible_test.sh ${PROJECT_SOURCE_DIR}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/reproducible_test.sh ${PROJECT_SOURCE_DIR}
                 ${CMAKE_CURRENT_BINARY_DIR}/reproducible ${package_count} -- ${build_settings}
                 -DQUANTUM_REPORT_STATIC=${QUANTUM_REPORT_STATIC}
                 -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
@@ -122,7 +124,7 @@ if(PROJECT_IS_TOP_LEVEL)
                 -DCMAKE_INSTALL_DATAROOTDIR=${CMAKE_INSTALL_DATAROOTDIR}
                 -DCMAKE_INSTALL_MANDIR=${CMAKE_INSTALL_MANDIR})
     add_test(NAME source_package
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/source_package_test.sh ${PROJECT_SOURCE_DIR}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/source_package_test.sh ${PROJECT_SOURCE_DIR}
                 ${PROJECT_BINARY_DIR} "${CMAKE_CURRENT_BINARY_DIR}/source package")
     list(APPEND install_tests debian_package debian_package_lintian debian_package_reproducible
         source_package)

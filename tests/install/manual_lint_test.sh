@@ -3,7 +3,7 @@
 # The manual page passes mandoc's linter, which reports every warning.
 # Usage: manual_lint_test.sh PAGE
 set -u
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 have mandoc "Debian: mandoc" || finish
 output=$(mandoc -Tlint -Wall "$1" 2>&1)
 status=$?

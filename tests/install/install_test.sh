@@ -13,7 +13,7 @@ source "$1"
 build=$2
 prefix=$3
 golden=$4
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 
 rm -rf "$prefix"
 if ! (umask 002 && cmake --install "$build" --prefix "$prefix") >"$prefix.log" 2>&1; then

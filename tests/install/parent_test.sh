@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# A parent project (tests/parent) takes this one in and builds: its own targets named category,
+# A parent project (tests/install/parent) takes this one in and builds: its own targets named category,
 # reporting and manual stand beside this project's, its CPack settings stay its own, and its
 # program writes the consumer's document. By add_subdirectory the parent turns the install on,
 # and installs this project's files with its own; by FetchContent it does not, and then its
@@ -14,7 +14,7 @@ work=$3
 source=$4
 shift 5
 settings=("$@" -DQUANTUM_REPORT_SOURCE_DIR="$source")
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 
 case "$mode" in
 add_subdirectory) settings+=(-DQUANTUM_REPORT_INSTALL=ON) ;;

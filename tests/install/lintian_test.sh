@@ -9,7 +9,7 @@ set -u
 packages=$1
 count=$2
 debian_layout=$3
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 if [ "$debian_layout" != yes ]; then
     echo "SKIPPED: not linted, not Debian's layout ($debian_layout)"
     exit 77

@@ -10,7 +10,7 @@ set -u
 source=$1
 build=$2
 work=$3
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 
 # source_package BUILD_DIR NAME: makes the source package from BUILD_DIR into $work/NAME, and
 # prints its files, without the package's top folder, sorted.

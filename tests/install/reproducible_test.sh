@@ -10,7 +10,7 @@ source_dir=$1
 work=$2
 count=$3
 shift 4
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 have dpkg-deb "Debian: dpkg" || finish
 have dpkg-shlibdeps "Debian: dpkg-dev" || finish
 

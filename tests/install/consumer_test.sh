@@ -19,7 +19,7 @@ source=$6
 build=$7
 shift 8
 settings=("$@")
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 source "$consumer/consumer.sh"
 
 rm -rf "$work" && mkdir -p "$work"

@@ -14,7 +14,7 @@ build=$2
 work=$3
 golden=$4
 tex_packages=$5
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 have dpkg-deb "Debian: dpkg" || finish
 have dpkg-shlibdeps "Debian: dpkg-dev" || finish
 have readelf "Debian: binutils" || finish
@@ -102,7 +102,7 @@ if grep -rlF "$absolute_build" "$root" >"$work/leaks"; then
 fi
 
 # The copyright files are machine-readable and hold the licence of LICENSE.
-licence_file=$(dirname "$0")/../LICENSE
+licence_file=$(dirname "$0")/../../LICENSE
 holder=$(sed -n 's/^Copyright (c) //p' "$licence_file")
 format="Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 packages=(quantum-report libtarvelic-reporting-dev)
@@ -120,7 +120,7 @@ done
 # The changelogs: compressed as Debian asks (gzip -9n: no name, no time, the best compression),
 # one entry, this version's, dated on its day, whose items are those of the newest entry of
 # NEWS.md, each within 80 columns (as lintian asks of all but the trailer line).
-news=$(dirname "$0")/../NEWS.md
+news=$(dirname "$0")/../../NEWS.md
 items() { # the items of a list whose items start with MARKER, each on one line
     awk -v marker="$1" '
         index($0, marker) == 1 {

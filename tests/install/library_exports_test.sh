@@ -9,7 +9,7 @@ library=$1
 type=$2
 version=$3
 shift 3
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 have nm "Debian: binutils" || finish
 have readelf "Debian: binutils" || finish
 

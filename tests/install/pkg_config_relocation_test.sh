@@ -16,7 +16,7 @@ consumer=$3
 multiarch=${4:-$(uname -m)-linux-gnu}
 shift 5
 settings=("$@")
-source "$(dirname "$0")/check_helpers.sh"
+source "$(dirname "$0")/../check_helpers.sh"
 have pkg-config "Debian: pkg-config" || finish
 source "$consumer/consumer.sh"
 
