@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The laws of a category on the models of tests/laws/law_models.hpp, each a compile-time fact:
-// which models are categories, and for each failing law the counterexample it names.
+// which models are categories, and for each failing law the counterexample it names. Each table
+// asserts its fact of every model in it, and a model that breaks it is named by the compiler.
 
 #include "tests/laws/law_models.hpp"
 
@@ -8,51 +9,51 @@
 
 namespace LawModels {
 
-static_assert(PointCategory::valid);
-static_assert(Discrete::valid);
-static_assert(WalkingArrow::valid);
-static_assert(Group2::valid);
+using Tarvelic::EndOutside;
+using Tarvelic::Invalid;
+using Tarvelic::ListedTwice;
+using Tarvelic::NotAssociative;
+using Tarvelic::NotClosed;
+using Tarvelic::NotNeutral;
+
+static_assert(are_categories<PointCategory, Discrete, WalkingArrow, Group2, Retract, Codiscrete,
+                             Category<TypeList<Loop>, TypeList<A, B>>,
+                             Category<TypeList<Checked<true>, Left>, TypeList<>>>);
+
+// Each law, the first that fails, and the members that break it: ends outside the category at
+// either end, invalid members (objects before morphisms), members listed twice (an object before
+// its identity), identities neutral on one side only or on neither, composites not listed, and a
+// composition that is not associative.
+static_assert(
+    fail_as<
+        Case<Outside, EndOutside<Arrow<Left, Right>>>,
+        Case<SourceOutside, EndOutside<Arrow<Right, Left>>>,
+        Case<Category<TypeList<Left, Checked<false>>, TypeList<>>, Invalid<Checked<false>>>,
+        Case<Category<TypeList<Checked<false>, Left>, TypeList<>>, Invalid<Checked<false>>>,
+        Case<Category<TypeList<Left>, TypeList<CheckedArrow<true>, CheckedArrow<false>>>,
+             Invalid<CheckedArrow<false>>>,
+        Case<Category<TypeList<Checked<true>, Left, Checked<false>>, TypeList<CheckedArrow<false>>>,
+             Invalid<Checked<false>>>,
+        Case<Category<TypeList<Flipped>, TypeList<Flip, Flip>>, ListedTwice<Flip>>,
+        Case<Category<TypeList<Flipped>, TypeList<Identity<Flipped>>>,
+             ListedTwice<Identity<Flipped>>>,
+        Case<Category<TypeList<Flipped>, TypeList<Identity<Flipped>, Flip>>,
+             ListedTwice<Identity<Flipped>>>,
+        Case<Category<TypeList<Flipped, Flipped>, TypeList<Flip>>, ListedTwice<Flipped>>,
+        Case<StickyCategory, NotNeutral<Identity<Sticky>, Identity<Sticky>>>,
+        Case<LeftOnlyCategory, NotNeutral<L, Identity<LeftOnly>>>,
+        Case<RightOnlyCategory, NotNeutral<Identity<RightOnly>, R>>,
+        Case<KeptCategory, NotNeutral<K, Identity<Kept>>>, Case<Unclosed, NotClosed<There, Return>>,
+        Case<OpenLoop, NotClosed<A, A>>,
+        // Valid members pass on to the next law.
+        Case<Category<TypeList<Left>, TypeList<CheckedArrow<true>>>,
+             NotClosed<CheckedArrow<true>, CheckedArrow<true>>>,
+        Case<Skew, NotAssociative<E, E, E>>>);
+
+// A verdict is its failure read as a bool.
+static_assert(!Skew::valid && !Outside::valid && Codiscrete::valid);
+
 static_assert(
     std::is_same_v<Group2::sole<Flipped, Flipped>, Tarvelic::NoSoleMorphism<Flipped, Flipped>>);
-static_assert(Retract::valid);
-static_assert(fails_with<Unclosed, Tarvelic::NotClosed<There, Return>>);
-static_assert(!Unclosed::valid);
-static_assert(fails_with<Skew, Tarvelic::NotAssociative<E, E, E>>);
-static_assert(!Skew::valid);
-static_assert(fails_with<StickyCategory, Tarvelic::NotNeutral<Identity<Sticky>, Identity<Sticky>>>);
-static_assert(!StickyCategory::valid);
-static_assert(fails_with<LeftOnlyCategory, Tarvelic::NotNeutral<L, Identity<LeftOnly>>>);
-static_assert(fails_with<Outside, Tarvelic::EndOutside<Arrow<Left, Right>>>);
-static_assert(!Outside::valid);
-static_assert(fails_with<SourceOutside, Tarvelic::EndOutside<Arrow<Right, Left>>>);
-static_assert(!SourceOutside::valid);
-static_assert(fails_with<RightOnlyCategory, Tarvelic::NotNeutral<Identity<RightOnly>, R>>);
-static_assert(!RightOnlyCategory::valid);
-static_assert(fails_with<KeptCategory, Tarvelic::NotNeutral<K, Identity<Kept>>>);
-static_assert(fails_with<OpenLoop, Tarvelic::NotClosed<A, A>>);
-static_assert(!OpenLoop::valid);
-static_assert(Category<TypeList<Loop>, TypeList<A, B>>::valid);
-static_assert(Category<TypeList<Checked<true>, Left>, TypeList<>>::valid);
-static_assert(fails_with<Category<TypeList<Left, Checked<false>>, TypeList<>>,
-                         Tarvelic::Invalid<Checked<false>>>);
-static_assert(!Category<TypeList<Checked<false>, Left>, TypeList<>>::valid);
-static_assert(!Category<TypeList<Left, Checked<false>>, TypeList<>>::valid);
-static_assert(fails_with<Category<TypeList<Left>, TypeList<CheckedArrow<true>>>,
-                         Tarvelic::NotClosed<CheckedArrow<true>, CheckedArrow<true>>>);
-static_assert(
-    fails_with<Category<TypeList<Left>, TypeList<CheckedArrow<true>, CheckedArrow<false>>>,
-               Tarvelic::Invalid<CheckedArrow<false>>>);
-static_assert(fails_with<Category<TypeList<Checked<true>, Left, Checked<false>>,
-                                  TypeList<CheckedArrow<false>>>,
-                         Tarvelic::Invalid<Checked<false>>>);
-static_assert(!Category<TypeList<Flipped>, TypeList<Flip, Flip>>::valid);
-static_assert(!Category<TypeList<Flipped>, TypeList<Identity<Flipped>>>::valid);
-static_assert(
-    fails_with<Category<TypeList<Flipped>, TypeList<Flip, Flip>>, Tarvelic::ListedTwice<Flip>>);
-static_assert(fails_with<Category<TypeList<Flipped>, TypeList<Identity<Flipped>, Flip>>,
-                         Tarvelic::ListedTwice<Identity<Flipped>>>);
-static_assert(fails_with<Category<TypeList<Flipped, Flipped>, TypeList<Flip>>,
-                         Tarvelic::ListedTwice<Flipped>>);
-static_assert(Codiscrete::valid);
 
 } // namespace LawModels

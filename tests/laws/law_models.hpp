@@ -23,6 +23,22 @@ using Tarvelic::TypeList;
 template <class C, class Failure>
 constexpr bool fails_with = std::is_same_v<typename C::failure, Failure>;
 
+// Facts asserted of many models at once, each model in a class of its own, so that the compiler's
+// message names the model that breaks one and, through law_holds, its counterexample.
+template <class C> struct IsCategory {
+    static_assert(Tarvelic::law_holds<typename C::failure>);
+    static constexpr bool value = true;
+};
+template <class... Cs> constexpr bool are_categories = (IsCategory<Cs>::value && ...);
+
+// C's first failure is Failure.
+template <class C, class Failure> struct Case {
+    static_assert(std::is_same_v<typename C::failure, Failure>,
+                  "the first failure of this Case's model is not the one it names");
+    static constexpr bool value = true;
+};
+template <class... Cases> constexpr bool fail_as = (Cases::value && ...);
+
 // A composite that the table does not give: a morphism, but none of the category's.
 template <class F, class G> struct Stray {
     using source = typename F::source;
