@@ -418,6 +418,19 @@ struct RightOnly {
 using RightOnlyCategory = Category<TypeList<RightOnly>, TypeList<R>>;
 static_assert(fails_with<RightOnlyCategory, Tarvelic::NotNeutral<Identity<RightOnly>, R>>);
 static_assert(!RightOnlyCategory::valid);
+// The same rule on an arrow between two objects: the identity that is not neutral is that of
+// the source, on the left.
+struct Before;
+struct After;
+using Onward = Arrow<Before, After>;
+struct Before {
+    using composition = RightOnly::composition;
+};
+struct After {
+    using composition = RightOnly::composition;
+};
+static_assert(fails_with<Category<TypeList<Before, After>, TypeList<Onward>>,
+                         Tarvelic::NotNeutral<Identity<Before>, Onward>>);
 
 // An idempotent with an identity neutral on the left only: every composite is listed but e then
 // id, so the category is not closed, though all its other pairs compose.
