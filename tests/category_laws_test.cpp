@@ -321,6 +321,52 @@ using Skew = Category<TypeList<Skewed>, TypeList<E, F>>;
 static_assert(fails_with<Skew, Tarvelic::NotAssociative<E, E, E>>);
 static_assert(!Skew::valid);
 
+// Arrows a, b and c on one object: each then b or c is b, each then a is c, but c then a is b.
+// a gives b and c, and of the triples with a in the middle only (c, a, a) fails: (c then a) then
+// a = c, c then (a then a) = b. It is the last triple that associativity walks, its first member
+// is no generator, and it is named in order, c first. A second object, listed after, puts the
+// loops elsewhere in the out-list of their object than in the list of morphisms.
+struct Lopsided;
+struct Aside {
+    using composition = TableComposition<>;
+};
+using La = Named<Lopsided, Lopsided, 'a'>;
+using Lb = Named<Lopsided, Lopsided, 'b'>;
+using Lc = Named<Lopsided, Lopsided, 'c'>;
+struct Lopsided {
+    using composition = TableComposition<Entry<La, La, Lc>, Entry<Lb, La, Lc>, Entry<Lc, La, Lb>,
+                                         Entry<La, Lb, Lb>, Entry<Lb, Lb, Lb>, Entry<Lc, Lb, Lb>,
+                                         Entry<La, Lc, Lb>, Entry<Lb, Lc, Lb>, Entry<Lc, Lc, Lb>>;
+};
+static_assert(fails_with<Category<TypeList<Lopsided, Aside>, TypeList<La, Lb, Lc>>,
+                         Tarvelic::NotAssociative<Lc, La, La>>);
+
+// The turns of a wheel of N, where turning by 1 twice turns by 3: not associative from (1, 1, 2)
+// on, with triples for more than one block of the associativity walk, each of which fails. The
+// first block's failure is named.
+template <int N> struct Wheel;
+template <int N, int K> struct Turn {
+    using source = Wheel<N>;
+    using target = Wheel<N>;
+};
+template <class M> constexpr int turn_of = 0;
+template <int N, int K> constexpr int turn_of<Turn<N, K>> = K;
+template <int N, int K>
+using TurnBy = std::conditional_t<K % N == 0, Identity<Wheel<N>>, Turn<N, K % N>>;
+template <int N> struct Wheel {
+    struct composition {
+        template <class F1, class G1>
+        using compose =
+            TurnBy<N, turn_of<F1> + turn_of<G1> + (turn_of<F1> == 1 && turn_of<G1> == 1 ? 1 : 0)>;
+    };
+};
+template <int N, int... Ks>
+auto wheel(std::integer_sequence<int, Ks...>)
+    -> Category<TypeList<Wheel<N>>, TypeList<Turn<N, Ks + 1>...>>;
+using Wheel40 = decltype(wheel<40>(std::make_integer_sequence<int, 39>{}));
+static_assert(Tarvelic::detail::Generators<Wheel40::morphisms>::block_count > 1);
+static_assert(fails_with<Wheel40, Tarvelic::NotAssociative<Turn<40, 1>, Turn<40, 1>, Turn<40, 2>>>);
+
 // A rule that gives the arrow for every pair, so that the identity then itself is not the
 // identity.
 struct Sticky;
