@@ -800,6 +800,20 @@ static_assert(same<StrayFunctor::composition_failure_at<Arrow<P, Q>, Arrow<Q, P>
                    MorphismOutside<Arrow<P, Q>>>);
 static_assert(same<SwapFunctor::composition_failure_at<Arrow<P, Q>, Arrow<P, Q>>,
                    NotAPair<Arrow<P, Q>, Arrow<P, Q>>>);
+// Source and target both lists with a member twice: the source is named.
+using TwiceIntoTwice =
+    Tarvelic::Functor<Category<TypeList<Left, Left>, TypeList<>>,
+                      Category<TypeList<Flipped>, TypeList<Flip, Flip>>, ToFlipped, ToFlip>;
+static_assert(same<TwiceIntoTwice::failure, NotACategory<Tarvelic::ListedTwice<Left>>>);
+// k sent to a loop that Retract does not list. k is r then s, no generator of Retract, and the
+// first pair that its image spoils has it second: (id, k), not a pair with k first.
+template <class M>
+using StrayIdempotent =
+    std::conditional_t<std::is_same_v<M, Idempotent>, Stray<Idempotent, Idempotent>, M>;
+using StrayIdempotentFunctor = Tarvelic::Functor<Retract, Retract, Same, StrayIdempotent>;
+static_assert(same<StrayIdempotentFunctor::failure, MorphismOutside<Idempotent>> &&
+              same<StrayIdempotentFunctor::composition_failure,
+                   CompositionNotPreserved<Identity<Large>, Idempotent>>);
 
 static_assert(
     same<CartesianClosed<Discrete, TerminalWitness<Left>>::terminal_failure, NotTerminal<Right>> &&
