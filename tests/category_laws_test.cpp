@@ -857,4 +857,24 @@ static_assert(same<CartesianClosed<Codiscrete, CurryOutsideItsHom>::curry_uncurr
 static_assert(same<CodiscreteClosed::curry_uncurry_failure, Holds> &&
               same<PointClosed::exponentials_failure, Holds>);
 
+// At one pair, the object that is none: B, not A.
+static_assert(same<CodiscreteClosed::product_failure_at<P, Stranger>, NotAnObject<Stranger>>);
+// A first projection to B, not A: wrong where A is not B, and named with the ends it must have,
+// from A x B to A, and for the exponentials from X x A to X, at X = Q for A = P.
+struct FirstToTheSecond : CodiscreteWitness {
+    template <class A1, class B1> using first = Identity<B1>;
+};
+static_assert(same<CartesianClosed<Codiscrete, FirstToTheSecond>::products_failure,
+                   NotAMorphism<Identity<Q>, P, P>> &&
+              same<CartesianClosed<Codiscrete, FirstToTheSecond>::exponentials_failure,
+                   NotAMorphism<Identity<P>, Q, Q>>);
+// Large as Small x Small, with the retraction for both projections, and Small as Small^Small:
+// id and k both mediate for g x id_Small, so it is no one morphism and reaches no f.
+struct UnsplitExponential : ProductWitness<Large, Retraction> {
+    template <class A1, class B1> using exponential = Small;
+    template <class A1, class B1> using evaluation = Retraction;
+};
+static_assert(same<CartesianClosed<Retract, UnsplitExponential>::exponentials_failure,
+                   NotAnExponential<Small, Small, Small>>);
+
 } // namespace
