@@ -48,7 +48,12 @@ static_assert(
         // Valid members pass on to the next law.
         Case<Category<TypeList<Left>, TypeList<CheckedArrow<true>>>,
              NotClosed<CheckedArrow<true>, CheckedArrow<true>>>,
-        Case<Skew, NotAssociative<E, E, E>>>);
+        Case<Skew, NotAssociative<E, E, E>>,
+        Case<OnwardCategory, NotNeutral<Identity<Before>, Onward>>,
+        Case<LopsidedCategory, NotAssociative<Lc, La, La>>,
+        Case<Wheel40, NotAssociative<WheelTurn<40, 1>, WheelTurn<40, 1>, WheelTurn<40, 2>>>>);
+// The wheel's triples fill more than one block of the associativity walk.
+static_assert(Tarvelic::detail::Generators<Wheel40::morphisms>::block_count > 1);
 
 // A verdict is its failure read as a bool.
 static_assert(!Skew::valid && !Outside::valid && Codiscrete::valid);

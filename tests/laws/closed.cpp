@@ -95,4 +95,13 @@ static_assert(same<CartesianClosed<Codiscrete, CurryOutsideItsHom>::curry_uncurr
 static_assert(same<CodiscreteClosed::curry_uncurry_failure, Holds> &&
               same<PointClosed::exponentials_failure, Holds>);
 
+// At one pair, the object that is none: B, not A.
+static_assert(same<CodiscreteClosed::product_failure_at<P, Stranger>, NotAnObject<Stranger>>);
+static_assert(same<CartesianClosed<Codiscrete, FirstToTheSecond>::products_failure,
+                   NotAMorphism<Identity<Q>, P, P>> &&
+              same<CartesianClosed<Codiscrete, FirstToTheSecond>::exponentials_failure,
+                   NotAMorphism<Identity<P>, Q, Q>>);
+static_assert(same<CartesianClosed<Retract, UnsplitExponential>::exponentials_failure,
+                   NotAnExponential<Small, Small, Small>>);
+
 } // namespace LawModels

@@ -287,6 +287,10 @@ std::vector<LawComparison::Row> all_rows()
     add(rows, "Wrong target, all listed", category_laws<OverEnds<Slip<false>>>());
     // e then e is f, which is not listed.
     add(rows, "Skew's e alone", category_laws<Category<TypeList<Skewed>, TypeList<E>>>());
+    add(rows, "Right only, between two objects",
+        category_laws<Category<TypeList<Before, After>, TypeList<Onward>>>());
+    add(rows, "Lopsided, aside",
+        category_laws<Category<TypeList<Lopsided, Aside>, TypeList<La, Lb, Lc>>>());
 
     add(rows, "PointClosed", closed_laws<PointCategory, PointWitness>());
     add(rows, "StrayProjection", closed_laws<PointCategory, StrayProjectionWitness>());
@@ -307,6 +311,8 @@ std::vector<LawComparison::Row> all_rows()
     add(rows, "UncurryOutsideItsHom", closed_laws<Codiscrete, UncurryOutsideItsHom>());
     add(rows, "Flip twice, point witness",
         closed_laws<Category<TypeList<Flipped>, TypeList<Flip, Flip>>, TerminalWitness<Flipped>>());
+    add(rows, "FirstToTheSecond", closed_laws<Codiscrete, FirstToTheSecond>());
+    add(rows, "Retract, unsplit exponential", closed_laws<Retract, UnsplitExponential>());
 
     add(rows, "ToLeft", functor_laws<PointCategory, Discrete, ToLeft, IdentityOfLeft>());
     add(rows, "ToStranger",
@@ -324,6 +330,11 @@ std::vector<LawComparison::Row> all_rows()
         functor_laws<Group2, PointCategory, ToPoint, ToPointIdentity>());
     add(rows, "Group2 to itself by the flip", functor_laws<Group2, Group2, Same, ToFlip>());
     add(rows, "OpenLoop to itself", functor_laws<OpenLoop, OpenLoop, Same, SameMorphism>());
+    add(rows, "Retract, k to a stray loop",
+        functor_laws<Retract, Retract, Same, StrayIdempotent>());
+    add(rows, "Left twice to flip twice",
+        functor_laws<Category<TypeList<Left, Left>, TypeList<>>,
+                     Category<TypeList<Flipped>, TypeList<Flip, Flip>>, ToFlipped, ToFlip>());
 
     add(rows, "QuantumCategory", category_laws<QuantumCategory>());
     add(rows, "Set01", category_laws<Set01>());

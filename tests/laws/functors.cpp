@@ -68,4 +68,9 @@ static_assert(same<StrayFunctor::composition_failure_at<Arrow<P, Q>, Arrow<Q, P>
 static_assert(same<SwapFunctor::composition_failure_at<Arrow<P, Q>, Arrow<P, Q>>,
                    NotAPair<Arrow<P, Q>, Arrow<P, Q>>>);
 
+static_assert(same<TwiceIntoTwice::failure, NotACategory<Tarvelic::ListedTwice<Left>>>);
+static_assert(same<StrayIdempotentFunctor::failure, MorphismOutside<Idempotent>> &&
+              same<StrayIdempotentFunctor::composition_failure,
+                   CompositionNotPreserved<Identity<Large>, Idempotent>>);
+
 } // namespace LawModels

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The codiscrete category on OBJECTS objects, one morphism each way between any two, gets every
 // verdict at the compilers' default budgets: each walk is cut into blocks of one constant
-// evaluation each. Compiled by a test, once for each size.
+// evaluation each, and a failure found in every block is named from the first. Compiled by a
+// test, once for each size.
 
 #include "category/cartesian_closed.hpp"
 #include "category/category.hpp"
@@ -57,6 +58,15 @@ static_assert(Tarvelic::law_holds<Closed::terminal_failure> &&
               Tarvelic::law_holds<Closed::evaluation_failure> &&
               Tarvelic::law_holds<Closed::exponentials_failure> &&
               Tarvelic::law_holds<Closed::curry_uncurry_failure>);
+
+// The second projection of A x B is the identity of A: wrong at every pair of two objects, so
+// that every block of the products walk finds a failure; the first block's is named.
+struct SecondFromTheFirst : Witness {
+    template <class A, class B> using second = Tarvelic::Identity<A>;
+};
+static_assert(
+    std::is_same_v<Tarvelic::CartesianClosed<C, SecondFromTheFirst>::products_failure,
+                   Tarvelic::NotAMorphism<Tarvelic::Identity<Object<0>>, Object<0>, Object<1>>>);
 
 } // namespace
 

@@ -257,6 +257,50 @@ struct Skewed {
 };
 using Skew = Category<TypeList<Skewed>, TypeList<E, F>>;
 
+// Arrows a, b and c on one object: each then b or c is b, each then a is c, but c then a is b.
+// a gives b and c, and of the triples with a in the middle only (c, a, a) fails: (c then a) then
+// a = c, c then (a then a) = b. It is the last triple that associativity walks, its first member
+// is no generator, and it is named in order, c first. A second object, listed after, puts the
+// loops elsewhere in the out-list of their object than in the list of morphisms.
+struct Lopsided;
+struct Aside {
+    using composition = TableComposition<>;
+};
+using La = Named<Lopsided, Lopsided, 'a'>;
+using Lb = Named<Lopsided, Lopsided, 'b'>;
+using Lc = Named<Lopsided, Lopsided, 'c'>;
+struct Lopsided {
+    using composition = TableComposition<Entry<La, La, Lc>, Entry<Lb, La, Lc>, Entry<Lc, La, Lb>,
+                                         Entry<La, Lb, Lb>, Entry<Lb, Lb, Lb>, Entry<Lc, Lb, Lb>,
+                                         Entry<La, Lc, Lb>, Entry<Lb, Lc, Lb>, Entry<Lc, Lc, Lb>>;
+};
+using LopsidedCategory = Category<TypeList<Lopsided, Aside>, TypeList<La, Lb, Lc>>;
+
+// The turns of a wheel of N, where turning by 1 twice turns by 3: not associative from (1, 1, 2)
+// on, with triples for more than one block of the associativity walk, each of which fails. The
+// first block's failure is named.
+template <int N> struct Wheel;
+template <int N, int K> struct WheelTurn {
+    using source = Wheel<N>;
+    using target = Wheel<N>;
+};
+template <class M> constexpr int wheel_turn_of = 0;
+template <int N, int K> constexpr int wheel_turn_of<WheelTurn<N, K>> = K;
+template <int N, int K>
+using WheelTurnBy = std::conditional_t<K % N == 0, Identity<Wheel<N>>, WheelTurn<N, K % N>>;
+template <int N> struct Wheel {
+    struct composition {
+        template <class F1, class G1>
+        using compose =
+            WheelTurnBy<N, wheel_turn_of<F1> + wheel_turn_of<G1> +
+                               (wheel_turn_of<F1> == 1 && wheel_turn_of<G1> == 1 ? 1 : 0)>;
+    };
+};
+template <int N, int... Ks>
+auto wheel(std::integer_sequence<int, Ks...>)
+    -> Category<TypeList<Wheel<N>>, TypeList<WheelTurn<N, Ks + 1>...>>;
+using Wheel40 = decltype(wheel<40>(std::make_integer_sequence<int, 39>{}));
+
 // A rule that gives the arrow for every pair, so that the identity then itself is not the
 // identity.
 struct Sticky;
@@ -337,6 +381,18 @@ struct RightOnly {
     };
 };
 using RightOnlyCategory = Category<TypeList<RightOnly>, TypeList<R>>;
+// The same rule on an arrow between two objects: the identity that is not neutral is that of
+// the source, on the left.
+struct Before;
+struct After;
+using Onward = Arrow<Before, After>;
+struct Before {
+    using composition = RightOnly::composition;
+};
+struct After {
+    using composition = RightOnly::composition;
+};
+using OnwardCategory = Category<TypeList<Before, After>, TypeList<Onward>>;
 
 // An idempotent with an identity neutral on the left only: every composite is listed but e then
 // id, so the category is not closed, though all its other pairs compose.
@@ -557,5 +613,28 @@ using FromLeftTwice = Tarvelic::Functor<Category<TypeList<Left, Left>, TypeList<
 // At one pair: a pair of the source whose image is no morphism, and a pair whose ends do not meet.
 
 // Every f comes back, but k: Large -> Large = B^A is reached by no curry.
+
+// Source and target both lists with a member twice: the source is named.
+using TwiceIntoTwice =
+    Tarvelic::Functor<Category<TypeList<Left, Left>, TypeList<>>,
+                      Category<TypeList<Flipped>, TypeList<Flip, Flip>>, ToFlipped, ToFlip>;
+// k sent to a loop that Retract does not list. k is r then s, no generator of Retract, and the
+// first pair that its image spoils has it second: (id, k), not a pair with k first.
+template <class M>
+using StrayIdempotent =
+    std::conditional_t<std::is_same_v<M, Idempotent>, Stray<Idempotent, Idempotent>, M>;
+using StrayIdempotentFunctor = Tarvelic::Functor<Retract, Retract, Same, StrayIdempotent>;
+
+// A first projection to B, not A: wrong where A is not B, and named with the ends it must have,
+// from A x B to A, and for the exponentials from X x A to X, at X = Q for A = P.
+struct FirstToTheSecond : CodiscreteWitness {
+    template <class A1, class B1> using first = Identity<B1>;
+};
+// Large as Small x Small, with the retraction for both projections, and Small as Small^Small:
+// id and k both mediate for g x id_Small, so it is no one morphism and reaches no f.
+struct UnsplitExponential : ProductWitness<Large, Retraction> {
+    template <class A1, class B1> using exponential = Small;
+    template <class A1, class B1> using evaluation = Retraction;
+};
 
 } // namespace LawModels

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Sentences {
 
@@ -183,6 +184,40 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"pointers", name_of<Sentences::Arrow<const A*, B&>>(),
                              "Sentences::Arrow<const Sentences::A*, Sentences::B&>"}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+// Every failure's members by name, each the parameter it stands for: with members that all
+// differ, a member read from another parameter names another type.
+template <class X, class Y> constexpr bool same = std::is_same_v<X, Y>;
+static_assert(same<EndOutside<AB>::morphism, AB> && same<Invalid<A>::member, A> &&
+              same<ListedTwice<B>::member, B>);
+static_assert(same<NotNeutral<AB, BA>::first, AB> && same<NotNeutral<AB, BA>::second, BA> &&
+              same<NotClosed<AB, BA>::first, AB> && same<NotClosed<AB, BA>::second, BA>);
+static_assert(same<NotAssociative<Flip, AB, BA>::first, Flip> &&
+              same<NotAssociative<Flip, AB, BA>::second, AB> &&
+              same<NotAssociative<Flip, AB, BA>::third, BA>);
+static_assert(same<NotACategory<ListedTwice<A>>::failure, ListedTwice<A>> &&
+              same<ObjectOutside<A>::object, A> && same<MorphismOutside<AB>::morphism, AB> &&
+              same<IdentityNotPreserved<B>::object, B>);
+static_assert(same<CompositionNotPreserved<AB, BA>::first, AB> &&
+              same<CompositionNotPreserved<AB, BA>::second, BA> &&
+              same<NotAPair<AB, BA>::first, AB> && same<NotAPair<AB, BA>::second, BA>);
+static_assert(same<NotAnObject<A>::object, A> && same<NotAMorphism<Flip, A, B>::morphism, Flip> &&
+              same<NotAMorphism<Flip, A, B>::source, A> &&
+              same<NotAMorphism<Flip, A, B>::target, B> && same<NotTerminal<B>::object, B>);
+static_assert(same<NotAProduct<A, B, Flip>::first, A> && same<NotAProduct<A, B, Flip>::second, B> &&
+              same<NotAProduct<A, B, Flip>::object, Flip> &&
+              same<NotAnExponential<A, B, Flip>::first, A> &&
+              same<NotAnExponential<A, B, Flip>::second, B> &&
+              same<NotAnExponential<A, B, Flip>::object, Flip>);
+static_assert(same<NoEvaluation<A, B>::first, A> && same<NoEvaluation<A, B>::second, B> &&
+              same<CurryNotInverse<A, B, Flip, AB>::object, A> &&
+              same<CurryNotInverse<A, B, Flip, AB>::first, B> &&
+              same<CurryNotInverse<A, B, Flip, AB>::second, Flip> &&
+              same<CurryNotInverse<A, B, Flip, AB>::morphism, AB>);
+// A failure is of its own kind only, and Holds of none.
+static_assert(failure_is<NotClosed, NotClosed<AB, BA>> &&
+              !failure_is<NotClosed, NotAssociative<AB, BA, AB>> &&
+              !failure_is<NotClosed, NotAPair<AB, BA>> && !failure_is<NotClosed, Holds>);
 
 // Words writes numbers whole, the least of them too.
 struct Numbers {
