@@ -146,9 +146,6 @@ struct Flipped {
 };
 using Group2 = Category<TypeList<Flipped>, TypeList<Flip>>;
 
-// With Flipped for every object of the structure and identities for its morphisms, g x id_A, whose
-// second leg must be the projection, exists for g = id only: no g reaches the flip.
-
 // A retract: T -> P -> T is the identity, P -> T -> P the idempotent k. P with two copies of
 // t: P -> T has a morphism to it for every pair of morphisms into T, but from P two of them (id
 // and k), so it is no product of T with T; T itself, with identities, is one.
@@ -423,7 +420,6 @@ struct Loop {
         TableComposition<Entry<A, A, B>, Entry<A, B, B>, Entry<B, A, B>, Entry<B, B, B>>;
 };
 using OpenLoop = Category<TypeList<Loop>, TypeList<A>>;
-// With b listed it is a category: the monoid {1, a, b} with b absorbing.
 
 // Objects and morphisms that state `valid`: one invalid member of either spoils the category,
 // and a member that states nothing counts as valid.
@@ -434,15 +430,6 @@ template <bool Valid> struct Checked {
 template <bool Valid> struct CheckedArrow : Arrow<Left, Left> {
     static constexpr bool valid = Valid;
 };
-// Valid members pass on to the next law; the first invalid one is named, morphisms after objects.
-
-// A morphism listed twice, or an identity listed again among the arrows, would be counted twice
-// in its hom-set.
-// An object listed twice is named itself, before its identity.
-
-// The pairs whose ends meet, in the order of the list.
-
-// The same members as often, in any order; not a list with one more, nor one as long with another.
 
 // Two objects with exactly one morphism each way, composing by their ends: both are terminal.
 template <class From, class To>
@@ -560,13 +547,13 @@ using FlipToIdempotent = std::conditional_t<std::is_same_v<M, Flip>, Idempotent,
 using IdentityToIdempotent = Tarvelic::Functor<PointCategory, Retract, ToLarge, ToIdempotent>;
 using FlipToK = Tarvelic::Functor<Group2, Retract, ToLarge, FlipToIdempotent>;
 
-// A source arrow whose ends are none of the source's objects is in no composable pair, so only
-// maps_morphisms sees that its image is no morphism of the target.
+// A source arrow whose ends are none of the source's objects: the source is no category, and
+// every law of the functor fails with its failure.
 using Detached = Category<TypeList<Left>, TypeList<Arrow<Right, Stranger>>>;
 using FromDetached = Tarvelic::Functor<Detached, Discrete, ToLeft, SameMorphism>;
 
-// A target that lists the identity of an object it lacks: every image is one of its morphisms,
-// but the point goes to no object of it.
+// A target that lists the identity of an object it lacks: an end outside its objects, so it is no
+// category, though every image is one of its morphisms.
 using ListsAStrangersIdentity = Category<TypeList<Left>, TypeList<Identity<Stranger>>>;
 using ToListedStranger =
     Tarvelic::Functor<PointCategory, ListsAStrangersIdentity, ToStranger, IdentityOfStranger>;
@@ -610,10 +597,6 @@ using IntoLeftTwice = Tarvelic::Functor<PointCategory, Category<TypeList<Left, L
                                         ToLeft, IdentityOfLeft>;
 using FromLeftTwice = Tarvelic::Functor<Category<TypeList<Left, Left>, TypeList<>>, PointCategory,
                                         ToPoint, ToPointIdentity>;
-// At one pair: a pair of the source whose image is no morphism, and a pair whose ends do not meet.
-
-// Every f comes back, but k: Large -> Large = B^A is reached by no curry.
-
 // Source and target both lists with a member twice: the source is named.
 using TwiceIntoTwice =
     Tarvelic::Functor<Category<TypeList<Left, Left>, TypeList<>>,
