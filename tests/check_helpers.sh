@@ -70,3 +70,17 @@ expect_document() {
     fi
     rm -f "$written"
 }
+
+# compiler_from_settings SETTING...: the compiler and its flags among CMake settings, as a makefile
+# would take them from the environment, in compiler, cxxflags and ldflags.
+compiler_from_settings() {
+    compiler=c++ cxxflags=() ldflags=()
+    local setting
+    for setting in "$@"; do
+        case "$setting" in
+        -DCMAKE_CXX_COMPILER=*) compiler=${setting#*=} ;;
+        -DCMAKE_CXX_FLAGS=*) read -ra cxxflags <<<"${setting#*=}" ;;
+        -DCMAKE_EXE_LINKER_FLAGS=*) read -ra ldflags <<<"${setting#*=}" ;;
+        esac
+    done
+}

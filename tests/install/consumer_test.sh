@@ -36,15 +36,7 @@ esac
 
 if [ "$mode" = pkg_config ]; then
     have pkg-config "Debian: pkg-config" || finish
-    # The compiler and its flags, as a makefile would take them from the environment.
-    compiler=c++ cxxflags=() ldflags=()
-    for setting in "${settings[@]}"; do
-        case "$setting" in
-        -DCMAKE_CXX_COMPILER=*) compiler=${setting#*=} ;;
-        -DCMAKE_CXX_FLAGS=*) read -ra cxxflags <<<"${setting#*=}" ;;
-        -DCMAKE_EXE_LINKER_FLAGS=*) read -ra ldflags <<<"${setting#*=}" ;;
-        esac
-    done
+    compiler_from_settings "${settings[@]}"
     export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
     if ! flags=$(pkg-config --cflags --libs "${pkg_config_modules[@]}"); then
         echo "FAIL: pkg-config does not find ${pkg_config_modules[*]} in $prefix/$libdir/pkgconfig"

@@ -20,15 +20,7 @@ source "$(dirname "$0")/../check_helpers.sh"
 have pkg-config "Debian: pkg-config" || finish
 source "$consumer/consumer.sh"
 
-# The compiler and its flags, as a makefile would take them from the environment.
-compiler=c++ cxxflags=() ldflags=()
-for setting in "${settings[@]}"; do
-    case "$setting" in
-    -DCMAKE_CXX_COMPILER=*) compiler=${setting#*=} ;;
-    -DCMAKE_CXX_FLAGS=*) read -ra cxxflags <<<"${setting#*=}" ;;
-    -DCMAKE_EXE_LINKER_FLAGS=*) read -ra ldflags <<<"${setting#*=}" ;;
-    esac
-done
+compiler_from_settings "${settings[@]}"
 
 rm -rf "$work" && mkdir -p "$work"
 for libdir in lib lib64 "lib/$multiarch"; do
