@@ -1,0 +1,386 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The laws of a category decided on a table of numbers: one walk for each law, a constexpr free
+// function over a range of the table, called in blocks by the type front end and by the constexpr
+// table front end (each block one constant evaluation) and in one pass by check_category.
+//
+// Objects are 0..object_count-1 and morphisms 0..morphism_count-1. The morphisms out of object x
+// stand in `out` from out_begin[x] to out_begin[x + 1], grouped by target and each group in
+// ascending order; rank[g] is where g stands among those out of its source. The composable pairs
+// (f, g) are numbered by f and then by the rank of g: pair_begin[f] + rank[g]. Every walk takes
+// its items in that order, so what it finds first is the first in this order:
+//   identities     by object
+//   neutrality     by morphism f: id_A then f before f then id_B
+//   closure        by pair
+//   associativity  by f, then g, then h, each g and h in the order of the out-lists
+
+#include <cstddef>
+
+namespace Tarvelic::detail {
+
+inline constexpr std::size_t no_index = static_cast<std::size_t>(-1);
+
+struct LawTable {
+    std::size_t object_count = 0;
+    std::size_t morphism_count = 0;
+    const std::size_t* source = nullptr;
+    const std::size_t* target = nullptr;
+    // The identity of each object; no_index for an object without one.
+    const std::size_t* identity = nullptr;
+    const std::size_t* out_begin = nullptr;
+    const std::size_t* out = nullptr;
+    const std::size_t* rank = nullptr;
+    const std::size_t* pair_begin = nullptr;
+    // The composite of each pair, no_index where there is none.
+    const std::size_t* composite = nullptr;
+
+    constexpr std::size_t out_count(std::size_t x) const { return out_begin[x + 1] - out_begin[x]; }
+    constexpr std::size_t pair(std::size_t f, std::size_t g) const
+    {
+        return pair_begin[f] + rank[g];
+    }
+    constexpr std::size_t composite_of(std::size_t f, std::size_t g) const
+    {
+        return composite[pair(f, g)];
+    }
+    constexpr bool is_identity(std::size_t f) const { return identity[source[f]] == f; }
+};
+
+// The first thing a walk finds: the item, which way it fails there, and the values it compared.
+struct TableFound {
+    std::size_t item = no_index;
+    std::size_t how = 0;
+    std::size_t left = no_index;
+    std::size_t right = no_index;
+    constexpr bool found() const { return item != no_index; }
+};
+
+// Out-lists, ranks and pair numbers from the ends alone: two stable counting sorts, by target
+// and then by source. out_begin has object_count + 1 entries, pair_begin morphism_count + 1;
+// `by_target` is scratch of morphism_count entries and `next` of object_count + 1.
+constexpr void number_out_lists(std::size_t objects, std::size_t m, const std::size_t* source,
+                                const std::size_t* target, std::size_t* out_begin, std::size_t* out,
+                                std::size_t* rank, std::size_t* pair_begin, std::size_t* by_target,
+                                std::size_t* next)
+{
+    for (std::size_t x = 0; x <= objects; ++x) {
+        next[x] = 0;
+        out_begin[x] = 0;
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        ++next[target[i] + 1];
+    }
+    for (std::size_t x = 0; x < objects; ++x) {
+        next[x + 1] += next[x];
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        by_target[next[target[i]]++] = i;
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        ++out_begin[source[i] + 1];
+    }
+    for (std::size_t x = 0; x < objects; ++x) {
+        out_begin[x + 1] += out_begin[x];
+        next[x] = out_begin[x];
+    }
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::size_t i = by_target[k];
+        rank[i] = next[source[i]] - out_begin[source[i]];
+        out[next[source[i]]++] = i;
+    }
+    pair_begin[0] = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        pair_begin[i + 1] = pair_begin[i] + (out_begin[target[i] + 1] - out_begin[target[i]]);
+    }
+}
+
+// The first object in [first, last) without an identity from itself to itself.
+constexpr std::size_t first_identity_off_its_object(const LawTable& t, std::size_t first,
+                                                    std::size_t last)
+{
+    for (std::size_t x = first; x < last; ++x) {
+        const std::size_t i = t.identity[x];
+        if (i == no_index || t.source[i] != x || t.target[i] != x) {
+            return x;
+        }
+    }
+    return no_index;
+}
+
+// The first f in [first, last) with id_A then f (how 0) or f then id_B (how 1) other than f: left
+// is the composite given, right is f. Asked only where every identity has its ends.
+constexpr TableFound first_not_neutral(const LawTable& t, std::size_t first, std::size_t last)
+{
+    for (std::size_t f = first; f < last; ++f) {
+        const std::size_t before = t.composite_of(t.identity[t.source[f]], f);
+        if (before != f) {
+            return {f, 0, before, f};
+        }
+        const std::size_t after = t.composite_of(f, t.identity[t.target[f]]);
+        if (after != f) {
+            return {f, 1, after, f};
+        }
+    }
+    return {};
+}
+
+// How a composite breaks closure.
+inline constexpr std::size_t no_composite = 0;
+inline constexpr std::size_t wrong_ends = 1;
+
+// The first pair (f, g) with f in [first, last) whose composite is missing or between other ends
+// than source(f) -> target(g): item f, right g, left the composite given.
+constexpr TableFound first_unclosed(const LawTable& t, std::size_t first, std::size_t last)
+{
+    for (std::size_t f = first; f < last; ++f) {
+        const std::size_t y = t.target[f];
+        const std::size_t* const c = t.composite + t.pair_begin[f];
+        const std::size_t* const out = t.out + t.out_begin[y];
+        for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
+            const std::size_t fg = c[k];
+            if (fg == no_index) {
+                return {f, no_composite, fg, out[k]};
+            }
+            if (t.source[fg] != t.source[f] || t.target[fg] != t.target[out[k]]) {
+                return {f, wrong_ends, fg, out[k]};
+            }
+        }
+    }
+    return {};
+}
+
+// Whether every hom-set from x has at most one member: then any two morphisms from x with the
+// same target are equal, and so are both sides of every triple (f, g, h) with f from x, since
+// closure with the right ends makes both run from x to the target of h. Such triples need no
+// walk: thin categories (posets, codiscrete categories) walk none at all.
+constexpr bool thin_from(const LawTable& t, std::size_t x)
+{
+    for (std::size_t k = t.out_begin[x] + 1; k < t.out_begin[x + 1]; ++k) {
+        if (t.target[t.out[k]] == t.target[t.out[k - 1]]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Scratch for choose_generators: `given` and `next_ending` of morphism_count entries, `queue` of
+// morphism_count, `ending_at` of object_count.
+struct GeneratorScratch {
+    bool* given;
+    std::size_t* queue;
+    std::size_t* ending_at;
+    std::size_t* next_ending;
+};
+
+// Generators of a closed category whose identities are neutral, taken from `order` (the
+// non-identities, in the order to try them): one that those before it do not give joins them,
+// and the identities are given from the start. Each given morphism is kept in a list for the
+// object it ends at, so that a new generator meets only those it composes with and each pair
+// (f, g) with g chosen is composed at most twice. Marks `chosen` and returns how many.
+constexpr std::size_t choose_generators(const LawTable& t, const std::size_t* order,
+                                        std::size_t order_count, bool* chosen, GeneratorScratch s)
+{
+    const std::size_t m = t.morphism_count;
+    for (std::size_t i = 0; i < m; ++i) {
+        chosen[i] = false;
+        s.given[i] = t.is_identity(i);
+    }
+    for (std::size_t x = 0; x < t.object_count; ++x) {
+        s.ending_at[x] = no_index;
+    }
+    std::size_t queued = 0;
+    std::size_t done = 0;
+    std::size_t count = 0;
+    auto give = [&](std::size_t i) {
+        if (!s.given[i]) {
+            s.given[i] = true;
+            s.queue[queued++] = i;
+            s.next_ending[i] = s.ending_at[t.target[i]];
+            s.ending_at[t.target[i]] = i;
+        }
+    };
+    for (std::size_t o = 0; o < order_count; ++o) {
+        const std::size_t g = order[o];
+        if (s.given[g]) {
+            continue;
+        }
+        chosen[g] = true;
+        ++count;
+        // Those not yet done meet g again below; giving is idempotent.
+        for (std::size_t f = s.ending_at[t.source[g]]; f != no_index; f = s.next_ending[f]) {
+            give(t.composite_of(f, g));
+        }
+        give(g);
+        for (; done < queued; ++done) {
+            const std::size_t r = s.queue[done];
+            const std::size_t y = t.target[r];
+            for (std::size_t k = t.out_begin[y]; k < t.out_begin[y + 1]; ++k) {
+                if (chosen[t.out[k]]) {
+                    give(t.composite_of(r, t.out[k]));
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// The non-identities in list order, into `order`; returns how many.
+constexpr std::size_t list_order(const LawTable& t, std::size_t* order)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < t.morphism_count; ++i) {
+        if (!t.is_identity(i)) {
+            order[count++] = i;
+        }
+    }
+    return count;
+}
+
+// The non-identities in the order that picks few generators: first those that are no composite
+// of two non-identities (every set of generators holds them), then the others by how many
+// distinct composites their row has, most first, each group in list order. Scratch: `stamp` and
+// `distinct` of morphism_count entries, `decomposable` likewise, `bucket` of morphism_count + 1.
+constexpr std::size_t generating_order(const LawTable& t, std::size_t* order, std::size_t* stamp,
+                                       std::size_t* distinct, bool* decomposable,
+                                       std::size_t* bucket)
+{
+    const std::size_t m = t.morphism_count;
+    for (std::size_t i = 0; i < m; ++i) {
+        stamp[i] = no_index;
+        distinct[i] = 0;
+        decomposable[i] = false;
+    }
+    for (std::size_t f = 0; f < m; ++f) {
+        if (t.is_identity(f)) {
+            continue;
+        }
+        const std::size_t y = t.target[f];
+        const std::size_t* const row = t.composite + t.pair_begin[f];
+        const std::size_t* const out = t.out + t.out_begin[y];
+        for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
+            const std::size_t fg = row[k];
+            if (stamp[fg] != f) {
+                stamp[fg] = f;
+                ++distinct[f];
+            }
+            decomposable[fg] = decomposable[fg] || !t.is_identity(out[k]);
+        }
+    }
+    std::size_t placed = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        if (!t.is_identity(i) && !decomposable[i]) {
+            order[placed++] = i;
+        }
+    }
+    // The others by a counting sort on m - distinct, which keeps list order among equals.
+    for (std::size_t k = 0; k <= m; ++k) {
+        bucket[k] = 0;
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        if (!t.is_identity(i) && decomposable[i]) {
+            ++bucket[m - distinct[i]];
+        }
+    }
+    for (std::size_t k = 0, sum = placed; k <= m; ++k) {
+        const std::size_t here = bucket[k];
+        bucket[k] = sum;
+        sum += here;
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        if (!t.is_identity(i) && decomposable[i]) {
+            order[bucket[m - distinct[i]]++] = i;
+            ++placed;
+        }
+    }
+    return placed;
+}
+
+// The middles walked: the generators out of each object x, in out-list order, from begin[x] to
+// begin[x + 1] of `middles`; and the objects from which every hom-set is thin.
+struct WalkedMiddles {
+    const std::size_t* begin;
+    const std::size_t* middles;
+    const bool* thin;
+};
+
+// The triples walked with f first.
+constexpr std::size_t triples_of(const LawTable& t, const WalkedMiddles& w, std::size_t f)
+{
+    if (w.thin[t.source[f]]) {
+        return 0;
+    }
+    std::size_t triples = 0;
+    const std::size_t y = t.target[f];
+    for (std::size_t k = w.begin[y]; k < w.begin[y + 1]; ++k) {
+        triples += t.out_count(t.target[w.middles[k]]);
+    }
+    return triples;
+}
+
+// The first triple (f, g, h) that does not associate, with left = (f then g) then h and right =
+// f then (g then h).
+struct Unassociative {
+    std::size_t f = no_index;
+    std::size_t g = no_index;
+    std::size_t h = no_index;
+    std::size_t left = no_index;
+    std::size_t right = no_index;
+    constexpr bool found() const { return f != no_index; }
+};
+
+// The first such triple with f in [first, last) and g a walked middle; adds the triples walked
+// to `walked`. The middles g for which every triple holds are closed under composition (Light's
+// associativity test), so they are all morphisms once they hold the generators; the identities
+// hold already where they are neutral. Asked only of a closed table: both sides are morphisms.
+constexpr Unassociative first_unassociative(const LawTable& t, const WalkedMiddles& w,
+                                            std::size_t first, std::size_t last,
+                                            std::size_t& walked)
+{
+    const std::size_t* const c = t.composite;
+    for (std::size_t f = first; f < last; ++f) {
+        if (w.thin[t.source[f]]) {
+            continue;
+        }
+        const std::size_t y = t.target[f];
+        const std::size_t f_pairs = t.pair_begin[f];
+        for (std::size_t q = w.begin[y]; q < w.begin[y + 1]; ++q) {
+            const std::size_t g = w.middles[q];
+            const std::size_t fg = c[f_pairs + t.rank[g]];
+            const std::size_t z = t.target[g];
+            const std::size_t* const out = t.out + t.out_begin[z];
+            const std::size_t* const g_row = c + t.pair_begin[g];
+            const std::size_t* const fg_row = c + t.pair_begin[fg];
+            const std::size_t n = t.out_count(z);
+            walked += n;
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::size_t left = fg_row[k];
+                const std::size_t right = c[f_pairs + t.rank[g_row[k]]];
+                if (left != right) {
+                    walked -= n - k - 1;
+                    return {f, g, out[k], left, right};
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// The generators out of each object, in out-list order, into `begin` (object_count + 1 entries)
+// and `middles`.
+constexpr void list_walked_middles(const LawTable& t, const bool* chosen, std::size_t* begin,
+                                   std::size_t* middles)
+{
+    std::size_t count = 0;
+    for (std::size_t x = 0; x < t.object_count; ++x) {
+        begin[x] = count;
+        for (std::size_t k = t.out_begin[x]; k < t.out_begin[x + 1]; ++k) {
+            if (chosen[t.out[k]]) {
+                middles[count++] = t.out[k];
+            }
+        }
+    }
+    begin[t.object_count] = count;
+}
+
+} // namespace Tarvelic::detail
