@@ -219,43 +219,32 @@ inline TableVerdict check_category(const CategoryTable& table, const PairNumberi
         std::vector<std::size_t> order(m);
         std::unique_ptr<bool[]> chosen(new bool[m + 1]);
         std::unique_ptr<bool[]> given(new bool[m + 1]);
+        std::unique_ptr<bool[]> decomposable(new bool[m + 1]);
         std::vector<std::size_t> queue(m);
         std::vector<std::size_t> ending_at(objects + 1);
         std::vector<std::size_t> next_ending(m + 1);
-        const detail::GeneratorScratch scratch{given.get(), queue.data(), ending_at.data(),
-                                               next_ending.data()};
-        std::size_t candidates = detail::list_order(t, order.data());
-        std::size_t generators =
-            detail::choose_generators(t, order.data(), candidates, chosen.get(), scratch);
-        // The triples the generators would walk, against the pairs: list order picks many
-        // generators where the morphisms that generate come late in the list.
-        auto triples_walked = [&] {
-            std::vector<std::size_t> into(objects);
-            for (std::size_t f = 0; f < m; ++f) {
-                into[t.target[f]] += thin[t.source[f]] ? 0 : 1;
-            }
-            std::size_t triples = 0;
-            for (std::size_t g = 0; g < m; ++g) {
-                triples += chosen[g] ? into[t.source[g]] * t.out_count(t.target[g]) : 0;
-            }
-            return triples;
-        };
-        if (triples_walked() > 2 * total_pairs) {
-            std::vector<std::size_t> stamp(m);
-            std::vector<std::size_t> distinct(m);
-            std::vector<std::size_t> bucket(m + 1);
-            std::unique_ptr<bool[]> decomposable(new bool[m + 1]);
-            candidates = detail::generating_order(t, order.data(), stamp.data(), distinct.data(),
-                                                  decomposable.get(), bucket.data());
-            generators =
-                detail::choose_generators(t, order.data(), candidates, chosen.get(), scratch);
-        }
+        std::vector<std::size_t> into(objects + 1);
+        std::vector<std::size_t> stamp(m);
+        std::vector<std::size_t> distinct(m);
+        std::vector<std::size_t> bucket(m + 1);
+        const std::size_t generators = detail::plan_generators(
+            t, chosen.get(),
+            {order.data(),
+             {given.get(), queue.data(), ending_at.data(), next_ending.data()},
+             into.data(),
+             stamp.data(),
+             distinct.data(),
+             decomposable.get(),
+             bucket.data()});
         verdict.figures.generators = generators;
         std::vector<std::size_t> middles_begin(objects + 1);
         std::vector<std::size_t> middles(generators + 1);
         detail::list_walked_middles(t, chosen.get(), middles_begin.data(), middles.data());
         const detail::WalkedMiddles walked{middles_begin.data(), middles.data(), thin.get()};
-        const std::size_t total_triples = triples_walked();
+        std::size_t total_triples = 0;
+        for (std::size_t f = 0; f < m; ++f) {
+            total_triples += detail::triples_of(t, walked, f);
+        }
         detail::Unassociative found;
         detail::walk_in_pieces(
             m, [&](std::size_t f) { return detail::triples_of(t, walked, f); },
