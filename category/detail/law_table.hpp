@@ -95,13 +95,14 @@ constexpr void number_out_lists(std::size_t objects, std::size_t m, const std::s
     }
 }
 
-// The first object in [first, last) without an identity from itself to itself.
+// The first object in [first, last) without an identity from itself to itself (no_index, or any
+// index past the morphisms, is none).
 constexpr std::size_t first_identity_off_its_object(const LawTable& t, std::size_t first,
                                                     std::size_t last)
 {
     for (std::size_t x = first; x < last; ++x) {
         const std::size_t i = t.identity[x];
-        if (i == no_index || t.source[i] != x || t.target[i] != x) {
+        if (i >= t.morphism_count || t.source[i] != x || t.target[i] != x) {
             return x;
         }
     }
