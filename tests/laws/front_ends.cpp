@@ -150,19 +150,19 @@ static_assert(check(crossed).failure.law == TableLaw::identities_have_their_ends
               check(crossed).failure.g == 0 &&
               check(crossed).laws[1] == Tarvelic::LawVerdict::not_asked);
 
-// A composite with the wrong ends: a then b given as the identity of the target instead of the
-// source, for the pair a: 0 -> 1, b: 1 -> 0.
+// Composites with the wrong ends, for the pair a: 0 -> 1, b: 1 -> 0: a then b given as a, from
+// the right source to the wrong target, and b then a given as the identity of 0, wrong at both.
 constexpr CategoryData<2, 4> wrong_ends{{{0, 1, 0, 1}},
                                         {{0, 1, 1, 0}},
                                         {{0, 1}},
                                         {{{{0, no_morphism, 2, no_morphism}},
                                           {{no_morphism, 1, no_morphism, 3}},
-                                          {{no_morphism, 2, no_morphism, 1}},
-                                          {{3, no_morphism, 1, no_morphism}}}},
+                                          {{no_morphism, 2, no_morphism, 2}},
+                                          {{3, no_morphism, 0, no_morphism}}}},
                                         {"id0", "id1", "a", "b"}};
 constexpr Tarvelic::DataVerdict wrong = check(wrong_ends);
 static_assert(!wrong.holds && wrong.failure.law == TableLaw::closed_under_composition &&
-              wrong.names.f == "a" && wrong.names.g == "b" && wrong.names.left == "id1");
+              wrong.names.f == "a" && wrong.names.g == "b" && wrong.names.left == "a");
 
 } // namespace
 
