@@ -5,6 +5,7 @@
 
 #include "category/category.hpp"
 #include "category/category_data.hpp"
+#include "tests/laws/as_data.hpp"
 #include "tests/laws/law_models.hpp"
 
 #include <cstddef>
@@ -18,38 +19,6 @@ using Tarvelic::check;
 using Tarvelic::MonoidTable;
 using Tarvelic::no_morphism;
 using Tarvelic::TableLaw;
-
-// A category of types as data: objects in their order, morphisms in the order of `morphisms`,
-// and the composite of every pair whose ends meet as the position of what the rule gives.
-template <class C> struct AsData;
-template <class... Os, class... Ms>
-struct AsData<Tarvelic::Category<Tarvelic::TypeList<Os...>, Tarvelic::TypeList<Ms...>>> {
-    using C = Tarvelic::Category<Tarvelic::TypeList<Os...>, Tarvelic::TypeList<Ms...>>;
-    using Objects = typename C::objects;
-    using Morphisms = typename C::morphisms;
-    static constexpr std::size_t m = Morphisms::size;
-    template <class F, class... All>
-    static constexpr std::array<std::size_t, m> row(Tarvelic::TypeList<All...>)
-    {
-        return {{[] {
-            if constexpr (Tarvelic::Composable<F, All>) {
-                return Tarvelic::detail::position<Morphisms, Tarvelic::TryCompose<F, All>>;
-            } else {
-                return no_morphism;
-            }
-        }()...}};
-    }
-    template <class... All>
-    static constexpr CategoryData<sizeof...(Os), m> data(Tarvelic::TypeList<All...>)
-    {
-        return {{{Tarvelic::detail::position<Objects, typename All::source>...}},
-                {{Tarvelic::detail::position<Objects, typename All::target>...}},
-                {{Tarvelic::detail::position<Morphisms, Tarvelic::Identity<Os>>...}},
-                {{row<All>(Morphisms{})...}},
-                {}};
-    }
-    static constexpr CategoryData<sizeof...(Os), m> value = data(Morphisms{});
-};
 
 template <class Morphisms, class Failure> struct Expected {
     static constexpr bool known = false;
@@ -97,7 +66,7 @@ constexpr bool same_failure(const Tarvelic::TableFailure& a, const Tarvelic::Tab
 // Both front ends hold, or both fail with the same counterexample.
 template <class C> constexpr bool agree()
 {
-    constexpr Tarvelic::DataVerdict v = check(AsData<C>::value);
+    constexpr Tarvelic::DataVerdict v = check(LawData::AsData<C>::value);
     using Failure = typename C::failure;
     if constexpr (std::is_same_v<Failure, Tarvelic::Holds>) {
         return v.holds;
