@@ -85,7 +85,8 @@ inline TableVerdict check_category(const CategoryTable& table, const PairNumberi
                              table.composite.data()};
     // Scratch of a few words per morphism and object, whatever the number of pairs.
     std::vector<std::size_t> words(detail::scratch_words(m, objects));
-    std::unique_ptr<bool[]> flags(new bool[detail::scratch_flags(m, objects)]);
+    const std::unique_ptr<bool[]> flags =
+        std::make_unique<bool[]>(detail::scratch_flags(m, objects));
     return detail::decide_laws(t, detail::law_scratch(words.data(), flags.get(), m, objects),
                                progress);
 }

@@ -98,10 +98,6 @@ template <class Morphisms> struct Composites {
     {
         return EndsOf<Morphisms>::identity_at.at[i] == i;
     }
-    static constexpr bool with_identity(Pair pair)
-    {
-        return is_identity(pair.first) || is_identity(pair.second);
-    }
     // The members of pair p, for template arguments: clang reads them through a call with fewer
     // steps than as the member of an array element.
     static constexpr std::size_t first_of(std::size_t p) { return pairs.at[p].first; }
