@@ -158,9 +158,20 @@ template <class Morphisms> struct Composites {
         }
         return at;
     }();
+    // The runs of each out-list by target, and the ends as one number.
+    struct Runs {
+        Array<std::size_t, m> hom_end;
+        Array<std::size_t, m> ends_key;
+    };
+    static constexpr Runs runs = [] {
+        Runs r{};
+        number_runs(ends.object_count, m, ends.source, ends.target, ends.out, r.hom_end.at,
+                    r.ends_key.at);
+        return r;
+    }();
     static constexpr LawTable law_table{
-        ends.object_count, m,        ends.source, ends.target,   identity.at,
-        ends.out_begin,    ends.out, rank.at,     pair_begin.at, composite.at};
+        ends.object_count, m,       ends.source,   ends.target,  identity.at,     ends.out_begin,
+        ends.out,          rank.at, pair_begin.at, composite.at, runs.hom_end.at, runs.ends_key.at};
 
     // The first pair whose composite is not listed, or not from the first's source to the
     // second's target: item f, right g, left the composite.
