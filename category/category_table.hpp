@@ -37,7 +37,7 @@ struct PairNumbering {
     std::vector<std::size_t> out;
     std::vector<std::size_t> rank;
     std::vector<std::size_t> pair_begin;
-    std::vector<std::size_t> hom_end;
+    std::vector<std::size_t> out_target;
     std::vector<std::size_t> ends_key;
 };
 
@@ -57,7 +57,7 @@ inline PairNumbering number_pairs(const CategoryTable& table)
     std::vector<std::size_t> next(objects + 1);
     detail::number_out_lists(objects, m, n.source.data(), n.target.data(),
                              {n.out_begin.data(), n.out.data(), n.rank.data(), n.pair_begin.data(),
-                              n.hom_end.data(), n.ends_key.data()},
+                              n.out_target.data(), n.ends_key.data()},
                              by_target.data(), next.data());
     return n;
 }
@@ -88,7 +88,7 @@ inline TableVerdict check_category(const CategoryTable& table, const PairNumberi
                              pairs.rank.data(),
                              pairs.pair_begin.data(),
                              table.composite.data(),
-                             pairs.hom_end.data(),
+                             pairs.out_target.data(),
                              pairs.ends_key.data()};
     // Scratch of a few words per morphism and object, whatever the number of pairs.
     std::vector<std::size_t> words(detail::scratch_words(m, objects));

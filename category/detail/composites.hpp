@@ -158,20 +158,29 @@ template <class Morphisms> struct Composites {
         }
         return at;
     }();
-    // The runs of each out-list by target, and the ends as one number.
-    struct Runs {
-        Array<std::size_t, m> hom_end;
+    // The target at each place of the out-lists, and the ends as one number.
+    struct Ends {
+        Array<std::size_t, m> out_target;
         Array<std::size_t, m> ends_key;
     };
-    static constexpr Runs runs = [] {
-        Runs r{};
-        number_runs(ends.object_count, m, ends.source, ends.target, ends.out, r.hom_end.at,
+    static constexpr Ends ends_numbers = [] {
+        Ends r{};
+        number_ends(ends.object_count, m, ends.source, ends.target, ends.out, r.out_target.at,
                     r.ends_key.at);
         return r;
     }();
-    static constexpr LawTable law_table{
-        ends.object_count, m,       ends.source,   ends.target,  identity.at,     ends.out_begin,
-        ends.out,          rank.at, pair_begin.at, composite.at, runs.hom_end.at, runs.ends_key.at};
+    static constexpr LawTable law_table{ends.object_count,
+                                        m,
+                                        ends.source,
+                                        ends.target,
+                                        identity.at,
+                                        ends.out_begin,
+                                        ends.out,
+                                        rank.at,
+                                        pair_begin.at,
+                                        composite.at,
+                                        ends_numbers.out_target.at,
+                                        ends_numbers.ends_key.at};
 
     // The first pair whose composite is not listed, or not from the first's source to the
     // second's target: item f, right g, left the composite.

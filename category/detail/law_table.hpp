@@ -34,9 +34,9 @@ struct LawTable {
     const std::size_t* pair_begin = nullptr;
     // The composite of each pair, no_index where there is none.
     const std::size_t* composite = nullptr;
-    // For each place k of `out`, the end of the run of places with the target of out[k]; and the
-    // ends of each morphism as one number, source * object_count + target.
-    const std::size_t* hom_end = nullptr;
+    // The target of the morphism at each place of `out`, and the ends of each morphism as one
+    // number, source * object_count + target.
+    const std::size_t* out_target = nullptr;
     const std::size_t* ends_key = nullptr;
 
     constexpr std::size_t out_count(std::size_t x) const { return out_begin[x + 1] - out_begin[x]; }
@@ -60,21 +60,18 @@ struct TableFound {
     constexpr bool found() const { return item != no_index; }
 };
 
-// Out-lists, ranks, pair numbers, hom runs and end keys from the ends alone: two stable counting
+// Out-lists, ranks, pair numbers, out targets and end keys from the ends alone: two stable counting
 // sorts, by target and then by source. out_begin has object_count + 1 entries, pair_begin
-// morphism_count + 1, out, rank, hom_end and ends_key morphism_count; `by_target` is scratch of
+// morphism_count + 1, out, rank, out_target and ends_key morphism_count; `by_target` is scratch of
 // morphism_count entries and `next` of object_count + 1.
-// The runs of `out` by source and target, and each morphism's ends as one number.
-constexpr void number_runs(std::size_t objects, std::size_t m, const std::size_t* source,
-                           const std::size_t* target, const std::size_t* out, std::size_t* hom_end,
-                           std::size_t* ends_key)
+// The target at each place of `out`, and each morphism's ends as one number.
+constexpr void number_ends(std::size_t objects, std::size_t m, const std::size_t* source,
+                           const std::size_t* target, const std::size_t* out,
+                           std::size_t* out_target, std::size_t* ends_key)
 {
     for (std::size_t i = 0; i < m; ++i) {
         ends_key[i] = source[i] * objects + target[i];
-    }
-    for (std::size_t k = m; k-- > 0;) {
-        const bool last_of_run = k + 1 == m || ends_key[out[k + 1]] != ends_key[out[k]];
-        hom_end[k] = last_of_run ? k + 1 : hom_end[k + 1];
+        out_target[i] = target[out[i]];
     }
 }
 
@@ -83,7 +80,7 @@ struct OutLists {
     std::size_t* out;
     std::size_t* rank;
     std::size_t* pair_begin;
-    std::size_t* hom_end;
+    std::size_t* out_target;
     std::size_t* ends_key;
 };
 constexpr void number_out_lists(std::size_t objects, std::size_t m, const std::size_t* source,
@@ -123,7 +120,7 @@ constexpr void number_out_lists(std::size_t objects, std::size_t m, const std::s
     for (std::size_t i = 0; i < m; ++i) {
         pair_begin[i + 1] = pair_begin[i] + (out_begin[target[i] + 1] - out_begin[target[i]]);
     }
-    number_runs(objects, m, source, target, out, lists.hom_end, lists.ends_key);
+    number_ends(objects, m, source, target, out, lists.out_target, lists.ends_key);
 }
 
 // The first object in [first, last) without an identity from itself to itself (no_index, or any
@@ -168,15 +165,13 @@ constexpr TableFound first_unclosed(const LawTable& t, std::size_t first, std::s
     const std::size_t m = t.morphism_count;
     for (std::size_t f = first; f < last; ++f) {
         const std::size_t y = t.target[f];
-        const std::size_t* const c = t.composite + t.pair_begin[f] - t.out_begin[y];
-        // The places out of y run by target, each run with one key to match.
-        for (std::size_t k = t.out_begin[y], end = t.out_begin[y + 1]; k < end;) {
-            const std::size_t key = t.source[f] * t.object_count + t.target[t.out[k]];
-            for (const std::size_t run_end = t.hom_end[k]; k < run_end; ++k) {
-                const std::size_t fg = c[k];
-                if (fg >= m || t.ends_key[fg] != key) {
-                    return {f, fg >= m ? no_composite : wrong_ends, fg, t.out[k]};
-                }
+        const std::size_t* const c = t.composite + t.pair_begin[f];
+        const std::size_t* const out_target = t.out_target + t.out_begin[y];
+        const std::size_t from = t.source[f] * t.object_count;
+        for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
+            const std::size_t fg = c[k];
+            if (fg >= m || t.ends_key[fg] != from + out_target[k]) {
+                return {f, fg >= m ? no_composite : wrong_ends, fg, t.out[t.out_begin[y] + k]};
             }
         }
     }
