@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -247,11 +249,11 @@ static_assert(!OverEnds<WrongParallel>::valid && !OverEnds<WrongLoop>::valid &&
 static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<3>, CurryOnePast<3>>::curry_uncurry);
 static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<2>, SecondFromTheOther>::exponentials);
 
-std::vector<LawComparison::Row> all_rows()
+std::vector<LawComparison::Model> all_models()
 {
     using namespace LawComparison;
     using Families::LatticeWitness;
-    std::vector<Row> rows;
+    std::vector<Model> rows;
     add(rows, "PointCategory", category_laws<PointCategory>());
     add(rows, "Discrete", category_laws<Discrete>());
     add(rows, "Group2", category_laws<Group2>());
@@ -394,15 +396,28 @@ std::vector<LawComparison::Row> all_rows()
     return rows;
 }
 
-TEST(LawComparison, EveryLawNamesWhatTheTypeLevelWalkFinds)
+// One test for each model, named after it, so that one model can be run alone.
+class ModelLaws : public testing::TestWithParam<LawComparison::Model> {};
+
+TEST_P(ModelLaws, EveryLawNamesWhatTheTypeLevelWalkFinds)
 {
-    const std::vector<LawComparison::Row> rows = all_rows();
-    for (const LawComparison::Row& row : rows) {
-        EXPECT_TRUE(row.verdict.agrees)
-            << std::string(row.model) << ": " << std::string(row.verdict.law) << ": "
-            << std::string(row.verdict.failure);
+    for (const LawComparison::Verdict& verdict : GetParam().verdicts) {
+        EXPECT_TRUE(verdict.agrees)
+            << std::string(verdict.law) << ": " << std::string(verdict.failure);
     }
 }
+
+// The model's name with every character but letters and digits as '_'.
+std::string test_name(const testing::TestParamInfo<LawComparison::Model>& info)
+{
+    std::string name(info.param.name);
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(LawComparison, ModelLaws, testing::ValuesIn(all_models()), test_name);
 
 // The generated families decide what is known of them, so the comparison is not between two
 // wrong answers.
