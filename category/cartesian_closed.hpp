@@ -148,20 +148,18 @@ template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed 
 
     // A x B is an object with projections to A and B, and for every f: X -> A and g: X -> B
     // there is exactly one h: X -> A x B with h then first = f and h then second = g.
-    template <class A, class B>
-    static constexpr bool is_product = std::is_same_v<product_failure_at<A, B>, Holds>;
+    template <class A, class B> static constexpr bool is_product = Pair<A, B>::product_holds;
     static constexpr bool products = std::is_same_v<products_failure, Holds>;
 
     // The evaluation morphism goes from B^A x A to B.
-    template <class A, class B>
-    static constexpr bool has_evaluation = std::is_same_v<evaluation_failure_at<A, B>, Holds>;
+    template <class A, class B> static constexpr bool has_evaluation = Pair<A, B>::evaluation_holds;
     static constexpr bool evaluation = std::is_same_v<evaluation_failure, Holds>;
 
     // With its evaluation, B^A is universal: for every f: X x A -> B there is exactly one
     // g: X -> B^A with (g x id_A) then evaluation = f, where g x id_A is the morphism that the
     // products give for the pair (first then g, second).
     template <class A, class B>
-    static constexpr bool is_exponential = std::is_same_v<exponential_failure_at<A, B>, Holds>;
+    static constexpr bool is_exponential = Pair<A, B>::exponential_holds;
     static constexpr bool exponentials = std::is_same_v<exponentials_failure, Holds>;
 
     // curry and uncurry are inverse bijections between X x A -> B and X -> B^A.

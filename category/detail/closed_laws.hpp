@@ -7,6 +7,7 @@
 #include "../failures.hpp"
 #include "../type_list.hpp"
 #include "blocks.hpp"
+#include "category_laws.hpp"
 #include "closed_tables.hpp"
 #include "presupposed.hpp"
 #include "type_index.hpp"
@@ -88,19 +89,28 @@ template <class C, class W> struct PairLaw {
     template <std::size_t I> using ObjectAt = At<typename C::objects, I>;
 };
 
-// The products over all pairs of objects, A before B.
-template <class C, class W> struct ProductLaw : PairLaw<C, W> {
-    using Tables = ClosedTables<C, W>;
-    static constexpr std::size_t n = Tables::n;
+// The walk over the products of all pairs, keyed by the numbers the witness names, so that
+// witnesses that name the same products share it.
+template <class C, auto Products> struct ProductWalk {
+    using Walks = ClosedWalks<C>;
+    static constexpr std::size_t n = Walks::n;
+    static constexpr std::size_t count = n * n;
     static constexpr std::size_t cost(std::size_t i)
     {
-        return Tables::product_cost(i / n, i % n, Tables::products.at[i]);
+        return Walks::product_cost(i / n, i % n, Products.at[i]);
     }
     static constexpr Found at(std::size_t i)
     {
-        return Tables::product_at(i / n, i % n, Tables::products.at[i]);
+        return Walks::product_at(i / n, i % n, Products.at[i]);
     }
-    static constexpr Found found = PairWalk<ProductLaw>::found;
+    static constexpr Found found = PairWalk<ProductWalk>::found;
+};
+
+// The products over all pairs of objects, A before B.
+template <class C, class W> struct ProductLaw {
+    using Tables = ClosedTables<C, W>;
+    static constexpr std::size_t n = Tables::n;
+    static constexpr Found found = ProductWalk<C, Tables::products>::found;
     static constexpr std::size_t item = found.item == none ? 0 : found.item;
     using failure = typename ProductFailure<C, W, At<typename C::objects, item / n>,
                                             At<typename C::objects, item % n>, found,
@@ -163,7 +173,7 @@ template <class C, class W, class A, class B> struct AtPair {
     }
 
     template <class X, class Y> struct ProductOf {
-        static constexpr ProductWitness w = Named::template product_at<X, Y>();
+        static constexpr ProductWitness w = Named::template product_at<X, Y>;
         using failure = typename ProductFailure<
             C, W, X, Y, Walks::product_at(Walks::template object<X>, Walks::template object<Y>, w),
             w>::type;
@@ -171,11 +181,27 @@ template <class C, class W, class A, class B> struct AtPair {
     struct Product {
         using failure = typename decltype(objects_then<ProductOf<A, B>>())::type;
     };
+    // The verdicts, from the same walks as the failures, on numbers alone: a verdict that holds
+    // needs no failure, and one that fails no words.
+    static constexpr bool objects = [] {
+        if constexpr (!std::is_same_v<typename IsACategory<C>::failure, Holds>) {
+            return false;
+        } else {
+            return a != none && b != none;
+        }
+    }();
+    static constexpr bool product_holds = [] {
+        if constexpr (!objects) {
+            return false;
+        } else {
+            return Walks::product_at(a, b, Named::template product_at<A, B>).item == none;
+        }
+    }();
 
     // The evaluation, with the product B^A x A presupposed where B^A is an object.
     struct EvaluationOf {
         using E = typename W::template exponential<A, B>;
-        static constexpr ExponentialWitness w = Named::template exponential_at<A, B>();
+        static constexpr ExponentialWitness w = Named::template exponential_at<A, B>;
         static constexpr auto failure_of()
         {
             if constexpr (w.exponential == none) {
@@ -193,11 +219,24 @@ template <class C, class W, class A, class B> struct AtPair {
     struct Evaluation {
         using failure = typename decltype(objects_then<EvaluationOf>())::type;
     };
+    static constexpr bool evaluation_holds = [] {
+        if constexpr (!objects) {
+            return false;
+        } else if constexpr (EvaluationOf::w.exponential == none) {
+            return false;
+        } else {
+            using E = typename W::template exponential<A, B>;
+            return Walks::product_at(EvaluationOf::w.exponential, a,
+                                     Named::template product_at<E, A>)
+                           .item == none &&
+                   Walks::evaluation_at(a, b, EvaluationOf::w).item == none;
+        }
+    }();
 
     // The exponential, with every product X x A and the evaluation presupposed.
     struct ExponentialOf {
         static constexpr const Array<ProductWitness, Walks::n>& column = Named::template column<A>;
-        static constexpr ExponentialWitness w = Named::template exponential_at<A, B>();
+        static constexpr ExponentialWitness w = Named::template exponential_at<A, B>;
         static constexpr std::size_t unmade = [] {
             for (std::size_t x = 0; x < Walks::n; ++x) {
                 if (Walks::product_at(x, a, column.at[x]).item != none) {
@@ -223,6 +262,15 @@ template <class C, class W, class A, class B> struct AtPair {
     struct Exponential {
         using failure = typename decltype(objects_then<ExponentialOf>())::type;
     };
+    static constexpr bool exponential_holds = [] {
+        if constexpr (!objects) {
+            return false;
+        } else {
+            using Of = ExponentialOf;
+            return Of::unmade == none && Walks::evaluation_at(a, b, Of::w).item == none &&
+                   Walks::exponential_at(a, b, Of::w, Of::column.at).item == none;
+        }
+    }();
 };
 
 // The chosen terminal object is an object with exactly one morphism from every object.

@@ -244,30 +244,32 @@ template <class C> struct ClosedWalks {
     }
 };
 
-// What a witness W names, as numbers on the tables of C.
+// What a witness W names, as numbers on the tables of C. Each entry is an expression in a pack,
+// not a function of its own: the object and morphism numbers are looked up by type and shared by
+// every witness that names the same, and nothing named after the witness is made per pair.
 template <class C, class W> struct WitnessOf {
     using Walks = ClosedWalks<C>;
     template <class A, class B> using product = typename W::template product<A, B>;
     template <class A, class B> using exponential = typename W::template exponential<A, B>;
-
-    template <class A, class B> static constexpr ProductWitness product_at()
-    {
-        return {Walks::template object<product<A, B>>,
-                Walks::template index<typename W::template first<A, B>>,
-                Walks::template index<typename W::template second<A, B>>};
-    }
-    template <class A, class B> static constexpr ExponentialWitness exponential_at()
-    {
-        return {Walks::template object<exponential<A, B>>,
-                Walks::template object<product<exponential<A, B>, A>>,
-                Walks::template index<typename W::template evaluation<A, B>>};
-    }
+    template <class A, class B>
+    static constexpr ProductWitness product_at{
+        Walks::template object<product<A, B>>,
+        Walks::template index<typename W::template first<A, B>>,
+        Walks::template index<typename W::template second<A, B>>};
+    template <class A, class B>
+    static constexpr ExponentialWitness exponential_at{
+        Walks::template object<exponential<A, B>>,
+        Walks::template object<product<exponential<A, B>, A>>,
+        Walks::template index<typename W::template evaluation<A, B>>};
 
     // The products X x A for every X, in the order of the objects.
+    template <class A, class... Xs>
+    static constexpr Array<ProductWitness, Walks::n> column_of(TypeList<Xs...>)
+    {
+        return {{product_at<Xs, A>..., ProductWitness{}}};
+    }
     template <class A>
-    static constexpr Array<ProductWitness, Walks::n> column = []<class... Xs>(TypeList<Xs...>) {
-        return Array<ProductWitness, Walks::n>{{product_at<Xs, A>()..., ProductWitness{}}};
-    }(typename C::objects{});
+    static constexpr Array<ProductWitness, Walks::n> column = column_of<A>(typename C::objects{});
 };
 
 // What W names for every pair of objects (A, B), A-major, for the laws over all pairs.
@@ -280,12 +282,12 @@ template <class C, class W> struct ClosedTables : ClosedWalks<C> {
     template <std::size_t... Is>
     static constexpr Array<ProductWitness, n * n> products_of(std::index_sequence<Is...>)
     {
-        return {{Named::template product_at<ObjectAt<Is / n>, ObjectAt<Is % n>>()...}};
+        return {{Named::template product_at<ObjectAt<Is / n>, ObjectAt<Is % n>>...}};
     }
     template <std::size_t... Is>
     static constexpr Array<ExponentialWitness, n * n> exponentials_of(std::index_sequence<Is...>)
     {
-        return {{Named::template exponential_at<ObjectAt<Is / n>, ObjectAt<Is % n>>()...}};
+        return {{Named::template exponential_at<ObjectAt<Is / n>, ObjectAt<Is % n>>...}};
     }
     static constexpr Array<ProductWitness, n* n> products =
         products_of(std::make_index_sequence<n * n>{});
