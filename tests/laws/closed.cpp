@@ -121,4 +121,17 @@ static_assert(
     same<CartesianClosed<Retract, UnsplitExponential>::exponential_failure_at<Small, Small>,
          Presupposes<NotAProduct<Small, Small, Large, Retraction, Retraction, 2, Idempotent>>>);
 
+// With Large listed first, the only X at which Small^Small fails is the first object.
+using RetractLargeFirst =
+    Category<TypeList<Large, Small>, TypeList<Retraction, Section, Idempotent>>;
+static_assert(same<CartesianClosed<RetractLargeFirst, ExponentialWitness<Large, Retraction>>::
+                       exponential_failure_at<Small, Small>,
+                   NotAnExponential<Small, Small, Large, Retraction, 2, Idempotent>>);
+// Where neither is an object, A is named first.
+static_assert(
+    same<CodiscreteClosed::product_failure_at<Stranger, Left>, NotAnObject<Stranger>> &&
+    same<CodiscreteClosed::exponential_failure_at<Stranger, Left>, NotAnObject<Stranger>> &&
+    !CodiscreteClosed::is_product<P, Stranger> && !CodiscreteClosed::has_evaluation<P, Stranger> &&
+    !CodiscreteClosed::is_exponential<P, Stranger>);
+
 } // namespace LawModels

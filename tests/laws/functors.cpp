@@ -82,5 +82,8 @@ using StrayK = MorphismOutside<Idempotent, Stray<Idempotent, Idempotent>, Large,
 static_assert(same<StrayIdempotentFunctor::failure, StrayK> &&
               same<StrayIdempotentFunctor::composition_failure, Presupposes<StrayK>> &&
               same<StrayIdempotentFunctor::identities_failure, Presupposes<StrayK>>);
+// At one pair, the image that lies outside, second of the pair here.
+static_assert(same<StrayIdempotentFunctor::composition_failure_at<Section, Idempotent>, StrayK> &&
+              same<StrayIdempotentFunctor::composition_failure_at<Idempotent, Retraction>, StrayK>);
 
 } // namespace LawModels

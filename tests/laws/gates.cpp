@@ -23,6 +23,12 @@ static_assert(!Quantum::unitary_takes(phase, source, other_way));
 // From source to target, not back.
 static_assert(!Quantum::unitary_takes(phase, target, source));
 
+// A gate checks the same way, from its source state to its target state.
+struct Before : Quantum::State<source> {};
+struct After : Quantum::State<target> {};
+static_assert(Quantum::Gate<Before, After, phase>::valid &&
+              !Quantum::Gate<After, Before, phase>::valid);
+
 // A state named by itself, so that the names below are the matrices'.
 struct P : Quantum::State<Quantum::basis_state(0)> {
     static constexpr std::string_view name = "p";

@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
 , SENTENCE("object_outside", ObjectOutside<A>),
     "The image of Sentences::A is no object of the target."
 }
-, SENTENCE("morphism_outside", MorphismOutside<Flip, AB, A, A>),
+, SENTENCE("morphism_outside", MorphismOutside<Flip, AB, B, A>),
     "The image of flip, Sentences::Arrow<Sentences::A, Sentences::B>, is no morphism of "
-    "the target from Sentences::A to Sentences::A."
+    "the target from Sentences::B to Sentences::A."
 }
 , SENTENCE("identity_not_preserved", IdentityNotPreserved<B>),
     "The image of the identity of Sentences::B is not the identity of the image of "
