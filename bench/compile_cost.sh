@@ -119,3 +119,32 @@ for sample in "maps 4" "codiscrete 24" "codiscrete 32"; do
     done
     echo "$line"
 done
+
+# The pair-by-pair exponential search (bench/exponential_search.sh): 36 pairs and 6 choices on
+# each of four 6-element lattices, a witness for each choice, at the compilers' default -O0;
+# this tree against the commit before the counterexample work (SEARCH_BASE, by default b61882f), in
+# the same run. Where the tree is no git checkout or lacks the commit, only this tree is
+# measured, and the line says so.
+echo
+before=${SEARCH_BASE:-b61882f}
+bash "$bench/exponential_search.sh" >"$work/search.cpp"
+echo "Pair-by-pair exponential search, this tree against $before:"
+if git -C "$root" rev-parse -q --verify "$before^{commit}" >/dev/null 2>&1; then
+    mkdir -p "$work/before"
+    git -C "$root" archive "$before" | tar -x -C "$work/before"
+    have_before=true
+else
+    echo "  (no commit $before here: only this tree is measured)"
+    have_before=false
+fi
+for compiler in "${compilers[@]}"; do
+    read -r now now_mb < <(measure "$compiler" "$work/search.cpp")
+    line="  $compiler: now $now s $now_mb MB"
+    if [ "$have_before" = true ]; then
+        read -r then_s then_mb < <(root="$work/before" measure "$compiler" "$work/search.cpp")
+        line+=", $before $then_s s $then_mb MB, ratio $(awk -v a="$now" -v b="$then_s" \
+            'BEGIN { printf "%.1f", a / b }') time, $(awk -v a="$now_mb" -v b="$then_mb" \
+            'BEGIN { printf "%.1f", a / b }') memory"
+    fi
+    echo "$line"
+done

@@ -9,12 +9,12 @@
 //     product<exponential<A, B>, A> to B
 //   W::curry<X, A, B, F> for F from product<X, A> to B, giving a morphism from X to
 //     exponential<A, B>, and W::uncurry<X, A, B, G> the other way.
-// Each property presupposes that C is a category (else NotACategory<its failure>) and names the
-// first failure of its own; objects and pairs of objects are taken in the order of C's objects,
-// A before B. The properties are decided on the category's tables (category/detail/):
-// hom-sets are ranges, composites are looked up, and the witness is asked once for each member it
-// names. The walks are cut into blocks, each one constant evaluation within the compilers'
-// default budgets.
+// Each property presupposes that C is a category (else NotACategory<its failure>) and the
+// properties before it (else Presupposes<their first failure>), and names the first failure of
+// its own; objects and pairs of objects are taken in the order of C's objects, A before B. The
+// properties are decided on the category's tables (category/detail/): hom-sets are ranges,
+// composites are looked up, and the witness is asked once for each member it names. The walks are
+// cut into blocks, each one constant evaluation within the compilers' default budgets.
 
 #include "category.hpp"
 #include "detail/closed_laws.hpp"
@@ -84,17 +84,17 @@ template <class C> constexpr bool has_terminal_object()
 
 // The cartesian closed structure that W chooses on C. Laws, with T the terminal object, A x B
 // the product with projections p1 and p2, B^A the exponential and ev its evaluation:
-//   for every X, exactly one morphism X -> T                               NotTerminal<X>
-//   for every f: X -> A and g: X -> B, exactly one h: X -> A x B with
-//     h then p1 = f and h then p2 = g                                      NotAProduct<A, B, X>
-//   ev is a morphism B^A x A -> B                                          NoEvaluation<A, B>
-//   for every f: X x A -> B, exactly one g: X -> B^A with
-//     (g x id_A) then ev = f                                               NotAnExponential<A, B,
-//     X>
-//   curry: (X x A -> B) -> (X -> B^A) and uncurry are inverse bijections   CurryNotInverse<X, A, B,
-//   F>
-// and what W names must be objects and morphisms between the right objects (NotAnObject<X>,
-// NotAMorphism<M, From, To>). Each verdict is whether its failure is Holds.
+//   T is an object (NotAnObject<T>), and for every X exactly one morphism X -> T (NotTerminal<X>)
+//   A x B is an object (NoProductObject<A, B, P>), p1 and p2 go from it to A and B
+//     (NotAProjection<A, B, M, From, To>), and for every f: X -> A and g: X -> B exactly one
+//     h: X -> A x B with h then p1 = f and h then p2 = g (NotAProduct<A, B, X, f, g, n, h>)
+//   B^A is an object and ev a morphism B^A x A -> B                 NoEvaluation<A, B>
+//   for every X and f: X x A -> B, exactly one g: X -> B^A with
+//     (g x id_A) then ev = f                                        NotAnExponential<A, B, X, f,
+//                                                                   n, g>
+//   curry: (X x A -> B) -> (X -> B^A) and uncurry are inverse
+//     bijections                                                    CurryNotInverse<X, A, B, F>
+// Each verdict is whether its failure is Holds.
 template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed {
     using objects = typename C::objects;
     template <class A, class B> using hom = typename C::template hom<A, B>;
@@ -105,51 +105,68 @@ template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed 
     template <class A, class B> using eval = typename W::template evaluation<A, B>;
 
   private:
-    template <class Law>
-    using first_failure = typename detail::FirstFailure<detail::IsACategory<C>, Law>::type;
+    template <class... Laws>
+    using first_failure = typename detail::FirstFailure<detail::IsACategory<C>, Laws...>::type;
+    template <class Law> using Presupposed = detail::Presupposed<Law>;
+    using Terminal = detail::TerminalLaw<C, W>;
     using Products = detail::ProductLaw<C, W>;
     using Evaluations = detail::EvaluationLaw<C, W>;
     using Exponentials = detail::ExponentialLaw<C, W>;
+    using Curry = detail::CurryUncurry<C, W>;
+    template <class A, class B> using Pair = detail::AtPair<C, W, A, B>;
 
   public:
     // The first failure of each property, NotACategory where C is no category; Holds where the
-    // property holds. Pairs of objects are asked in the order of the objects, A before B.
-    using terminal_failure = first_failure<detail::TerminalLaw<C, W>>;
-    using products_failure = first_failure<detail::EveryPair<Products, NotAProduct>>;
-    using evaluation_failure = first_failure<detail::EveryPair<Evaluations, NotAProduct>>;
-    using exponentials_failure = first_failure<detail::EveryPair<Exponentials, NotAnExponential>>;
-    using curry_uncurry_failure = first_failure<detail::CurryUncurry<C, W>>;
+    // property holds. Each presupposes those before it, in the order terminal, products,
+    // evaluation, exponentials, curry and uncurry: where one fails, the later ones name its
+    // failure as Presupposes<Failure>. Pairs of objects are asked in the order of the objects,
+    // A before B.
+    using terminal_failure = first_failure<Terminal>;
+    using products_failure = first_failure<Presupposed<Terminal>, Products>;
+    using evaluation_failure =
+        first_failure<Presupposed<Terminal>, Presupposed<Products>, Evaluations>;
+    using exponentials_failure = first_failure<Presupposed<Terminal>, Presupposed<Products>,
+                                               Presupposed<Evaluations>, Exponentials>;
+    using curry_uncurry_failure =
+        first_failure<Presupposed<Terminal>, Presupposed<Products>, Presupposed<Evaluations>,
+                      Presupposed<Exponentials>, Curry>;
+    // The first failure of all of them, in the order above.
+    using failure = first_failure<Terminal, Products, Evaluations, Exponentials, Curry>;
+
+    // The same at one pair of objects A and B, each presupposing only what it touches: A and B
+    // are objects (else NotAnObject), the evaluation presupposes the product B^A x A, and the
+    // exponential every product X x A and the evaluation.
     template <class A, class B>
-    using product_failure_at = first_failure<detail::AtPair<Products, NotAProduct, A, B>>;
+    using product_failure_at = first_failure<typename Pair<A, B>::Product>;
     template <class A, class B>
-    using evaluation_failure_at = first_failure<detail::AtPair<Evaluations, NotAProduct, A, B>>;
+    using evaluation_failure_at = first_failure<typename Pair<A, B>::Evaluation>;
     template <class A, class B>
-    using exponential_failure_at =
-        first_failure<detail::AtPair<Exponentials, NotAnExponential, A, B>>;
+    using exponential_failure_at = first_failure<typename Pair<A, B>::Exponential>;
 
     // The chosen object has exactly one morphism from every object.
     static constexpr bool terminal = std::is_same_v<terminal_failure, Holds>;
 
     // A x B is an object with projections to A and B, and for every f: X -> A and g: X -> B
     // there is exactly one h: X -> A x B with h then first = f and h then second = g.
-    template <class A, class B>
-    static constexpr bool is_product = std::is_same_v<product_failure_at<A, B>, Holds>;
+    template <class A, class B> static constexpr bool is_product = Pair<A, B>::product_holds;
     static constexpr bool products = std::is_same_v<products_failure, Holds>;
 
     // The evaluation morphism goes from B^A x A to B.
-    template <class A, class B>
-    static constexpr bool has_evaluation = std::is_same_v<evaluation_failure_at<A, B>, Holds>;
+    template <class A, class B> static constexpr bool has_evaluation = Pair<A, B>::evaluation_holds;
     static constexpr bool evaluation = std::is_same_v<evaluation_failure, Holds>;
 
     // With its evaluation, B^A is universal: for every f: X x A -> B there is exactly one
     // g: X -> B^A with (g x id_A) then evaluation = f, where g x id_A is the morphism that the
     // products give for the pair (first then g, second).
     template <class A, class B>
-    static constexpr bool is_exponential = std::is_same_v<exponential_failure_at<A, B>, Holds>;
+    static constexpr bool is_exponential = Pair<A, B>::exponential_holds;
     static constexpr bool exponentials = std::is_same_v<exponentials_failure, Holds>;
 
     // curry and uncurry are inverse bijections between X x A -> B and X -> B^A.
     static constexpr bool curry_uncurry = std::is_same_v<curry_uncurry_failure, Holds>;
+
+    // Every property holds: the structure is cartesian closed.
+    static constexpr bool valid = std::is_same_v<failure, Holds>;
 };
 
 } // namespace Tarvelic

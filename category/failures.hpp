@@ -12,6 +12,8 @@
 #include "morphism.hpp"
 #include "names.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -172,13 +174,17 @@ template <class A> struct ObjectOutside {
     }
 };
 
-// The image of F: A -> B is no morphism of the target from the image of A to that of B.
-template <class F> struct MorphismOutside {
+// The image of F: A -> B, Image, is no morphism of the target from F(A), From, to F(B), To.
+template <class F, class Image, class From, class To> struct MorphismOutside {
     using morphism = F;
+    using image = Image;
+    using source = From;
+    using target = To;
     static constexpr void say(Words& words)
     {
-        words << "The image of " << name_of<F>()
-              << " is no morphism of the target between the images of its ends.";
+        words << "The image of " << name_of<F>() << ", " << name_of<Image>()
+              << ", is no morphism of the target from " << name_of<From>() << " to "
+              << name_of<To>() << ".";
     }
 };
 
@@ -192,15 +198,17 @@ template <class A> struct IdentityNotPreserved {
     }
 };
 
-// The image of F then G is not the image of F then that of G.
-template <class F, class G> struct CompositionNotPreserved {
+// The image of F then G, Left, is not the image of F then that of G, Right.
+template <class F, class G, class Left, class Right> struct CompositionNotPreserved {
     using first = F;
     using second = G;
+    using left = Left;
+    using right = Right;
     static constexpr void say(Words& words)
     {
-        words << "The image of " << name_of<F>() << " then " << name_of<G>()
-              << " is not the image of " << name_of<F>() << " then the image of " << name_of<G>()
-              << ".";
+        words << "The image of " << name_of<F>() << " then " << name_of<G>() << " is "
+              << name_of<Left>() << ", but the image of " << name_of<F>() << " then the image of "
+              << name_of<G>() << " is " << name_of<Right>() << ".";
     }
 };
 
@@ -217,24 +225,24 @@ template <class F, class G> struct NotAPair {
 
 // The laws of a cartesian closed structure.
 
+// A law that this one presupposes fails, with Failure: the laws of a functor or of a cartesian
+// closed structure are asked only where those before them hold, and otherwise name the first
+// failure of those (never wrapped twice).
+template <class Failure> struct Presupposes {
+    using failure = Failure;
+    static constexpr void say(Words& words)
+    {
+        words << "A law this one presupposes fails: ";
+        Failure::say(words);
+    }
+};
+
 // What the witness names is no object of the category.
 template <class X> struct NotAnObject {
     using object = X;
     static constexpr void say(Words& words)
     {
         words << name_of<X>() << ", named by the witness, is no object of the category.";
-    }
-};
-
-// What the witness names is no morphism of the category from From to To.
-template <class M, class From, class To> struct NotAMorphism {
-    using morphism = M;
-    using source = From;
-    using target = To;
-    static constexpr void say(Words& words)
-    {
-        words << name_of<M>() << ", named by the witness, is no morphism of the category from "
-              << name_of<From>() << " to " << name_of<To>() << ".";
     }
 };
 
@@ -247,35 +255,91 @@ template <class X> struct NotTerminal {
     }
 };
 
-// For some f: X -> A and g: X -> B, X has no or several morphisms h into the chosen A x B with
-// h then first = f and h then second = g.
-template <class A, class B, class X> struct NotAProduct {
+// P, the witness's product of A and B, is no object of the category.
+template <class A, class B, class P> struct NoProductObject {
     using first = A;
     using second = B;
-    using object = X;
+    using object = P;
     static constexpr void say(Words& words)
     {
-        words << name_of<X>()
-              << " has no or several mediating morphisms into the chosen product of "
-              << name_of<A>() << " and " << name_of<B>() << ".";
+        words << name_of<P>() << ", named by the witness as the product of " << name_of<A>()
+              << " and " << name_of<B>() << ", is no object of the category.";
     }
 };
 
-// For some f: X x A -> B, there are no or several g: X -> B^A with (g x id_A) then evaluation
-// = f.
-template <class A, class B, class X> struct NotAnExponential {
+// M, a projection the witness names for the product of A and B, is no morphism of the category
+// from From, the product, to To, A or B.
+template <class A, class B, class M, class From, class To> struct NotAProjection {
     using first = A;
     using second = B;
-    using object = X;
+    using morphism = M;
+    using source = From;
+    using target = To;
     static constexpr void say(Words& words)
     {
-        words << "A morphism from the product of " << name_of<X>() << " and " << name_of<A>()
-              << " to " << name_of<B>() << " has no or several transposes from " << name_of<X>()
-              << " to the chosen exponential of " << name_of<A>() << " and " << name_of<B>() << ".";
+        words << name_of<M>() << ", named by the witness as a projection of the product of "
+              << name_of<A>() << " and " << name_of<B>() << ", is no morphism of the category from "
+              << name_of<From>() << " to " << name_of<To>() << ".";
     }
 };
 
-// The witness names no evaluation from B^A x A to B, or B^A or B^A x A is no object.
+namespace detail {
+
+// "no <what>", or "N <what>s, Example among them,".
+template <std::size_t Count, class Example>
+constexpr void say_count(Words& words, std::string_view what)
+{
+    if constexpr (Count == 0) {
+        words << "no " << what;
+    } else {
+        words << static_cast<std::intmax_t>(Count) << " " << what << "s, " << name_of<Example>()
+              << " among them,";
+    }
+}
+
+} // namespace detail
+
+// For F: X -> A and G: X -> B, X has Count morphisms h into the chosen A x B with h then first
+// = F and h then second = G, none or more than one; H is one of them where there are several,
+// void where there is none.
+template <class A, class B, class X, class F, class G, std::size_t Count, class H>
+struct NotAProduct {
+    using first = A;
+    using second = B;
+    using object = X;
+    using left = F;
+    using right = G;
+    static constexpr std::size_t count = Count;
+    using mediating = H;
+    static constexpr void say(Words& words)
+    {
+        words << name_of<X>() << " has ";
+        detail::say_count<Count, H>(words, "mediating morphism");
+        words << " for " << name_of<F>() << " and " << name_of<G>()
+              << " into the chosen product of " << name_of<A>() << " and " << name_of<B>() << ".";
+    }
+};
+
+// F: X x A -> B has Count morphisms g: X -> B^A with (g x id_A) then evaluation = F, none or
+// more than one; G is one of them where there are several, void where there is none.
+template <class A, class B, class X, class F, std::size_t Count, class G> struct NotAnExponential {
+    using first = A;
+    using second = B;
+    using object = X;
+    using morphism = F;
+    static constexpr std::size_t count = Count;
+    using transpose = G;
+    static constexpr void say(Words& words)
+    {
+        words << name_of<F>() << ", from the product of " << name_of<X>() << " and " << name_of<A>()
+              << " to " << name_of<B>() << ", has ";
+        detail::say_count<Count, G>(words, "transpose");
+        words << " from " << name_of<X>() << " to the chosen exponential of " << name_of<A>()
+              << " and " << name_of<B>() << ".";
+    }
+};
+
+// The witness names no evaluation from B^A x A to B, or B^A is no object.
 template <class A, class B> struct NoEvaluation {
     using first = A;
     using second = B;

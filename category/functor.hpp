@@ -5,11 +5,15 @@
 // and the laws that make it one. Each law presupposes that source and target are categories, and
 // names the first failure of its own:
 //   F(A) is an object of the target, for every object A               ObjectOutside<A>
-//   F(f) is a morphism of the target from F(A) to F(B), f: A -> B     MorphismOutside<F>
+//   F(f) is a morphism of the target from F(A) to F(B), f: A -> B     MorphismOutside<f, F(f),
+//                                                                       F(A), F(B)>
 //   F(id_A) = id_F(A)                                                 IdentityNotPreserved<A>
-//   F(f then g) = F(f) then F(g), for every composable pair           CompositionNotPreserved<F, G>
-// and where the source or the target is no category, NotACategory<its failure>. Over all
-// composable pairs, the law is decided on the tables of both categories.
+//   F(f then g) = F(f) then F(g), for every composable pair           CompositionNotPreserved<f,
+//                                                                       g, F(f then g),
+//                                                                       F(f) then F(g)>
+// where the source or the target is no category, NotACategory<its failure>, and where a law
+// before it fails, Presupposes<that failure>. Over all composable pairs, the law is decided on
+// the tables of both categories; at one pair, on that pair alone.
 
 #include "category.hpp"
 #include "detail/functor_laws.hpp"
@@ -43,6 +47,7 @@ struct Functor {
     template <class... Laws>
     using first_failure = typename detail::FirstFailure<detail::IsACategory<Source>,
                                                         detail::IsACategory<Target>, Laws...>::type;
+    template <class Law> using Presupposed = detail::Presupposed<Law>;
     using Objects = detail::MapsObjects<Source, Target, ObjectMap>;
     using Morphisms = detail::MapsMorphisms<Source, Target, ObjectMap, MorphismMap>;
     using Identities = detail::MapsIdentities<Source, Target, ObjectMap, MorphismMap>;
@@ -50,11 +55,15 @@ struct Functor {
 
   public:
     // The first failure of each law, with source and target categories first; Holds where the
-    // law holds.
+    // law holds. The images of objects and morphisms are presupposed in that order: where one
+    // law fails, the later ones name its failure as Presupposes<Failure>. The identity and
+    // composition laws do not presuppose each other: each is asked wherever the images are.
     using objects_failure = first_failure<Objects>;
-    using morphisms_failure = first_failure<Morphisms>;
-    using identities_failure = first_failure<Identities>;
-    using composition_failure = first_failure<Compositions>;
+    using morphisms_failure = first_failure<Presupposed<Objects>, Morphisms>;
+    using identities_failure =
+        first_failure<Presupposed<Objects>, Presupposed<Morphisms>, Identities>;
+    using composition_failure =
+        first_failure<Presupposed<Objects>, Presupposed<Morphisms>, Compositions>;
     template <class F, class G>
     using composition_failure_at =
         first_failure<detail::PreservesCompositionAt<Source, Target, ObjectMap, MorphismMap, F, G>>;

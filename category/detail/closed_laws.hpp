@@ -7,7 +7,9 @@
 #include "../failures.hpp"
 #include "../type_list.hpp"
 #include "blocks.hpp"
+#include "category_laws.hpp"
 #include "closed_tables.hpp"
+#include "presupposed.hpp"
 #include "type_index.hpp"
 
 #include <cstddef>
@@ -16,102 +18,272 @@
 
 namespace Tarvelic::detail {
 
-// The failure type for what a walk over pairs found; AtObject<A, B, X> where the property fails
-// at the object X.
-template <class C, class W, Found F, template <class, class, class> class AtObject>
-struct PairFailureOf {
-    using Objects = typename C::objects;
-    static constexpr std::size_t n = Objects::size;
-    using A = At<Objects, F.item / n>;
-    using B = At<Objects, F.item % n>;
-    template <class X, class Y> using product = typename W::template product<X, Y>;
-    // A projection of X x Y to X, where First, else to Y.
-    template <bool First, class X, class Y>
-    using projection =
-        std::conditional_t<First, NotAMorphism<typename W::template first<X, Y>, product<X, Y>, X>,
-                           NotAMorphism<typename W::template second<X, Y>, product<X, Y>, Y>>;
+// A morphism's type by its position, void where there is none.
+template <class Morphisms, std::size_t I> struct MorphismAt {
+    using type = At<Morphisms, I>;
+};
+template <class Morphisms> struct MorphismAt<Morphisms, none> {
+    using type = void;
+};
+
+// The failure of the product of A and B that a walk found, with the witness's numbers w.
+template <class C, class W, class A, class B, Found F, ProductWitness w> struct ProductFailure {
+    using Walks = ClosedWalks<C>;
+    using Morphisms = typename C::morphisms;
+    using P = typename W::template product<A, B>;
+    template <std::size_t I> using MorphismNumbered = typename MorphismAt<Morphisms, I>::type;
     static constexpr auto failure()
     {
         if constexpr (F.how == no_object) {
-            return std::type_identity<NotAnObject<product<A, B>>>{};
-        } else if constexpr (F.how == no_evaluation) {
-            return std::type_identity<NoEvaluation<A, B>>{};
-        } else if constexpr (F.how == at_object) {
-            return std::type_identity<AtObject<A, B, At<Objects, F.at>>>{};
-        } else if constexpr (F.at == none) {
-            return std::type_identity<projection<F.how == no_first, A, B>>{};
+            return std::type_identity<NoProductObject<A, B, P>>{};
+        } else if constexpr (F.how == no_first) {
+            return std::type_identity<
+                NotAProjection<A, B, typename W::template first<A, B>, P, A>>{};
+        } else if constexpr (F.how == no_second) {
+            return std::type_identity<
+                NotAProjection<A, B, typename W::template second<A, B>, P, B>>{};
         } else {
-            // A projection of X x A, X being B^A or the object where the exponential is asked.
-            return std::type_identity<projection<F.how == no_first, At<Objects, F.at>, A>>{};
+            constexpr Unmet unmet =
+                Walks::unmet_product(Walks::template object<A>, Walks::template object<B>, F.at, w);
+            return std::type_identity<NotAProduct<
+                A, B, At<typename C::objects, F.at>, MorphismNumbered<unmet.left>,
+                MorphismNumbered<unmet.right>, unmet.count, MorphismNumbered<unmet.example>>>{};
         }
     }
     using type = typename decltype(failure())::type;
 };
-template <class C, class W, Found F, template <class, class, class> class AtObject>
-requires(F.item == none) struct PairFailureOf<C, W, F, AtObject> {
+template <class C, class W, class A, class B, Found F, ProductWitness w>
+requires(F.item == none) struct ProductFailure<C, W, A, B, F, w> {
     using type = Holds;
 };
 
-// A law over all pairs of objects.
-template <class Law, template <class, class, class> class AtObject> struct EveryPair {
-    using failure = typename PairFailureOf<typename Law::Category, typename Law::Witness,
-                                           PairWalk<Law>::found, AtObject>::type;
+// The failure of the exponential of A and B that a walk found, with the witness's numbers w.
+template <class C, class W, class A, class B, Found F, ExponentialWitness w>
+struct ExponentialFailure {
+    using Walks = ClosedWalks<C>;
+    using Morphisms = typename C::morphisms;
+    template <std::size_t I> using MorphismNumbered = typename MorphismAt<Morphisms, I>::type;
+    static constexpr auto failure()
+    {
+        if constexpr (F.how == no_evaluation) {
+            return std::type_identity<NoEvaluation<A, B>>{};
+        } else {
+            constexpr Unmet unmet = Walks::unmet_exponential(
+                Walks::template object<B>, F.at, w, WitnessOf<C, W>::template column<A>.at);
+            return std::type_identity<
+                NotAnExponential<A, B, At<typename C::objects, F.at>, MorphismNumbered<unmet.left>,
+                                 unmet.count, MorphismNumbered<unmet.example>>>{};
+        }
+    }
+    using type = typename decltype(failure())::type;
+};
+template <class C, class W, class A, class B, Found F, ExponentialWitness w>
+requires(F.item == none) struct ExponentialFailure<C, W, A, B, F, w> {
+    using type = Holds;
 };
 
-// A law at one pair of objects A, B.
-template <class Law, template <class, class, class> class AtObject, class A, class B>
-struct AtPair {
-    using Tables = typename Law::Tables;
-    static constexpr std::size_t a = Tables::template object<A>;
-    static constexpr std::size_t b = Tables::template object<B>;
-    static constexpr auto failure_of()
+template <class C, class W> struct PairLaw {
+    using Tables = ClosedTables<C, W>;
+    static constexpr std::size_t n = Tables::n;
+    static constexpr std::size_t count = n * n;
+    template <std::size_t I> using ObjectAt = At<typename C::objects, I>;
+};
+
+// The walk over the products of all pairs, keyed by the numbers the witness names, so that
+// witnesses that name the same products share it.
+template <class C, auto Products> struct ProductWalk {
+    using Walks = ClosedWalks<C>;
+    static constexpr std::size_t n = Walks::n;
+    static constexpr std::size_t count = n * n;
+    static constexpr std::size_t cost(std::size_t i)
+    {
+        return Walks::product_cost(i / n, i % n, Products.at[i]);
+    }
+    static constexpr Found at(std::size_t i)
+    {
+        return Walks::product_at(i / n, i % n, Products.at[i]);
+    }
+    static constexpr Found found = PairWalk<ProductWalk>::found;
+};
+
+// The products over all pairs of objects, A before B.
+template <class C, class W> struct ProductLaw {
+    using Tables = ClosedTables<C, W>;
+    static constexpr std::size_t n = Tables::n;
+    static constexpr Found found = ProductWalk<C, Tables::products>::found;
+    static constexpr std::size_t item = found.item == none ? 0 : found.item;
+    using failure = typename ProductFailure<C, W, At<typename C::objects, item / n>,
+                                            At<typename C::objects, item % n>, found,
+                                            Tables::products.at[item]>::type;
+};
+
+// The evaluations over all pairs of objects, the products presupposed.
+template <class C, class W> struct EvaluationLaw : PairLaw<C, W> {
+    using Tables = ClosedTables<C, W>;
+    static constexpr std::size_t n = Tables::n;
+    static constexpr std::size_t cost(std::size_t) { return 1; }
+    static constexpr Found at(std::size_t i)
+    {
+        return Tables::evaluation_at(i / n, i % n, Tables::exponentials.at[i]);
+    }
+    static constexpr Found found = PairWalk<EvaluationLaw>::found;
+    static constexpr std::size_t item = found.item == none ? 0 : found.item;
+    using failure = std::conditional_t<
+        found.item == none, Holds,
+        NoEvaluation<At<typename C::objects, item / n>, At<typename C::objects, item % n>>>;
+};
+
+// The exponentials over all pairs of objects, the products and evaluations presupposed.
+template <class C, class W> struct ExponentialLaw : PairLaw<C, W> {
+    using Tables = ClosedTables<C, W>;
+    static constexpr std::size_t n = Tables::n;
+    static constexpr std::size_t cost(std::size_t i)
+    {
+        return Tables::exponential_cost(i % n, Tables::exponentials.at[i]);
+    }
+    static constexpr Found at(std::size_t i)
+    {
+        return Tables::exponential_at(i / n, i % n, Tables::exponentials.at[i],
+                                      Tables::columns.at[i / n].at);
+    }
+    static constexpr Found found = PairWalk<ExponentialLaw>::found;
+    static constexpr std::size_t item = found.item == none ? 0 : found.item;
+    using failure = typename ExponentialFailure<C, W, At<typename C::objects, item / n>,
+                                                At<typename C::objects, item % n>, found,
+                                                Tables::exponentials.at[item]>::type;
+};
+
+// The laws at one pair of objects A, B: the objects first, then what each property touches.
+template <class C, class W, class A, class B> struct AtPair {
+    using Walks = ClosedWalks<C>;
+    using Named = WitnessOf<C, W>;
+    static constexpr std::size_t a = Walks::template object<A>;
+    static constexpr std::size_t b = Walks::template object<B>;
+
+    // Law's failure, asked only where A and B are objects.
+    template <class Law> static constexpr auto objects_then()
     {
         if constexpr (a == none) {
             return std::type_identity<NotAnObject<A>>{};
         } else if constexpr (b == none) {
             return std::type_identity<NotAnObject<B>>{};
         } else {
-            return std::type_identity<
-                typename PairFailureOf<typename Law::Category, typename Law::Witness,
-                                       Law::at(a * Tables::n + b), AtObject>::type>{};
+            return std::type_identity<typename Law::failure>{};
         }
     }
-    using failure = typename decltype(failure_of())::type;
-};
 
-template <class C, class W> struct PairLaw {
-    using Category = C;
-    using Witness = W;
-    using Tables = ClosedTables<C, W>;
-    static constexpr std::size_t count = Tables::n * Tables::n;
-};
-template <class C, class W> struct ProductLaw : PairLaw<C, W> {
-    using Tables = ClosedTables<C, W>;
-    static constexpr std::size_t cost(std::size_t i) { return Tables::product_cost(i); }
-    static constexpr Found at(std::size_t i) { return Tables::product_at(i); }
-};
-template <class C, class W> struct EvaluationLaw : PairLaw<C, W> {
-    using Tables = ClosedTables<C, W>;
-    static constexpr std::size_t cost(std::size_t) { return 1; }
-    static constexpr Found at(std::size_t i) { return Tables::evaluation_at(i); }
-};
-template <class C, class W> struct ExponentialLaw : PairLaw<C, W> {
-    using Tables = ClosedTables<C, W>;
-    static constexpr std::size_t cost(std::size_t i) { return Tables::exponential_cost(i); }
-    static constexpr Found at(std::size_t i) { return Tables::exponential_at(i); }
+    template <class X, class Y> struct ProductOf {
+        static constexpr ProductWitness w = Named::template product_at<X, Y>;
+        using failure = typename ProductFailure<
+            C, W, X, Y, Walks::product_at(Walks::template object<X>, Walks::template object<Y>, w),
+            w>::type;
+    };
+    struct Product {
+        using failure = typename decltype(objects_then<ProductOf<A, B>>())::type;
+    };
+    // The verdicts, from the same walks as the failures, on numbers alone: a verdict that holds
+    // needs no failure, and one that fails no words.
+    static constexpr bool objects = [] {
+        if constexpr (!std::is_same_v<typename IsACategory<C>::failure, Holds>) {
+            return false;
+        } else {
+            return a != none && b != none;
+        }
+    }();
+    static constexpr bool product_holds = [] {
+        if constexpr (!objects) {
+            return false;
+        } else {
+            return Walks::product_at(a, b, Named::template product_at<A, B>).item == none;
+        }
+    }();
+
+    // The evaluation, with the product B^A x A presupposed where B^A is an object.
+    struct EvaluationOf {
+        using E = typename W::template exponential<A, B>;
+        static constexpr ExponentialWitness w = Named::template exponential_at<A, B>;
+        static constexpr auto failure_of()
+        {
+            if constexpr (w.exponential == none) {
+                return std::type_identity<NoEvaluation<A, B>>{};
+            } else if constexpr (!std::is_same_v<typename ProductOf<E, A>::failure, Holds>) {
+                return std::type_identity<Presupposes<typename ProductOf<E, A>::failure>>{};
+            } else if constexpr (Walks::evaluation_at(a, b, w).item != none) {
+                return std::type_identity<NoEvaluation<A, B>>{};
+            } else {
+                return std::type_identity<Holds>{};
+            }
+        }
+        using failure = typename decltype(failure_of())::type;
+    };
+    struct Evaluation {
+        using failure = typename decltype(objects_then<EvaluationOf>())::type;
+    };
+    static constexpr bool evaluation_holds = [] {
+        if constexpr (!objects) {
+            return false;
+        } else if constexpr (EvaluationOf::w.exponential == none) {
+            return false;
+        } else {
+            using E = typename W::template exponential<A, B>;
+            return Walks::product_at(EvaluationOf::w.exponential, a,
+                                     Named::template product_at<E, A>)
+                           .item == none &&
+                   Walks::evaluation_at(a, b, EvaluationOf::w).item == none;
+        }
+    }();
+
+    // The exponential, with every product X x A and the evaluation presupposed.
+    struct ExponentialOf {
+        static constexpr const Array<ProductWitness, Walks::n>& column = Named::template column<A>;
+        static constexpr ExponentialWitness w = Named::template exponential_at<A, B>;
+        static constexpr std::size_t unmade = [] {
+            for (std::size_t x = 0; x < Walks::n; ++x) {
+                if (Walks::product_at(x, a, column.at[x]).item != none) {
+                    return x;
+                }
+            }
+            return none;
+        }();
+        static constexpr auto failure_of()
+        {
+            if constexpr (unmade != none) {
+                return std::type_identity<
+                    Presupposes<typename ProductOf<At<typename C::objects, unmade>, A>::failure>>{};
+            } else if constexpr (Walks::evaluation_at(a, b, w).item != none) {
+                return std::type_identity<Presupposes<NoEvaluation<A, B>>>{};
+            } else {
+                return std::type_identity<typename ExponentialFailure<
+                    C, W, A, B, Walks::exponential_at(a, b, w, column.at), w>::type>{};
+            }
+        }
+        using failure = typename decltype(failure_of())::type;
+    };
+    struct Exponential {
+        using failure = typename decltype(objects_then<ExponentialOf>())::type;
+    };
+    static constexpr bool exponential_holds = [] {
+        if constexpr (!objects) {
+            return false;
+        } else {
+            using Of = ExponentialOf;
+            return Of::unmade == none && Walks::evaluation_at(a, b, Of::w).item == none &&
+                   Walks::exponential_at(a, b, Of::w, Of::column.at).item == none;
+        }
+    }();
 };
 
 // The chosen terminal object is an object with exactly one morphism from every object.
 template <class C, class W> struct TerminalLaw {
     using T = typename W::terminal_object;
-    using Tables = ClosedTables<C, W>;
-    static constexpr std::size_t t = Tables::template object<T>;
+    using Walks = ClosedWalks<C>;
+    static constexpr std::size_t t = Walks::template object<T>;
     static constexpr auto failure_of()
     {
         if constexpr (t == none) {
             return std::type_identity<NotAnObject<T>>{};
         } else if constexpr (constexpr std::size_t x =
-                                 Tables::Homs::not_reaching_once(Tables::Homs::end_of.at[t]);
+                                 Walks::Homs::not_reaching_once(Walks::Homs::end_of.at[t]);
                              x != none) {
             return std::type_identity<NotTerminal<At<typename C::objects, x>>>{};
         } else {

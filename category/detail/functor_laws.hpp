@@ -10,6 +10,7 @@
 #include "associativity.hpp"
 #include "category_laws.hpp"
 #include "composites.hpp"
+#include "presupposed.hpp"
 #include "type_index.hpp"
 
 #include <cstddef>
@@ -45,6 +46,12 @@ template <class Source, class Target, template <class> class ObjectMap> struct M
     using failure = typename FailureAt<ObjectOutside, typename Source::objects, outside>::type;
 };
 
+// The image of M lies outside the target: MorphismOutside with the image and the ends it should
+// have.
+template <template <class> class ObjectMap, template <class> class MorphismMap, class M>
+using MorphismOutsideOf = MorphismOutside<M, MorphismMap<M>, ObjectMap<typename M::source>,
+                                          ObjectMap<typename M::target>>;
+
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
 struct MapsMorphisms {
@@ -53,7 +60,16 @@ struct MapsMorphisms {
             maps_between<typename Target::morphisms, ObjectMap, Ms, MorphismMap<Ms>>()..., true};
         return first_false(inside);
     }(typename Source::morphisms{});
-    using failure = typename FailureAt<MorphismOutside, typename Source::morphisms, outside>::type;
+    static constexpr auto failure_of()
+    {
+        if constexpr (outside == none) {
+            return std::type_identity<Holds>{};
+        } else {
+            return std::type_identity<MorphismOutsideOf<ObjectMap, MorphismMap,
+                                                        At<typename Source::morphisms, outside>>>{};
+        }
+    }
+    using failure = typename decltype(failure_of())::type;
 };
 
 template <class Source, class Target, template <class> class ObjectMap,
@@ -70,8 +86,15 @@ struct MapsIdentities {
         typename FailureAt<IdentityNotPreserved, typename Source::objects, unpreserved>::type;
 };
 
+// F(f then g) and F(f) then F(g), for morphisms F and G of the source whose ends meet and whose
+// images are morphisms of the target.
+template <template <class> class MorphismMap, class F, class G>
+using CompositionNotPreservedOf =
+    CompositionNotPreserved<F, G, MorphismMap<TryCompose<F, G>>,
+                            TryCompose<MorphismMap<F>, MorphismMap<G>>>;
+
 // The images of the source's morphisms in the target's list, and the law over composable pairs,
-// on the tables of two categories.
+// on the tables of two categories, every morphism mapping between the images of its ends.
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
 struct FunctorTables {
@@ -80,45 +103,28 @@ struct FunctorTables {
     using Pairs = Composites<SourceMorphisms>;
     using TargetPairs = Composites<TargetMorphisms>;
 
-    // Where each morphism's image is listed in the target; none where it is not.
+    // Where each morphism's image is listed in the target.
     static constexpr auto image = []<class... Ms>(TypeList<Ms...>) {
         return Array<std::size_t, sizeof...(Ms)>{{position<TargetMorphisms, MorphismMap<Ms>>...}};
     }(SourceMorphisms{});
 
-    // Whether each morphism goes to a morphism of the target between the images of its ends.
-    static constexpr auto maps = []<class... Ms>(TypeList<Ms...>) {
-        return Array<bool, sizeof...(Ms)>{
-            {maps_between<TargetMorphisms, ObjectMap, Ms, MorphismMap<Ms>>()...}};
-    }(SourceMorphisms{});
-
-    static constexpr bool maps_all = [] {
-        for (std::size_t i = 0; i < SourceMorphisms::size; ++i) {
-            if (!maps.at[i]) {
-                return false;
-            }
-        }
-        return true;
-    }();
-
-    // F(f then g) = F(f) then F(g) for pair p. Both categories are closed: f then g is listed, and
-    // so is F(f) then F(g) where F(f) and F(g) are morphisms of the target that meet; so the two
-    // sides are positions.
+    // F(f then g) = F(f) then F(g) for pair p. Both categories are closed and the images are
+    // morphisms of the target, so the two sides are positions.
     static constexpr bool preserves_at(std::size_t p)
     {
         const auto [f, g] = Pairs::pairs.at[p];
-        return maps.at[f] && maps.at[g] &&
-               image.at[Pairs::composite.at[p]] ==
-                   TargetPairs::table.composite_of(image.at[f], image.at[g]);
+        return image.at[Pairs::composite.at[p]] ==
+               TargetPairs::table.composite_of(image.at[f], image.at[g]);
     }
 
-    // Where every morphism maps between the images of its ends, F(f then g) = F(f) then F(g) for
-    // the pairs whose second is among the source's generators gives it for every pair: for
-    // g = r then s, F(f then (r then s)) = F((f then r) then s) = (F(f) then F(r)) then F(s)
-    // = F(f) then (F(r) then F(s)) = F(f) then F(r then s).
+    // F(f then g) = F(f) then F(g) for the pairs whose second is among the source's generators
+    // gives it for every pair: for g = r then s, F(f then (r then s)) = F((f then r) then s)
+    // = (F(f) then F(r)) then F(s) = F(f) then (F(r) then F(s)) = F(f) then F(r then s). So the
+    // first pair named is the first, in the order of the source's pairs (f-major, in the order
+    // of the list), whose second is a generator and that fails.
     static constexpr std::size_t unpreserved = [] {
         for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
-            if ((!maps_all ||
-                 Generators<SourceMorphisms>::generator.at[Pairs::pairs.at[p].second]) &&
+            if (Generators<SourceMorphisms>::generator.at[Pairs::pairs.at[p].second] &&
                 !preserves_at(p)) {
                 return p;
             }
@@ -127,29 +133,33 @@ struct FunctorTables {
     }();
 };
 
-template <class Tables, std::size_t P> struct CompositionNotPreservedAt {
+template <class Tables, template <class> class MorphismMap, std::size_t P>
+struct CompositionNotPreservedAt {
     using Morphisms = typename Tables::SourceMorphisms;
-    using type = CompositionNotPreserved<At<Morphisms, Tables::Pairs::first_of(P)>,
-                                         At<Morphisms, Tables::Pairs::second_of(P)>>;
+    using type = CompositionNotPreservedOf<MorphismMap, At<Morphisms, Tables::Pairs::first_of(P)>,
+                                           At<Morphisms, Tables::Pairs::second_of(P)>>;
 };
-template <class Tables> struct CompositionNotPreservedAt<Tables, none> {
+template <class Tables, template <class> class MorphismMap>
+struct CompositionNotPreservedAt<Tables, MorphismMap, none> {
     using type = Holds;
 };
 
+// The law over all composable pairs; objects and morphisms mapping inside the target are
+// presupposed.
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
 struct PreservesComposition {
     using Tables = FunctorTables<Source, Target, ObjectMap, MorphismMap>;
-    using failure = typename CompositionNotPreservedAt<Tables, Tables::unpreserved>::type;
+    using failure =
+        typename CompositionNotPreservedAt<Tables, MorphismMap, Tables::unpreserved>::type;
 };
 
-// The law at one pair: F and G are morphisms of the source whose ends meet, their images are
-// morphisms of the target, and F(f then g) = F(f) then F(g).
+// The law at one pair, on the pair alone: F and G are morphisms of the source whose ends meet,
+// their images are morphisms of the target, and F(f then g) = F(f) then F(g).
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap, class F, class G>
 struct PreservesCompositionAt {
     using Morphisms = typename Source::morphisms;
-    using Tables = FunctorTables<Source, Target, ObjectMap, MorphismMap>;
     static constexpr auto pair_failure()
     {
         if constexpr (!member_of<Morphisms, F>() || !member_of<Morphisms, G>() ||
@@ -157,13 +167,13 @@ struct PreservesCompositionAt {
             return std::type_identity<NotAPair<F, G>>{};
         } else if constexpr (!maps_between<typename Target::morphisms, ObjectMap, F,
                                            MorphismMap<F>>()) {
-            return std::type_identity<MorphismOutside<F>>{};
+            return std::type_identity<MorphismOutsideOf<ObjectMap, MorphismMap, F>>{};
         } else if constexpr (!maps_between<typename Target::morphisms, ObjectMap, G,
                                            MorphismMap<G>>()) {
-            return std::type_identity<MorphismOutside<G>>{};
-        } else if constexpr (!Tables::preserves_at(Tables::Pairs::table.pair(
-                                 position<Morphisms, F>, position<Morphisms, G>))) {
-            return std::type_identity<CompositionNotPreserved<F, G>>{};
+            return std::type_identity<MorphismOutsideOf<ObjectMap, MorphismMap, G>>{};
+        } else if constexpr (!std::is_same_v<MorphismMap<TryCompose<F, G>>,
+                                             TryCompose<MorphismMap<F>, MorphismMap<G>>>) {
+            return std::type_identity<CompositionNotPreservedOf<MorphismMap, F, G>>{};
         } else {
             return std::type_identity<Holds>{};
         }

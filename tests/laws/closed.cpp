@@ -13,8 +13,11 @@ static_assert(Tarvelic::has_terminal_object<PointCategory>());
 static_assert(PointClosed::terminal && PointClosed::products && PointClosed::exponentials &&
               PointClosed::evaluation && PointClosed::curry_uncurry);
 static_assert(StrayProjection::terminal && !StrayProjection::products);
-static_assert(StrayEvaluation::products && !StrayEvaluation::evaluation &&
-              !StrayEvaluation::exponentials && StrayEvaluation::curry_uncurry);
+// The later properties presuppose the evaluation; curry and uncurry on their own still agree.
+static_assert(
+    StrayEvaluation::products && !StrayEvaluation::evaluation && !StrayEvaluation::exponentials &&
+    !StrayEvaluation::curry_uncurry &&
+    same<Tarvelic::detail::CurryUncurry<PointCategory, StrayEvaluationWitness>::failure, Holds>);
 static_assert(StrayCurry::exponentials && !StrayCurry::curry_uncurry);
 static_assert(!Tarvelic::has_terminal_object<Discrete>());
 static_assert(!Tarvelic::CartesianClosed<Discrete, TerminalWitness<Left>>::terminal);
@@ -64,31 +67,40 @@ static_assert(same<CartesianClosed<Outside, TerminalWitness<Right>>::terminal_fa
                    NotACategory<EndOutside<Arrow<Left, Right>>>>);
 static_assert(
     same<StrangerClosed::products_failure, NotACategory<EndOutside<Arrow<Stranger, Left>>>>);
-static_assert(
-    same<StrayProjection::products_failure, NotAMorphism<Arrow<Point, Point>, Point, Point>>);
+static_assert(same<StrayProjection::products_failure,
+                   NotAProjection<Point, Point, Arrow<Point, Point>, Point, Point>>);
 static_assert(same<CartesianClosed<Codiscrete, UnlistedFirst>::products_failure,
-                   NotAMorphism<UnlistedBetween<P, P>, P, P>> &&
+                   NotAProjection<P, P, UnlistedBetween<P, P>, P, P>> &&
               same<CartesianClosed<Codiscrete, UnlistedSecond>::products_failure,
-                   NotAMorphism<UnlistedBetween<P, P>, P, P>>);
+                   NotAProjection<P, P, UnlistedBetween<P, P>, P, P>>);
+// Two mediating morphisms, id and k, for the pair (r, r) from Large.
 static_assert(same<CartesianClosed<Retract, ProductWitness<Large, Retraction>>::product_failure_at<
                        Small, Small>,
-                   NotAProduct<Small, Small, Large>>);
-static_assert(same<StrayEvaluation::evaluation_failure, NoEvaluation<Point, Point>> &&
-              same<StrayEvaluation::exponentials_failure, NoEvaluation<Point, Point>>);
+                   NotAProduct<Small, Small, Large, Retraction, Retraction, 2, Idempotent>>);
+static_assert(
+    same<StrayEvaluation::evaluation_failure, NoEvaluation<Point, Point>> &&
+    same<StrayEvaluation::exponentials_failure, Presupposes<NoEvaluation<Point, Point>>> &&
+    same<StrayEvaluation::curry_uncurry_failure, Presupposes<NoEvaluation<Point, Point>>>);
 static_assert(same<CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::evaluation_failure,
                    NoEvaluation<P, Q>>);
 static_assert(same<CartesianClosed<PointCategory, ExponentialOutside>::evaluation_failure,
                    NoEvaluation<Point, Point>>);
+// Group2 has no terminal object, which the exponentials presuppose; at one pair, only what the
+// pair touches is asked.
 static_assert(same<CartesianClosed<Group2, OneObjectWitness<Flipped>>::exponentials_failure,
-                   NotAnExponential<Flipped, Flipped, Flipped>>);
+                   Presupposes<NotTerminal<Flipped>>>);
 static_assert(same<CartesianClosed<Retract, ExponentialWitness<Large, Retraction>>::
                        exponential_failure_at<Small, Small>,
-                   NotAnExponential<Small, Small, Large>>);
+                   NotAnExponential<Small, Small, Large, Retraction, 2, Idempotent>>);
 static_assert(
     same<StrayCurry::curry_uncurry_failure, CurryNotInverse<Point, Point, Point, Identity<Point>>>);
+// These witnesses name no terminal object, so the property fails with the terminal; its own walk
+// finds the pairs that do not come back.
 static_assert(same<CartesianClosed<Retract, LopsidedWitness>::curry_uncurry_failure,
+                   Presupposes<NotAnObject<Point>>> &&
+              same<Tarvelic::detail::CurryUncurry<Retract, LopsidedWitness>::failure,
                    CurryNotInverse<Large, Small, Small, Idempotent>>);
-static_assert(same<CartesianClosed<Retract, CurryForgetsK>::curry_uncurry_failure,
+static_assert(same<Tarvelic::detail::CurryUncurry<Retract, CurryForgetsK>::failure,
                    CurryNotInverse<Small, Small, Large, Idempotent>>);
 static_assert(same<CartesianClosed<Codiscrete, CurryOutsideItsHom>::curry_uncurry_failure,
                    CurryNotInverse<P, P, Q, Arrow<P, Q>>>);
@@ -97,11 +109,29 @@ static_assert(same<CodiscreteClosed::curry_uncurry_failure, Holds> &&
 
 // At one pair, the object that is none: B, not A.
 static_assert(same<CodiscreteClosed::product_failure_at<P, Stranger>, NotAnObject<Stranger>>);
+// The exponentials presuppose the products, and name the first that fails, with its pair.
 static_assert(same<CartesianClosed<Codiscrete, FirstToTheSecond>::products_failure,
-                   NotAMorphism<Identity<Q>, P, P>> &&
+                   NotAProjection<P, Q, Identity<Q>, P, P>> &&
               same<CartesianClosed<Codiscrete, FirstToTheSecond>::exponentials_failure,
-                   NotAMorphism<Identity<P>, Q, Q>>);
-static_assert(same<CartesianClosed<Retract, UnsplitExponential>::exponentials_failure,
-                   NotAnExponential<Small, Small, Small>>);
+                   Presupposes<NotAProjection<P, Q, Identity<Q>, P, P>>> &&
+              same<CartesianClosed<Codiscrete, FirstToTheSecond>::exponential_failure_at<P, P>,
+                   Presupposes<NotAProjection<Q, P, Identity<P>, Q, Q>>>);
+// The product Small x Small it presupposes is none: from Large, id and k both mediate.
+static_assert(
+    same<CartesianClosed<Retract, UnsplitExponential>::exponential_failure_at<Small, Small>,
+         Presupposes<NotAProduct<Small, Small, Large, Retraction, Retraction, 2, Idempotent>>>);
+
+// With Large listed first, the only X at which Small^Small fails is the first object.
+using RetractLargeFirst =
+    Category<TypeList<Large, Small>, TypeList<Retraction, Section, Idempotent>>;
+static_assert(same<CartesianClosed<RetractLargeFirst, ExponentialWitness<Large, Retraction>>::
+                       exponential_failure_at<Small, Small>,
+                   NotAnExponential<Small, Small, Large, Retraction, 2, Idempotent>>);
+// Where neither is an object, A is named first.
+static_assert(
+    same<CodiscreteClosed::product_failure_at<Stranger, Left>, NotAnObject<Stranger>> &&
+    same<CodiscreteClosed::exponential_failure_at<Stranger, Left>, NotAnObject<Stranger>> &&
+    !CodiscreteClosed::is_product<P, Stranger> && !CodiscreteClosed::has_evaluation<P, Stranger> &&
+    !CodiscreteClosed::is_exponential<P, Stranger>);
 
 } // namespace LawModels

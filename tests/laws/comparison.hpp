@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <ostream>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -28,17 +29,22 @@ struct Verdict {
     std::string_view failure = {};
 };
 
-struct Row {
-    std::string_view model;
-    Verdict verdict;
+// A model and the verdict on each of its laws.
+struct Model {
+    std::string_view name;
+    std::vector<Verdict> verdicts;
 };
 
-template <std::size_t N>
-void add(std::vector<Row>& rows, std::string_view model, const std::array<Verdict, N>& verdicts)
+// A model by its name in a test's messages.
+inline void PrintTo(const Model& model, std::ostream* os)
 {
-    for (const Verdict& v : verdicts) {
-        rows.push_back({model, v});
-    }
+    *os << model.name;
+}
+
+template <std::size_t N>
+void add(std::vector<Model>& models, std::string_view name, const std::array<Verdict, N>& verdicts)
+{
+    models.push_back({name, {verdicts.begin(), verdicts.end()}});
 }
 
 template <class Failure> constexpr Verdict named(std::string_view law, bool agrees)
@@ -132,20 +138,17 @@ template <class C, class W> constexpr std::array<Verdict, 8> closed_laws()
     using Pair = ClosedPair<C, W>;
     return {
         {named<typename Closed::terminal_failure>(
-             "terminal_failure",
-             Laws::template names<Laws::terminal, typename Closed::terminal_failure>()),
+             "terminal_failure", Laws::template names<0, typename Closed::terminal_failure>()),
          named<typename Closed::products_failure>(
-             "products_failure",
-             Laws::template names<Laws::products, typename Closed::products_failure>()),
+             "products_failure", Laws::template names<1, typename Closed::products_failure>()),
          named<typename Closed::evaluation_failure>(
-             "evaluation_failure",
-             Laws::template names<Laws::evaluation, typename Closed::evaluation_failure>()),
+             "evaluation_failure", Laws::template names<2, typename Closed::evaluation_failure>()),
          named<typename Closed::exponentials_failure>(
              "exponentials_failure",
-             Laws::template names<Laws::exponentials, typename Closed::exponentials_failure>()),
+             Laws::template names<3, typename Closed::exponentials_failure>()),
          named<typename Closed::curry_uncurry_failure>(
              "curry_uncurry_failure",
-             Laws::template names<Laws::curry_uncurry, typename Closed::curry_uncurry_failure>()),
+             Laws::template names<4, typename Closed::curry_uncurry_failure>()),
          {"is_product at every pair", for_every_pair<Objects>(Pair::template agree<IsProduct>)},
          {"has_evaluation at every pair",
           for_every_pair<Objects>(Pair::template agree<HasEvaluation>)},
@@ -169,17 +172,13 @@ constexpr std::array<Verdict, 6> functor_laws()
                                                                  typename F::identities_failure,
                                                                  typename F::composition_failure>>>;
     return {{named<typename F::objects_failure>(
-                 "objects_failure",
-                 Laws::template names<Laws::maps_objects, typename F::objects_failure>()),
+                 "objects_failure", Laws::template names<0, typename F::objects_failure>()),
              named<typename F::morphisms_failure>(
-                 "morphisms_failure",
-                 Laws::template names<Laws::maps_morphisms, typename F::morphisms_failure>()),
+                 "morphisms_failure", Laws::template names<1, typename F::morphisms_failure>()),
              named<typename F::identities_failure>(
-                 "identities_failure",
-                 Laws::template names<Laws::maps_identities, typename F::identities_failure>()),
+                 "identities_failure", Laws::template names<2, typename F::identities_failure>()),
              named<typename F::composition_failure>(
-                 "composition_failure", Laws::template names<Laws::preserves_all_compositions,
-                                                             typename F::composition_failure>()),
+                 "composition_failure", Laws::template names<3, typename F::composition_failure>()),
              named<typename F::failure>("failure", std::is_same_v<typename F::failure, First>),
              {"preserves_composition at every pair", for_every<m * m>([](auto i) {
                   using G = Tarvelic::At<Morphisms, i / m>;

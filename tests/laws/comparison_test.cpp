@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -154,6 +156,32 @@ template <const Families::Order& L> struct TopAsMeet : Families::LatticeWitness<
     template <class A, class B> using product = Object<Families::Lattice<L>::top()>;
 };
 
+// The subsets of three atoms, and a witness whose product of {a, b} and {a, c} is the empty set
+// where the meet is {a}: the pair fails at X = {a}, which is neither of them.
+constexpr Families::Order boolean3 = {8,
+                                      {{true, true, true, true, true, true, true, true},
+                                       {false, true, false, true, false, true, false, true},
+                                       {false, false, true, true, false, false, true, true},
+                                       {false, false, false, true, false, false, false, true},
+                                       {false, false, false, false, true, true, true, true},
+                                       {false, false, false, false, false, true, false, true},
+                                       {false, false, false, false, false, false, true, true},
+                                       {false, false, false, false, false, false, false, true}}};
+struct EmptyMeetOfAbAc : Families::LatticeWitness<boolean3> {
+    template <class A, class B>
+    using product =
+        std::conditional_t<A::value == 3 && B::value == 5, Object<0>,
+                           typename Families::LatticeWitness<boolean3>::template product<A, B>>;
+    template <class A, class B> using first = Families::Between<product<A, B>, A>;
+    template <class A, class B> using second = Families::Between<product<A, B>, B>;
+};
+
+// A curry that is right on every hom-set but those from object 2, where it lands on 2 -> 0.
+struct CurryWrongFrom2 : Families::CodiscreteWitness<Object<0>> {
+    template <class X, class A, class B, class F>
+    using curry = Families::Between<X, std::conditional_t<X::value == 2, Object<0>, B>>;
+};
+
 template <class Table, char Name> struct TableObject {
     using composition = Table;
 };
@@ -247,11 +275,43 @@ static_assert(!OverEnds<WrongParallel>::valid && !OverEnds<WrongLoop>::valid &&
 static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<3>, CurryOnePast<3>>::curry_uncurry);
 static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<2>, SecondFromTheOther>::exponentials);
 
-std::vector<LawComparison::Row> all_rows()
+// Which side, element and pair each failure names, where they differ.
+using EmptyMeet = Tarvelic::CartesianClosed<Lattice<boolean3>, EmptyMeetOfAbAc>;
+static_assert(
+    std::is_same_v<EmptyMeet::products_failure,
+                   Tarvelic::NotAProduct<Object<3>, Object<5>, Object<1>,
+                                         Families::Arrow<Object<1>, Object<3>>,
+                                         Families::Arrow<Object<1>, Object<5>>, 0, void>> &&
+    std::is_same_v<EmptyMeet::product_failure_at<Object<3>, Object<5>>,
+                   EmptyMeet::products_failure> &&
+    EmptyMeet::is_product<Object<5>, Object<3>> && !EmptyMeet::is_product<Object<3>, Object<5>>);
+// The meet as implication: 0 => 0 is the top, not 0, so from X = 1 the identity of 0 has no
+// transpose into 0.
+static_assert(
+    std::is_same_v<Tarvelic::CartesianClosed<Lattice<boolean2>,
+                                             MeetAsImplication<boolean2>>::exponentials_failure,
+                   Tarvelic::NotAnExponential<Object<0>, Object<0>, Object<1>,
+                                              Tarvelic::Identity<Object<0>>, 0, void>>);
+// The first pair of a functor's composition law is the first, f-major in the order of the list,
+// whose second is a generator: reducing Z/6 to Z/4, (5, 1) and not (1, 5), which fails too.
+using Z6ToZ4 = Tarvelic::Functor<Cyclic<6>, Cyclic<4>, Reduce<4>::object, Reduce<4>::morphism>;
+static_assert(std::is_same_v<Z6ToZ4::composition_failure,
+                             Tarvelic::CompositionNotPreserved<
+                                 Families::Turn<6, 5>, Families::Turn<6, 1>,
+                                 Tarvelic::Identity<Families::Point<4>>, Families::Turn<4, 2>>> &&
+              !Z6ToZ4::preserves_composition<Families::Turn<6, 1>, Families::Turn<6, 5>> &&
+              Z6ToZ4::preserves_composition<Families::Turn<6, 1>, Families::Turn<6, 1>>);
+// Curry right on some hom-sets only: the first triple, X-major, where it is not.
+static_assert(std::is_same_v<
+              Tarvelic::CartesianClosed<CodiscreteOn<3>, CurryWrongFrom2>::curry_uncurry_failure,
+              Tarvelic::CurryNotInverse<Object<2>, Object<0>, Object<1>,
+                                        Families::Arrow<Object<2>, Object<1>>>>);
+
+std::vector<LawComparison::Model> all_models()
 {
     using namespace LawComparison;
     using Families::LatticeWitness;
-    std::vector<Row> rows;
+    std::vector<Model> rows;
     add(rows, "PointCategory", category_laws<PointCategory>());
     add(rows, "Discrete", category_laws<Discrete>());
     add(rows, "Group2", category_laws<Group2>());
@@ -362,6 +422,9 @@ std::vector<LawComparison::Row> all_rows()
     add(rows, "codiscrete 3, curry to 0", closed_laws<CodiscreteOn<3>, CurryToFirst>());
     add(rows, "codiscrete 3, product B", closed_laws<CodiscreteOn<3>, ProductIsSecond>());
     add(rows, "codiscrete 3, curry one past", closed_laws<CodiscreteOn<3>, CurryOnePast<3>>());
+    add(rows, "codiscrete 3, curry wrong from 2", closed_laws<CodiscreteOn<3>, CurryWrongFrom2>());
+    add(rows, "Boolean 3, empty meet of ab and ac",
+        closed_laws<Lattice<boolean3>, EmptyMeetOfAbAc>());
     add(rows, "codiscrete 2, second from the other object",
         closed_laws<CodiscreteOn<2>, SecondFromTheOther>());
 
@@ -394,15 +457,28 @@ std::vector<LawComparison::Row> all_rows()
     return rows;
 }
 
-TEST(LawComparison, EveryLawNamesWhatTheTypeLevelWalkFinds)
+// One test for each model, named after it, so that one model can be run alone.
+class ModelLaws : public testing::TestWithParam<LawComparison::Model> {};
+
+TEST_P(ModelLaws, EveryLawNamesWhatTheTypeLevelWalkFinds)
 {
-    const std::vector<LawComparison::Row> rows = all_rows();
-    for (const LawComparison::Row& row : rows) {
-        EXPECT_TRUE(row.verdict.agrees)
-            << std::string(row.model) << ": " << std::string(row.verdict.law) << ": "
-            << std::string(row.verdict.failure);
+    for (const LawComparison::Verdict& verdict : GetParam().verdicts) {
+        EXPECT_TRUE(verdict.agrees)
+            << std::string(verdict.law) << ": " << std::string(verdict.failure);
     }
 }
+
+// The model's name with every character but letters and digits as '_'.
+std::string test_name(const testing::TestParamInfo<LawComparison::Model>& info)
+{
+    std::string name(info.param.name);
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(LawComparison, ModelLaws, testing::ValuesIn(all_models()), test_name);
 
 // The generated families decide what is known of them, so the comparison is not between two
 // wrong answers.

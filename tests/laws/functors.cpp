@@ -16,7 +16,8 @@ static_assert(
 static_assert(SwapFunctor::valid);
 static_assert(SwapFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, P>>);
 static_assert(!ToStrangerFunctor::maps_objects && !ToStrangerFunctor::valid);
-static_assert(StrayFunctor::maps_objects && StrayFunctor::maps_identities);
+// The identities presuppose that every morphism maps inside the target.
+static_assert(StrayFunctor::maps_objects && !StrayFunctor::maps_identities);
 static_assert(!StrayFunctor::maps_morphisms && !StrayFunctor::valid);
 static_assert(!StrayFunctor::template preserves_composition<Arrow<P, Q>, Arrow<Q, P>>);
 static_assert(!StrayFunctor::template preserves_composition<Arrow<Q, P>, Arrow<P, Q>>);
@@ -53,24 +54,36 @@ static_assert(same<IntoFlipTwice::failure, NotACategory<Tarvelic::ListedTwice<Fl
 static_assert(same<IntoLeftTwice::failure, NotACategory<Tarvelic::ListedTwice<Left>>> &&
               same<FromLeftTwice::identities_failure, NotACategory<Tarvelic::ListedTwice<Left>>>);
 static_assert(same<ToStrangerFunctor::failure, ObjectOutside<Point>>);
-static_assert(same<StrayFunctor::failure, MorphismOutside<Arrow<P, Q>>> &&
-              same<WrongSourceFunctor::failure, MorphismOutside<Arrow<P, Q>>> &&
-              same<WrongTargetFunctor::failure, MorphismOutside<Arrow<P, Q>>>);
-static_assert(same<IdentityToFlip::failure, IdentityNotPreserved<Point>> &&
-              same<IdentityToFlip::composition_failure,
-                   CompositionNotPreserved<Identity<Point>, Identity<Point>>>);
+// The image, and the ends it must have: F(P) = P and F(Q) = Q, or swapped.
+using StrayPQ = MorphismOutside<Arrow<P, Q>, Stray<Identity<P>, Identity<Q>>, P, Q>;
+static_assert(same<StrayFunctor::failure, StrayPQ> &&
+              same<StrayFunctor::identities_failure, Presupposes<StrayPQ>> &&
+              same<StrayFunctor::composition_failure, Presupposes<StrayPQ>> &&
+              same<WrongSourceFunctor::failure, MorphismOutside<Arrow<P, Q>, Identity<P>, Q, P>> &&
+              same<WrongTargetFunctor::failure, MorphismOutside<Arrow<P, Q>, Identity<Q>, Q, P>>);
+// Both sides: F(id then id) is the flip, F(id) then F(id) the identity.
+static_assert(
+    same<IdentityToFlip::failure, IdentityNotPreserved<Point>> &&
+    same<IdentityToFlip::composition_failure,
+         CompositionNotPreserved<Identity<Point>, Identity<Point>, Flip, Identity<Flipped>>>);
 static_assert(same<IdentityToIdempotent::failure, IdentityNotPreserved<Point>> &&
               same<IdentityToIdempotent::composition_failure, Holds>);
-static_assert(same<FlipToK::failure, CompositionNotPreserved<Flip, Flip>>);
+static_assert(
+    same<FlipToK::failure, CompositionNotPreserved<Flip, Flip, Identity<Large>, Idempotent>>);
 static_assert(same<SwapFunctor::failure, Holds>);
-static_assert(same<StrayFunctor::composition_failure_at<Arrow<P, Q>, Arrow<Q, P>>,
-                   MorphismOutside<Arrow<P, Q>>>);
+static_assert(same<StrayFunctor::composition_failure_at<Arrow<P, Q>, Arrow<Q, P>>, StrayPQ>);
 static_assert(same<SwapFunctor::composition_failure_at<Arrow<P, Q>, Arrow<P, Q>>,
                    NotAPair<Arrow<P, Q>, Arrow<P, Q>>>);
 
 static_assert(same<TwiceIntoTwice::failure, NotACategory<Tarvelic::ListedTwice<Left>>>);
-static_assert(same<StrayIdempotentFunctor::failure, MorphismOutside<Idempotent>> &&
-              same<StrayIdempotentFunctor::composition_failure,
-                   CompositionNotPreserved<Identity<Large>, Idempotent>>);
+// The composition law presupposes the morphisms: it names the stray image, not a pair whose
+// images compose.
+using StrayK = MorphismOutside<Idempotent, Stray<Idempotent, Idempotent>, Large, Large>;
+static_assert(same<StrayIdempotentFunctor::failure, StrayK> &&
+              same<StrayIdempotentFunctor::composition_failure, Presupposes<StrayK>> &&
+              same<StrayIdempotentFunctor::identities_failure, Presupposes<StrayK>>);
+// At one pair, the image that lies outside, second of the pair here.
+static_assert(same<StrayIdempotentFunctor::composition_failure_at<Section, Idempotent>, StrayK> &&
+              same<StrayIdempotentFunctor::composition_failure_at<Idempotent, Retraction>, StrayK>);
 
 } // namespace LawModels

@@ -66,7 +66,8 @@ struct SecondFromTheFirst : Witness {
 };
 static_assert(
     std::is_same_v<Tarvelic::CartesianClosed<C, SecondFromTheFirst>::products_failure,
-                   Tarvelic::NotAMorphism<Tarvelic::Identity<Object<0>>, Object<0>, Object<1>>>);
+                   Tarvelic::NotAProjection<Object<0>, Object<1>, Tarvelic::Identity<Object<0>>,
+                                            Object<0>, Object<1>>>);
 
 } // namespace
 

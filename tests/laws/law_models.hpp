@@ -579,14 +579,16 @@ using Tarvelic::Holds;
 using Tarvelic::IdentityNotPreserved;
 using Tarvelic::MorphismOutside;
 using Tarvelic::NoEvaluation;
+using Tarvelic::NoProductObject;
 using Tarvelic::NotACategory;
-using Tarvelic::NotAMorphism;
 using Tarvelic::NotAnExponential;
 using Tarvelic::NotAnObject;
 using Tarvelic::NotAPair;
 using Tarvelic::NotAProduct;
+using Tarvelic::NotAProjection;
 using Tarvelic::NotTerminal;
 using Tarvelic::ObjectOutside;
+using Tarvelic::Presupposes;
 template <class A, class B> constexpr bool same = std::is_same_v<A, B>;
 
 // A target that lists a morphism or an object twice is no category: the verdict is false, and the

@@ -216,6 +216,34 @@ constexpr bool names_with_category(Check genuine)
     }
 }
 
+// Failure is what law Law finds, where the first Presupposed[Law] laws come before it: where one
+// of those fails, Presupposes<its genuine failure> for the first that fails; else Holds where
+// Law holds, and a genuine failure of Law's own kind where it does not.
+template <int Law, class Failure, std::size_t N, class Genuine, class LawOf>
+constexpr bool names_presupposing(const bool (&verdicts)[N], const int (&presupposed)[N],
+                                  Genuine genuine, LawOf law_of)
+{
+    int first = -1;
+    for (int i = 0; i < presupposed[Law] && first < 0; ++i) {
+        first = verdicts[i] ? -1 : i;
+    }
+    if (first >= 0) {
+        if constexpr (requires { typename Failure::failure; }) {
+            using Inner = typename Failure::failure;
+            return std::is_same_v<Failure, Tarvelic::Presupposes<Inner>> &&
+                   law_of(std::type_identity<Inner>{}) == first &&
+                   genuine(std::type_identity<Inner>{});
+        } else {
+            return false;
+        }
+    } else if (verdicts[Law]) {
+        return std::is_same_v<Failure, Tarvelic::Holds>;
+    } else {
+        return law_of(std::type_identity<Failure>{}) == Law &&
+               genuine(std::type_identity<Failure>{});
+    }
+}
+
 // A morphism's image; anything else, such as a NoComposite, stays what it is.
 template <template <class> class MorphismMap, class M> struct ImageOf {
     using type = M;
@@ -277,35 +305,74 @@ struct FunctorLaws {
     {
         return contains<typename Source::objects, A> && !maps_object<A>;
     }
-    template <class M>
-    static constexpr bool genuine_of(std::type_identity<Tarvelic::MorphismOutside<M>>)
+    template <class M, class Image, class From, class To>
+    static constexpr bool
+    genuine_of(std::type_identity<Tarvelic::MorphismOutside<M, Image, From, To>>)
     {
-        return contains<SourceMorphisms, M> && !maps_morphism<M>;
+        if constexpr (!contains<SourceMorphisms, M>) {
+            return false;
+        } else {
+            return !maps_morphism<M> && std::is_same_v<Image, MorphismMap<M>> &&
+                   std::is_same_v<From, ObjectMap<typename M::source>> &&
+                   std::is_same_v<To, ObjectMap<typename M::target>>;
+        }
     }
     template <class A>
     static constexpr bool genuine_of(std::type_identity<Tarvelic::IdentityNotPreserved<A>>)
     {
         return contains<typename Source::objects, A> && !maps_identity<A>;
     }
-    template <class F, class G>
-    static constexpr bool genuine_of(std::type_identity<Tarvelic::CompositionNotPreserved<F, G>>)
+    template <class F, class G, class Left, class Right>
+    static constexpr bool
+    genuine_of(std::type_identity<Tarvelic::CompositionNotPreserved<F, G, Left, Right>>)
     {
-        return contains<SourceMorphisms, F> && contains<SourceMorphisms, G> && Composable<F, G> &&
-               !preserves_composition<F, G>;
+        if constexpr (!contains<SourceMorphisms, F> || !contains<SourceMorphisms, G> ||
+                      !Composable<F, G>) {
+            return false;
+        } else {
+            return !preserves_composition<F, G> && std::is_same_v<Left, image<TryCompose<F, G>>> &&
+                   std::is_same_v<Right, TryCompose<MorphismMap<F>, MorphismMap<G>>>;
+        }
     }
 
-    // Failure is what a law finds that holds where Holds, given the verdict of both categories:
-    // the source's failure first, then the target's.
-    template <bool Holds, class Failure> static constexpr bool names()
+    // The laws in order, each presupposing those before it that it needs: the morphisms the
+    // objects, the identities and the compositions both of those.
+    static constexpr bool verdicts[] = {maps_objects, maps_morphisms, maps_identities,
+                                        preserves_all_compositions};
+    static constexpr int presupposed_by[] = {0, 1, 2, 2};
+    template <class Failure> static constexpr int law_of(std::type_identity<Failure>) { return -1; }
+    template <class A> static constexpr int law_of(std::type_identity<Tarvelic::ObjectOutside<A>>)
+    {
+        return 0;
+    }
+    template <class M, class I, class From, class To>
+    static constexpr int law_of(std::type_identity<Tarvelic::MorphismOutside<M, I, From, To>>)
+    {
+        return 1;
+    }
+    template <class A>
+    static constexpr int law_of(std::type_identity<Tarvelic::IdentityNotPreserved<A>>)
+    {
+        return 2;
+    }
+    template <class F, class G, class L, class R>
+    static constexpr int law_of(std::type_identity<Tarvelic::CompositionNotPreserved<F, G, L, R>>)
+    {
+        return 3;
+    }
+
+    // Failure is what law Law (an index into verdicts) finds, given the verdict of both
+    // categories, the source's failure first, then the target's, and of the laws it presupposes.
+    template <int Law, class Failure> static constexpr bool names()
     {
         if constexpr (!LawsOf<Source>::valid) {
             return names_with_category<Source, false, Failure>([](auto) { return false; });
         } else if constexpr (!LawsOf<Target>::valid) {
             return names_with_category<Target, false, Failure>([](auto) { return false; });
-        } else if constexpr (Holds) {
-            return std::is_same_v<Failure, Tarvelic::Holds>;
         } else {
-            return genuine_of(std::type_identity<Failure>{});
+            return names_presupposing<Law, Failure>(
+                verdicts, presupposed_by, [](auto failure) { return genuine_of(failure); },
+                [](auto failure) { return law_of(failure); });
         }
     }
 };
@@ -371,13 +438,22 @@ template <class C, class W> struct ClosedLaws {
             return is_product<A, B>;
         });
 
+    // The evaluation on its own, and at one pair, where the product B^A x A is presupposed.
     template <class A, class B>
-    static constexpr bool has_evaluation =
+    static constexpr bool evaluates =
         object<exponential<A, B>>&& object<product<exponential<A, B>, A>>&&
             between<eval<A, B>, Morphisms, product<exponential<A, B>, A>, B>;
+    template <class A, class B>
+    static constexpr bool has_evaluation = [] {
+        if constexpr (!object<exponential<A, B>>) {
+            return false;
+        } else {
+            return is_product<exponential<A, B>, A> && evaluates<A, B>;
+        }
+    }();
     static constexpr bool evaluation =
         for_all_pairs([]<class A, class B>(std::type_identity<A>, std::type_identity<B>) {
-            return has_evaluation<A, B>;
+            return evaluates<A, B>;
         });
 
     // g x id_A: the one h: X x A -> E x A with h then first = first then g and h then second =
@@ -402,24 +478,33 @@ template <class C, class W> struct ClosedLaws {
                        return std::is_same_v<TryCompose<times_identity<X, A, E, G>, eval<A, B>>, F>;
                    }) == 1;
         });
+    // The exponential on its own, every X x A a product; at one pair, with those products and
+    // the evaluation presupposed.
+    template <class A, class B>
+    static constexpr bool universal = all_of(Objects{}, []<class X>(std::type_identity<X>) {
+        return exponential_at<A, B, X>;
+    });
     template <class A, class B>
     static constexpr bool is_exponential = [] {
-        if constexpr (!has_evaluation<A, B> || !projects<exponential<A, B>, A>) {
+        if constexpr (!all_of(Objects{},
+                              []<class X>(std::type_identity<X>) { return is_product<X, A>; })) {
+            return false;
+        } else if constexpr (!evaluates<A, B>) {
             return false;
         } else {
-            return all_of(Objects{}, []<class X>(std::type_identity<X>) {
-                if constexpr (!object<product<X, A>>) {
-                    return true;
-                } else {
-                    return projects<X, A> && exponential_at<A, B, X>;
-                }
-            });
+            return universal<A, B>;
         }
     }();
-    static constexpr bool exponentials =
-        for_all_pairs([]<class A, class B>(std::type_identity<A>, std::type_identity<B>) {
-            return is_exponential<A, B>;
-        });
+    static constexpr bool exponentials = [] {
+        if constexpr (!products || !evaluation) {
+            return false;
+        } else {
+            return for_all_pairs(
+                []<class A, class B>(std::type_identity<A>, std::type_identity<B>) {
+                    return universal<A, B>;
+                });
+        }
+    }();
 
     // F: X x A -> B comes back from curry then uncurry within the hom-sets, and G: X -> B^A
     // from uncurry then curry.
@@ -451,31 +536,77 @@ template <class C, class W> struct ClosedLaws {
     {
         return !object<X>;
     }
-    template <class M, class From, class To>
-    static constexpr bool genuine_of(std::type_identity<Tarvelic::NotAMorphism<M, From, To>>)
+    template <class A, class B, class P>
+    static constexpr bool genuine_of(std::type_identity<Tarvelic::NoProductObject<A, B, P>>)
     {
-        return !between<M, Morphisms, From, To>;
+        return object<A> && object<B> && std::is_same_v<P, product<A, B>> && !object<P>;
+    }
+    template <class A, class B, class M, class From, class To>
+    static constexpr bool
+    genuine_of(std::type_identity<Tarvelic::NotAProjection<A, B, M, From, To>>)
+    {
+        return object<A> && object<B> && std::is_same_v<From, product<A, B>> &&
+               ((std::is_same_v<M, first<A, B>> && std::is_same_v<To, A>) ||
+                (std::is_same_v<M, second<A, B>> && std::is_same_v<To, B>)) &&
+               !between<M, Morphisms, From, To>;
     }
     template <class X>
     static constexpr bool genuine_of(std::type_identity<Tarvelic::NotTerminal<X>>)
     {
         return object<X> && !reaches_once<X>;
     }
-    template <class A, class B, class X>
-    static constexpr bool genuine_of(std::type_identity<Tarvelic::NotAProduct<A, B, X>>)
+    // H mediates for F and G, or is void where Count is none.
+    template <class A, class B, class X, class F, class G, std::size_t Count, class H>
+    static constexpr bool
+    genuine_of(std::type_identity<Tarvelic::NotAProduct<A, B, X, F, G, Count, H>>)
     {
-        return object<X> && object<product<A, B>> && projects<A, B> && !product_at<A, B, X>;
+        if constexpr (!object<X> || !object<A> || !object<B> || !object<product<A, B>> ||
+                      !projects<A, B> || !contains<hom<X, A>, F> || !contains<hom<X, B>, G>) {
+            return false;
+        } else {
+            constexpr std::size_t found =
+                count_if(hom<X, product<A, B>>{}, []<class K>(std::type_identity<K>) {
+                    return std::is_same_v<TryCompose<K, first<A, B>>, F> &&
+                           std::is_same_v<TryCompose<K, second<A, B>>, G>;
+                });
+            if constexpr (Count == 0) {
+                return found == 0 && std::is_void_v<H>;
+            } else if constexpr (!contains<hom<X, product<A, B>>, H>) {
+                return false;
+            } else {
+                return Count > 1 && found == Count &&
+                       std::is_same_v<TryCompose<H, first<A, B>>, F> &&
+                       std::is_same_v<TryCompose<H, second<A, B>>, G>;
+            }
+        }
     }
     template <class A, class B>
     static constexpr bool genuine_of(std::type_identity<Tarvelic::NoEvaluation<A, B>>)
     {
-        return !has_evaluation<A, B>;
+        return !evaluates<A, B>;
     }
-    template <class A, class B, class X>
-    static constexpr bool genuine_of(std::type_identity<Tarvelic::NotAnExponential<A, B, X>>)
+    template <class A, class B, class X, class F, std::size_t Count, class G>
+    static constexpr bool
+    genuine_of(std::type_identity<Tarvelic::NotAnExponential<A, B, X, F, Count, G>>)
     {
-        return object<X> && has_evaluation<A, B> && projects<exponential<A, B>, A> &&
-               object<product<X, A>> && projects<X, A> && !exponential_at<A, B, X>;
+        using E = exponential<A, B>;
+        if constexpr (!object<X> || !object<A> || !object<B> || !evaluates<A, B> ||
+                      !is_product<X, A> || !is_product<E, A> ||
+                      !contains<hom<product<X, A>, B>, F>) {
+            return false;
+        } else {
+            constexpr auto reaches = []<class K>(std::type_identity<K>) {
+                return std::is_same_v<TryCompose<times_identity<X, A, E, K>, eval<A, B>>, F>;
+            };
+            constexpr std::size_t found = count_if(hom<X, E>{}, reaches);
+            if constexpr (Count == 0) {
+                return found == 0 && std::is_void_v<G>;
+            } else if constexpr (!contains<hom<X, E>, G>) {
+                return false;
+            } else {
+                return Count > 1 && found == Count && reaches(std::type_identity<G>{});
+            }
+        }
     }
     template <class X, class A, class B, class F>
     static constexpr bool genuine_of(std::type_identity<Tarvelic::CurryNotInverse<X, A, B, F>>)
@@ -489,11 +620,58 @@ template <class C, class W> struct ClosedLaws {
         }
     }
 
-    // Failure is what a property finds that holds where Holds.
-    template <bool Holds, class Failure> static constexpr bool names()
+    // The properties in order, each presupposing all before it.
+    static constexpr bool verdicts[] = {terminal, products, evaluation, exponentials,
+                                        curry_uncurry};
+    static constexpr int presupposed_by[] = {0, 1, 2, 3, 4};
+    template <class Failure> static constexpr int law_of(std::type_identity<Failure>) { return -1; }
+    template <class X> static constexpr int law_of(std::type_identity<Tarvelic::NotAnObject<X>>)
     {
-        return names_with_category<C, Holds, Failure>(
-            [](auto failure) { return genuine_of(failure); });
+        return 0;
+    }
+    template <class X> static constexpr int law_of(std::type_identity<Tarvelic::NotTerminal<X>>)
+    {
+        return 0;
+    }
+    template <class A, class B, class P>
+    static constexpr int law_of(std::type_identity<Tarvelic::NoProductObject<A, B, P>>)
+    {
+        return 1;
+    }
+    template <class A, class B, class M, class From, class To>
+    static constexpr int law_of(std::type_identity<Tarvelic::NotAProjection<A, B, M, From, To>>)
+    {
+        return 1;
+    }
+    template <class A, class B, class X, class F, class G, std::size_t N, class H>
+    static constexpr int law_of(std::type_identity<Tarvelic::NotAProduct<A, B, X, F, G, N, H>>)
+    {
+        return 1;
+    }
+    template <class A, class B>
+    static constexpr int law_of(std::type_identity<Tarvelic::NoEvaluation<A, B>>)
+    {
+        return 2;
+    }
+    template <class A, class B, class X, class F, std::size_t N, class G>
+    static constexpr int law_of(std::type_identity<Tarvelic::NotAnExponential<A, B, X, F, N, G>>)
+    {
+        return 3;
+    }
+    template <class X, class A, class B, class F>
+    static constexpr int law_of(std::type_identity<Tarvelic::CurryNotInverse<X, A, B, F>>)
+    {
+        return 4;
+    }
+
+    // Failure is what property Law (an index into verdicts) finds.
+    template <int Law, class Failure> static constexpr bool names()
+    {
+        return names_with_category<C, false, Failure>([](auto failure) {
+            return names_presupposing<Law, typename decltype(failure)::type>(
+                verdicts, presupposed_by, [](auto inner) { return genuine_of(inner); },
+                [](auto inner) { return law_of(inner); });
+        });
     }
 };
 

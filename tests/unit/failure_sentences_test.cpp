@@ -140,16 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
 , SENTENCE("object_outside", ObjectOutside<A>),
     "The image of Sentences::A is no object of the target."
 }
-, SENTENCE("morphism_outside", MorphismOutside<Flip>),
-    "The image of flip is no morphism of the target between the images of its ends."
+, SENTENCE("morphism_outside", MorphismOutside<Flip, AB, B, A>),
+    "The image of flip, Sentences::Arrow<Sentences::A, Sentences::B>, is no morphism of "
+    "the target from Sentences::B to Sentences::A."
 }
 , SENTENCE("identity_not_preserved", IdentityNotPreserved<B>),
     "The image of the identity of Sentences::B is not the identity of the image of "
     "Sentences::B."
 }
-, SENTENCE("composition_not_preserved", CompositionNotPreserved<Flip, AB>),
-    "The image of flip then Sentences::Arrow<Sentences::A, Sentences::B> is not the "
-    "image of flip then the image of Sentences::Arrow<Sentences::A, Sentences::B>."
+, SENTENCE("composition_not_preserved", CompositionNotPreserved<Flip, AB, BA, Flip>),
+    "The image of flip then Sentences::Arrow<Sentences::A, Sentences::B> is "
+    "Sentences::Arrow<Sentences::B, Sentences::A>, but the image of flip then the image of "
+    "Sentences::Arrow<Sentences::A, Sentences::B> is flip."
 }
 , SENTENCE("not_a_pair", NotAPair<AB, AB>),
     "Sentences::Arrow<Sentences::A, Sentences::B> then Sentences::Arrow<Sentences::A, "
@@ -161,21 +163,40 @@ INSTANTIATE_TEST_SUITE_P(
 , SENTENCE("not_an_object", NotAnObject<B>),
     "Sentences::B, named by the witness, is no object of the category."
 }
-, SENTENCE("not_a_morphism", NotAMorphism<Flip, A, B>),
-    "flip, named by the witness, is no morphism of the category from Sentences::A to "
-    "Sentences::B."
-}
 , SENTENCE("not_terminal", NotTerminal<A>),
     "Sentences::A has not exactly one morphism to the chosen terminal object."
 }
-, SENTENCE("not_a_product", NotAProduct<A, B, A>),
-    "Sentences::A has no or several mediating morphisms into the chosen product of "
-    "Sentences::A and Sentences::B."
+, SENTENCE("not_a_product_none", NotAProduct<A, B, B, BA, Identity<B>, 0, void>),
+    "Sentences::B has no mediating morphism for Sentences::Arrow<Sentences::B, Sentences::A> "
+    "and Tarvelic::Identity<Sentences::B> into the chosen product of Sentences::A and "
+    "Sentences::B."
 }
-, SENTENCE("not_an_exponential", NotAnExponential<A, B, B>),
-    "A morphism from the product of Sentences::B and Sentences::A to Sentences::B has "
-    "no or several transposes from Sentences::B to the chosen exponential of "
-    "Sentences::A and Sentences::B."
+, SENTENCE("not_a_product_several", NotAProduct<A, B, B, BA, Identity<B>, 2, Flip>),
+    "Sentences::B has 2 mediating morphisms, flip among them, for "
+    "Sentences::Arrow<Sentences::B, Sentences::A> and Tarvelic::Identity<Sentences::B> into "
+    "the chosen product of Sentences::A and Sentences::B."
+}
+, SENTENCE("no_product_object", NoProductObject<A, B, Flip>),
+    "flip, named by the witness as the product of Sentences::A and Sentences::B, is no "
+    "object of the category."
+}
+, SENTENCE("not_a_projection", NotAProjection<A, B, Flip, A, B>),
+    "flip, named by the witness as a projection of the product of Sentences::A and "
+    "Sentences::B, is no morphism of the category from Sentences::A to Sentences::B."
+}
+, SENTENCE("presupposes", Presupposes<NotTerminal<A>>),
+    "A law this one presupposes fails: Sentences::A has not exactly one morphism to the "
+    "chosen terminal object."
+}
+, SENTENCE("not_an_exponential_none", NotAnExponential<A, B, B, Flip, 0, void>),
+    "flip, from the product of Sentences::B and Sentences::A to Sentences::B, has no "
+    "transpose from Sentences::B to the chosen exponential of Sentences::A and "
+    "Sentences::B."
+}
+, SENTENCE("not_an_exponential_several", NotAnExponential<A, B, B, Flip, 3, AB>),
+    "flip, from the product of Sentences::B and Sentences::A to Sentences::B, has 3 "
+    "transposes, Sentences::Arrow<Sentences::A, Sentences::B> among them, from Sentences::B "
+    "to the chosen exponential of Sentences::A and Sentences::B."
 }
 , SENTENCE("no_evaluation", NoEvaluation<B, A>),
     "The witness gives no evaluation for the exponential of Sentences::B and "
@@ -249,19 +270,36 @@ static_assert(same<NotClosed<AB, BA>::given, Sentences::Arrow<A, A>> &&
 static_assert(same<NotAssociative<Turn<1>, Turn<1>, Turn<2>>::left, Turn<1>> &&
               same<NotAssociative<Turn<1>, Turn<1>, Turn<2>>::right, Turn<0>>);
 static_assert(same<NotACategory<ListedTwice<A>>::failure, ListedTwice<A>> &&
-              same<ObjectOutside<A>::object, A> && same<MorphismOutside<AB>::morphism, AB> &&
+              same<ObjectOutside<A>::object, A> &&
+              same<MorphismOutside<AB, BA, B, A>::morphism, AB> &&
+              same<MorphismOutside<AB, BA, B, A>::image, BA> &&
+              same<MorphismOutside<AB, BA, B, A>::source, B> &&
+              same<MorphismOutside<AB, BA, B, A>::target, A> &&
               same<IdentityNotPreserved<B>::object, B>);
-static_assert(same<CompositionNotPreserved<AB, BA>::first, AB> &&
-              same<CompositionNotPreserved<AB, BA>::second, BA> &&
+static_assert(same<CompositionNotPreserved<AB, BA, Flip, A>::first, AB> &&
+              same<CompositionNotPreserved<AB, BA, Flip, A>::second, BA> &&
+              same<CompositionNotPreserved<AB, BA, Flip, A>::left, Flip> &&
+              same<CompositionNotPreserved<AB, BA, Flip, A>::right, A> &&
               same<NotAPair<AB, BA>::first, AB> && same<NotAPair<AB, BA>::second, BA>);
-static_assert(same<NotAnObject<A>::object, A> && same<NotAMorphism<Flip, A, B>::morphism, Flip> &&
-              same<NotAMorphism<Flip, A, B>::source, A> &&
-              same<NotAMorphism<Flip, A, B>::target, B> && same<NotTerminal<B>::object, B>);
-static_assert(same<NotAProduct<A, B, Flip>::first, A> && same<NotAProduct<A, B, Flip>::second, B> &&
-              same<NotAProduct<A, B, Flip>::object, Flip> &&
-              same<NotAnExponential<A, B, Flip>::first, A> &&
-              same<NotAnExponential<A, B, Flip>::second, B> &&
-              same<NotAnExponential<A, B, Flip>::object, Flip>);
+static_assert(same<NotAnObject<A>::object, A> && same<NotTerminal<B>::object, B>);
+using Unmediated = NotAProduct<A, B, Flip, AB, BA, 2, Identity<A>>;
+static_assert(same<Unmediated::first, A> && same<Unmediated::second, B> &&
+              same<Unmediated::object, Flip> && same<Unmediated::left, AB> &&
+              same<Unmediated::right, BA> && Unmediated::count == 2 &&
+              same<Unmediated::mediating, Identity<A>>);
+using Untransposed = NotAnExponential<A, B, Flip, AB, 3, BA>;
+static_assert(same<Untransposed::first, A> && same<Untransposed::second, B> &&
+              same<Untransposed::object, Flip> && same<Untransposed::morphism, AB> &&
+              Untransposed::count == 3 && same<Untransposed::transpose, BA>);
+static_assert(same<NoProductObject<A, B, Flip>::first, A> &&
+              same<NoProductObject<A, B, Flip>::second, B> &&
+              same<NoProductObject<A, B, Flip>::object, Flip> &&
+              same<NotAProjection<A, B, Flip, AB, BA>::first, A> &&
+              same<NotAProjection<A, B, Flip, AB, BA>::second, B> &&
+              same<NotAProjection<A, B, Flip, AB, BA>::morphism, Flip> &&
+              same<NotAProjection<A, B, Flip, AB, BA>::source, AB> &&
+              same<NotAProjection<A, B, Flip, AB, BA>::target, BA> &&
+              same<Presupposes<Holds>::failure, Holds>);
 static_assert(same<NoEvaluation<A, B>::first, A> && same<NoEvaluation<A, B>::second, B> &&
               same<CurryNotInverse<A, B, Flip, AB>::object, A> &&
               same<CurryNotInverse<A, B, Flip, AB>::first, B> &&

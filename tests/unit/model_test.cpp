@@ -158,6 +158,12 @@ using Tarvelic::IdentityNotPreserved;
 using Tarvelic::Invalid;
 using Tarvelic::ListedTwice;
 using Tarvelic::MorphismOutside;
+using Tarvelic::ObjectOutside;
+using Tarvelic::Presupposes;
+// The image of F under a model's measurement, outside the values' category.
+template <template <class> class Object, template <class> class Morphism, class F>
+using OutsideOf =
+    MorphismOutside<F, Morphism<F>, Object<typename F::source>, Object<typename F::target>>;
 using Tarvelic::NotAnObject;
 using Tarvelic::sentence;
 
@@ -295,24 +301,34 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{MODEL(gate_with_wrong_ends), "FVF FFFFFF FFFFFF", "FFFFF", both_false,
                   "The compile-time expression evaluated to false.",
                   sentence<ListedTwice<gate_with_wrong_ends::Quantum::ZeroToOne>>()},
-        ModelCase{MODEL(measurement_sends_one_to_zero), "VVV FVVVFF FVVFFF", "VVVVV",
-                  category_false, "The compile-time expression evaluated to false.",
-                  sentence<MorphismOutside<Quantum::ZeroToOne>>()},
+        ModelCase{
+            MODEL(measurement_sends_one_to_zero), "VVF FVVVFF FVVFFF", "VVVVV", category_false,
+            "The compile-time expression evaluated to false.",
+            sentence<Presupposes<
+                OutsideOf<measurement_sends_one_to_zero::MeasureObject,
+                          measurement_sends_one_to_zero::MeasureMorphism, Quantum::ZeroToOne>>>()},
         ModelCase{MODEL(measurement_outside_the_values), "VVF F????? F?????", "VVVVV",
                   category_false,
                   "Measurement does not preserve identities for every quantum object.",
-                  sentence<IdentityNotPreserved<Quantum::Zero>>()},
-        ModelCase{MODEL(measurement_image_outside_the_target), "VVV FVVVVF FVVVVF", "VVVVV",
-                  category_false, "The compile-time expression evaluated to false.",
-                  sentence<MorphismOutside<Quantum::ZeroToOne>>()},
+                  sentence<Presupposes<ObjectOutside<Quantum::Zero>>>()},
+        ModelCase{
+            MODEL(measurement_image_outside_the_target), "VVF FVVVVF FVVVVF", "VVVVV",
+            category_false, "The compile-time expression evaluated to false.",
+            sentence<Presupposes<
+                OutsideOf<::MeasureObject, measurement_image_outside_the_target::MeasureMorphism,
+                          Quantum::ZeroToOne>>>()},
         ModelCase{MODEL(measurement_moves_an_identity), "VVF VVVVVV FVVFVF", "VVVVV",
                   category_false,
                   "Measurement does not preserve identities for every quantum object.",
-                  sentence<IdentityNotPreserved<Quantum::One>>()},
-        ModelCase{MODEL(target_lacks_a_function), "VVV FVVVVF FVVVVF", "VVVVV", category_false,
-                  "The compile-time expression evaluated to false.",
-                  sentence<MorphismOutside<Quantum::OneToZero>>()},
-        ModelCase{MODEL(terminal_unreachable), "VVV VVVVVV VVVVVV", "FVVVV",
+                  sentence<Presupposes<
+                      OutsideOf<::MeasureObject, measurement_moves_an_identity::MeasureMorphism,
+                                Tarvelic::Identity<Quantum::One>>>>()},
+        ModelCase{
+            MODEL(target_lacks_a_function), "VVF FVVVVF FVVVVF", "VVVVV", category_false,
+            "The compile-time expression evaluated to false.",
+            sentence<
+                Presupposes<OutsideOf<::MeasureObject, ::MeasureMorphism, Quantum::OneToZero>>>()},
+        ModelCase{MODEL(terminal_unreachable), "VVV VVVVVV VVVVVV", "FFFFF",
                   "The category proposition is \\textbf{true}. The CCC proposition is "
                   "\\textbf{false}.",
                   "The chosen terminal object does not have exactly one morphism from each "
