@@ -4,7 +4,7 @@
 # each compiler, compiles the checks with the category library (typed) and the same laws on plain
 # numbers (plain, the reference), and prints the time and peak memory of each and the ratio of
 # typed to plain time; then how the typed time grows against the number of composable triples.
-# Usage: [REPEATS=N] [BEFORE=DIR] bench/compile_cost.sh [COMPILER...]
+# Usage: [REPEATS=N] [BEFORE=DIR] [SEARCH_BASE=REV] bench/compile_cost.sh [COMPILER...]
 #   (default: g++ clang++, each source compiled 3 times; needs /usr/bin/time)
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
