@@ -49,9 +49,34 @@ template <class F, class G> struct NoComposite {
 
 namespace detail {
 
-// The composite by the rule of F's category, for a pair whose ends meet.
+// What the rule of F's category gives for a pair whose ends meet.
 template <class F, class G>
-using RuleComposite = typename F::source::composition::template compose<F, G>;
+using RuleGives = typename F::source::composition::template compose<F, G>;
+
+template <class F, class G> constexpr bool rule_gives_a_composite = requires
+{
+    typename RuleGives<F, G>;
+};
+
+// Where the rule gives no type for the pair, the build stops at one error that names the pair,
+// and the laws read NoComposite<F, G>, quietly, rather than each adding errors of their own.
+template <class F, class G> struct RuleCompositeOf {
+    static_assert([] {
+        static_assert(rule_gives_a_composite<F, G>,
+                      "the composition rule, `compose<F, G>` of the source of F, gives no type for "
+                      "this pair F, G whose ends meet");
+        return true;
+    }());
+    using type = NoComposite<F, G>;
+};
+template <class F, class G>
+requires rule_gives_a_composite<F, G>
+struct RuleCompositeOf<F, G> {
+    using type = RuleGives<F, G>;
+};
+
+// The composite by the rule of F's category, for a pair whose ends meet.
+template <class F, class G> using RuleComposite = typename RuleCompositeOf<F, G>::type;
 
 // The composite where the ends meet, else NoComposite<F, G>.
 template <class F, class G> struct BinaryComposeImpl {
@@ -71,12 +96,18 @@ template <class F, class G> using TryCompose = typename detail::BinaryComposeImp
 
 namespace detail {
 
+// The assertions stand in a lambda, so that clang, like GCC, reports one error and not again
+// where the composite is read.
 template <class F, class G> struct CheckedCompose {
-    static_assert(Morphism<F> && Morphism<G>,
-                  "Tarvelic::Compose<F, G>: F and G must be morphisms, with a source and a target");
-    static_assert(!Morphism<F> || !Morphism<G> || Composable<F, G>,
-                  "Tarvelic::Compose<F, G>: the target of F is not the source of G, so G cannot "
-                  "follow F");
+    static_assert([] {
+        static_assert(Morphism<F> && Morphism<G>, "Tarvelic::Compose<F, G>: F and G must be "
+                                                  "morphisms, with a source and a target");
+        if constexpr (Morphism<F> && Morphism<G>) {
+            static_assert(Composable<F, G>, "Tarvelic::Compose<F, G>: the target of F is not the "
+                                            "source of G, so G cannot follow F");
+        }
+        return true;
+    }());
     using type = TryCompose<F, G>;
 };
 
