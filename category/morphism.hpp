@@ -5,6 +5,8 @@
 // every object names, as `composition`, the rule by which the morphisms of its category compose.
 // Composition runs in diagram order: Compose<F, G> is F first and then G.
 
+#include "type_list.hpp"
+
 #include <concepts>
 
 namespace Tarvelic {
@@ -77,6 +79,14 @@ struct RuleCompositeOf<F, G> {
 
 // The composite by the rule of F's category, for a pair whose ends meet.
 template <class F, class G> using RuleComposite = typename RuleCompositeOf<F, G>::type;
+
+// The rule's composites of the pairs (Fs, Gs), in order, where it gives one for every pair, else
+// NoComposites: asked of a whole list at once, which costs the compilers far less than asking of
+// each pair whether the rule gives it a type.
+struct NoComposites {};
+template <class... Fs, class... Gs>
+auto rule_composites(TypeList<Fs...>, TypeList<Gs...>) -> TypeList<RuleGives<Fs, Gs>...>;
+NoComposites rule_composites(...);
 
 // The composite where the ends meet, else NoComposite<F, G>.
 template <class F, class G> struct BinaryComposeImpl {

@@ -12,6 +12,7 @@
 #include "type_index.hpp"
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace Tarvelic::detail {
@@ -124,10 +125,18 @@ template <class Morphisms> struct Composites {
     template <std::size_t... Ps>
     static constexpr Array<std::size_t, sizeof...(Ps)> compose_pairs(std::index_sequence<Ps...>)
     {
-        return {
-            {position<Morphisms,
-                      RuleComposite<At<Morphisms, first_of(Ps)>, At<Morphisms, second_of(Ps)>>>...,
-             none}};
+        using Given = decltype(rule_composites(TypeList<At<Morphisms, first_of(Ps)>...>{},
+                                               TypeList<At<Morphisms, second_of(Ps)>...>{}));
+        if constexpr (!std::is_same_v<Given, NoComposites>) {
+            return []<class... Cs>(TypeList<Cs...>) {
+                return Array<std::size_t, sizeof...(Ps)>{{position<Morphisms, Cs>..., none}};
+            }(Given{});
+        } else {
+            // Pair by pair, so that each the rule gives nothing stops the build at one error.
+            return {{position<Morphisms, RuleComposite<At<Morphisms, first_of(Ps)>,
+                                                       At<Morphisms, second_of(Ps)>>>...,
+                     none}};
+        }
     }
     // A pair with an identity takes the other's position.
     static constexpr Array<std::size_t, pair_count> compose()
