@@ -45,6 +45,40 @@ template <class Object> struct Identity {
     using target = Object;
 };
 
+namespace detail {
+
+template <class M> constexpr bool is_identity_morphism = false;
+template <class O> constexpr bool is_identity_morphism<Identity<O>> = true;
+
+// The composite of a pair by the member that is no identity, or by the rule where neither is one.
+template <bool FirstIsIdentity, bool SecondIsIdentity> struct IdentityPick {
+    template <class Listed, class F, class G> using composite = G;
+};
+template <> struct IdentityPick<false, true> {
+    template <class Listed, class F, class G> using composite = F;
+};
+template <> struct IdentityPick<false, false> {
+    template <class Listed, class F, class G>
+    using composite = typename Listed::template compose<F, G>;
+};
+
+} // namespace detail
+
+// A composition rule for those who state only the composites of the listed morphisms: a pair
+// with an identity composes to its other member, and every other pair is asked of Listed, as
+// `Listed::template compose<F, G>`. The identities are then neutral by construction; the category
+// still checks that they are, as it checks a rule written out in full.
+//     struct Point {
+//         using composition = Tarvelic::WithIdentities<ListedComposites>;
+//     };
+template <class Listed> struct WithIdentities {
+    template <class F, class G>
+    using compose =
+        typename detail::IdentityPick<detail::is_identity_morphism<F>,
+                                      detail::is_identity_morphism<G>>::template composite<Listed,
+                                                                                           F, G>;
+};
+
 // What a composite is where there is none: G cannot follow F.
 template <class F, class G> struct NoComposite {
 };
