@@ -32,6 +32,21 @@ constexpr bool is_digit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The character at `at` is spelled alike by both compilers, whatever follows: it goes on a name,
+// or begins one with a letter that begins no word either compiler spells otherwise (as "long",
+// "short", "u8'a'" or a number) where no class-type value needs its name looked at, or it is
+// punctuation that neither writes otherwise.
+constexpr bool spelled_alike(std::string_view raw, std::size_t at, bool class_values)
+{
+    const char c = raw[at];
+    if (is_word_char(c)) {
+        return (at > 0 && is_word_char(raw[at - 1])) ||
+               (!class_values && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'l' &&
+                c != 's' && c != 'u' && c != 'U' && c != 'L');
+    }
+    return c == ':' || c == '>' || c == ',';
+}
+
 // `text` stands at `at` as a whole: no name goes on from either of its ends.
 constexpr bool stands_at(std::string_view raw, std::size_t at, std::string_view text)
 {
@@ -233,15 +248,45 @@ constexpr bool needless_space(std::string_view raw, std::size_t i)
            (after == '(' && (is_word_char(before) || before == '>' || before == ')'));
 }
 
-// Writes to any stream of text with `<<` for text and for numbers, such as Words.
+// Where a value may begin: an argument of a template or an element of a class-type value.
+constexpr bool value_may_start(std::string_view raw, std::size_t i)
+{
+    if (i == 0) {
+        return false;
+    }
+    const char before = raw[i - 1];
+    return before == '<' || before == '{' || before == '(' ||
+           (before == ' ' && i > 1 && raw[i - 2] == ',');
+}
+
+// Writes to any stream of text with `<<` for text and for numbers, such as Words. Each position
+// is looked at once, and a name is written whole, so that the cost stays linear in the spelling,
+// far within the compilers' limits of constant evaluation.
 template <class Out> constexpr void respell(std::string_view raw, Out& words)
 {
+    // Only GCC's class-type values put a brace right after a name; where there is none, no name
+    // need be looked ahead of.
+    bool class_values = false;
+    for (std::size_t i = 1; i < raw.size(); ++i) {
+        class_values =
+            class_values || (raw[i] == '{' && (is_word_char(raw[i - 1]) || raw[i - 1] == '>'));
+    }
     CharacterType next_character = CharacterType::plain;
     for (std::size_t i = 0; i < raw.size();) {
         const char c = raw[i];
+        // Most of a spelling is names and the punctuation between them: written a run at a time.
+        if (next_character == CharacterType::plain && spelled_alike(raw, i, class_values)) {
+            std::size_t end = i + 1;
+            while (end < raw.size() && spelled_alike(raw, end, class_values)) {
+                ++end;
+            }
+            words << raw.substr(i, end - i);
+            i = end;
+            continue;
+        }
         const bool name_before = i > 0 && is_word_char(raw[i - 1]);
         // GCC names the class of a class-type value, "Point{1, 2}"; clang does not.
-        if (i == 0 || (!name_before && raw[i - 1] != ':')) {
+        if (class_values && (is_word_char(c) || c == '{') && value_may_start(raw, i)) {
             const std::size_t end = name_end(raw, i);
             if (end > i && end < raw.size() && raw[end] == '{') {
                 i = end;
@@ -249,35 +294,38 @@ template <class Out> constexpr void respell(std::string_view raw, Out& words)
             }
         }
         bool done = false;
-        for (const Respelling& word : gcc_words) {
-            if (!done && stands_at(raw, i, word.from)) {
-                words << word.to;
-                i += word.from.size();
-                done = true;
+        if (c == 'l' || c == 's' || c == '_' || c == '{') {
+            for (const Respelling& word : gcc_words) {
+                if (!done && c == word.from.front() && stands_at(raw, i, word.from)) {
+                    words << word.to;
+                    i += word.from.size();
+                    done = true;
+                }
             }
         }
         // GCC's "<unnamed>::" follows no name, unlike a template's argument list of a type
         // named "unnamed".
-        if (!done && !name_before && (i == 0 || raw[i - 1] != '>') &&
+        if (!done && c == '<' && !name_before && (i == 0 || raw[i - 1] != '>') &&
             raw.substr(i, 11) == "<unnamed>::") {
             words << "(anonymous namespace)::";
             i += 11;
             done = true;
         }
-        for (const IntegerCast& cast : clang_casts) {
-            if (!done && raw.substr(i, cast.cast.size()) == cast.cast && !name_before &&
-                i + cast.cast.size() < raw.size() &&
-                (is_digit(raw[i + cast.cast.size()]) || raw[i + cast.cast.size()] == '-' ||
-                 raw[i + cast.cast.size()] == '\'')) {
-                next_character = cast.character;
-                i += cast.cast.size();
-                done = true;
+        if (!done && c == '(' && !name_before) {
+            for (const IntegerCast& cast : clang_casts) {
+                const std::size_t after = i + cast.cast.size();
+                if (!done && raw.substr(i, cast.cast.size()) == cast.cast && after < raw.size() &&
+                    (is_digit(raw[after]) || raw[after] == '-' || raw[after] == '\'')) {
+                    next_character = cast.character;
+                    i = after;
+                    done = true;
+                }
             }
         }
         if (done) {
             continue;
         }
-        if (raw.substr(i, 3) == "(& ") {
+        if (c == '(' && raw.substr(i, 3) == "(& ") {
             const std::size_t close = closing_parenthesis(raw, i);
             words << "&";
             respell(raw.substr(i + 3, close - (i + 3)), words);
@@ -286,11 +334,13 @@ template <class Out> constexpr void respell(std::string_view raw, Out& words)
         }
         CharacterType character = next_character;
         std::size_t quote = c == '\'' && !name_before ? i : std::string_view::npos;
-        for (const CharacterPrefix& prefix : character_prefixes) {
-            if (quote == std::string_view::npos && !name_before &&
-                raw.substr(i, prefix.prefix.size()) == prefix.prefix) {
-                quote = i + prefix.prefix.size() - 1;
-                character = prefix.character;
+        if ((c == 'u' || c == 'U' || c == 'L') && !name_before) {
+            for (const CharacterPrefix& prefix : character_prefixes) {
+                if (quote == std::string_view::npos &&
+                    raw.substr(i, prefix.prefix.size()) == prefix.prefix) {
+                    quote = i + prefix.prefix.size() - 1;
+                    character = prefix.character;
+                }
             }
         }
         next_character = CharacterType::plain;
@@ -299,17 +349,24 @@ template <class Out> constexpr void respell(std::string_view raw, Out& words)
             words << character_value(read.code, character);
             i = read.end;
         } else if (is_digit(c) && !name_before) {
-            while (i < raw.size() && is_digit(raw[i])) {
-                words << raw.substr(i++, 1);
+            std::size_t end = i;
+            while (end < raw.size() && is_digit(raw[end])) {
+                ++end;
             }
-            std::size_t suffix = i;
+            words << raw.substr(i, end - i);
+            std::size_t suffix = end;
             while (suffix < raw.size() && (raw[suffix] == 'u' || raw[suffix] == 'U' ||
                                            raw[suffix] == 'l' || raw[suffix] == 'L')) {
                 ++suffix;
             }
-            if (suffix == raw.size() || !is_word_char(raw[suffix])) {
-                i = suffix;
+            i = suffix == raw.size() || !is_word_char(raw[suffix]) ? suffix : end;
+        } else if (is_word_char(c)) {
+            std::size_t end = i;
+            while (end < raw.size() && is_word_char(raw[end])) {
+                ++end;
             }
+            words << raw.substr(i, end - i);
+            i = end;
         } else if (needless_space(raw, i)) {
             ++i;
         } else {

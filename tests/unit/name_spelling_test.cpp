@@ -55,7 +55,21 @@ template <class T> struct Of {
 template <auto... Vs> struct Values {
 };
 
+// A name some thousands of characters long, nested eight deep.
+template <class... Ts> struct Tree {
+};
+template <int N> struct Nested {
+    using type = Tree<Values<N>*, typename Nested<N - 1>::type, typename Nested<N - 1>::type>;
+};
+template <> struct Nested<0> {
+    using type = S;
+};
+
 } // namespace Spelled
+
+// The spelling is respelled at a cost linear in its length, within the compilers' default limits
+// of constant evaluation for a name of thousands of characters.
+static_assert(Tarvelic::name_of<Spelled::Nested<7>::type>().size() > 6000);
 
 using Tarvelic::name_of;
 namespace S = Spelled;
