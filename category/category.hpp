@@ -80,8 +80,8 @@ namespace detail {
 // The first law that fails, asked only of members that name what they must; the first that does
 // not is Invalid, once the build has stopped at the error that names it.
 template <class Objects, class Arrows, class Morphisms,
-          bool =
-              every_object_names_its_composition<Objects>&& every_morphism_names_its_ends<Arrows>>
+          bool = (every_object_names_its_composition<Objects> &&
+                  every_morphism_names_its_ends<Arrows>)>
 struct FailureOfNamedMembers {
     using type = CategoryFailure<Objects, Morphisms>;
 };

@@ -9,6 +9,7 @@
 #include "../type_list.hpp"
 
 #include <cstddef>
+#include <initializer_list>
 
 namespace Tarvelic::detail {
 
@@ -52,22 +53,14 @@ constexpr bool morphism_requirements_stated = [] {
     return true;
 }();
 
-// The position of the first member of the list that lacks a name it must give; its size where
-// none does.
-template <class... Objects> constexpr std::size_t first_object_without_composition()
+// The position of the first false value; the number of values where none is.
+constexpr std::size_t first_unnamed(std::initializer_list<bool> named)
 {
-    const bool named[] = {object_names_its_composition<Objects>..., false};
     std::size_t i = 0;
-    while (named[i]) {
-        ++i;
-    }
-    return i;
-}
-template <class... Ms> constexpr std::size_t first_morphism_without_ends()
-{
-    const bool named[] = {Morphism<Ms>..., false};
-    std::size_t i = 0;
-    while (named[i]) {
+    for (const bool value : named) {
+        if (!value) {
+            return i;
+        }
         ++i;
     }
     return i;
@@ -78,8 +71,8 @@ template <class... Ms> constexpr std::size_t first_morphism_without_ends()
 template <class Objects, class Morphisms> constexpr bool require_named_members = true;
 template <class... Objects, class... Ms>
 constexpr bool require_named_members<TypeList<Objects...>, TypeList<Ms...>> = [] {
-    constexpr std::size_t object = first_object_without_composition<Objects...>();
-    constexpr std::size_t morphism = first_morphism_without_ends<Ms...>();
+    constexpr std::size_t object = first_unnamed({object_names_its_composition<Objects>...});
+    constexpr std::size_t morphism = first_unnamed({Morphism<Ms>...});
     if constexpr (object < sizeof...(Objects)) {
         return object_requirements_stated<At<TypeList<Objects...>, object>>;
     } else if constexpr (morphism < sizeof...(Ms)) {
@@ -93,10 +86,10 @@ constexpr bool require_named_members<TypeList<Objects...>, TypeList<Ms...>> = []
 template <class Objects, class Morphisms> struct FirstUnnamedMember;
 template <class... Objects, class... Ms>
 struct FirstUnnamedMember<TypeList<Objects...>, TypeList<Ms...>> {
+    static constexpr std::size_t object = first_unnamed({object_names_its_composition<Objects>...});
     static constexpr std::size_t position =
-        first_object_without_composition<Objects...>() < sizeof...(Objects)
-            ? first_object_without_composition<Objects...>()
-            : sizeof...(Objects) + first_morphism_without_ends<Ms...>();
+        object < sizeof...(Objects) ? object
+                                    : sizeof...(Objects) + first_unnamed({Morphism<Ms>...});
     using type = At<TypeList<Objects..., Ms..., void>, position>;
 };
 
