@@ -81,7 +81,29 @@ template <class Only, class Source, class Target> struct SoleImpl<TypeList<Only>
 template <class List, class Source, class Target>
 using Sole = typename detail::SoleImpl<List, Source, Target>::type;
 
-template <ObjectList Objects, MorphismList Arrows> struct Category;
+namespace detail {
+
+// The first law that fails, asked only of members that name what they must; the first that does
+// not is Invalid, once the build has stopped at the error that names it.
+template <class Objects, class Arrows, class Morphisms,
+          bool = (every_object_names_its_composition<Objects> &&
+                  every_morphism_names_its_ends<Arrows>)>
+struct FailureOfNamedMembers {
+    using type = CategoryFailure<Objects, Morphisms>;
+};
+template <class Objects, class Arrows, class Morphisms>
+struct FailureOfNamedMembers<Objects, Arrows, Morphisms, false> {
+    using type = Invalid<typename FirstUnnamedMember<Objects, Arrows>::type>;
+};
+
+} // namespace detail
+
+// Objects and Arrows are TypeLists, an ObjectList and a MorphismList: the category checks them
+// member by member, so that one lacking a name stops the build with one error naming it.
+template <class Objects, class Arrows> struct Category {
+    static_assert(TypeLists<Objects, Arrows>,
+                  "Tarvelic::Category<Objects, Arrows>: the objects and the arrows are TypeLists");
+};
 
 // `Arrows` are the morphisms other than the identities, which every object has. The rule is asked
 // of every pair whose ends meet, pairs with an identity too.
@@ -105,8 +127,12 @@ struct Category<TypeList<Objects...>, TypeList<Arrows...>> {
     // The one morphism from Source to Target, or NoSoleMorphism where there is not exactly one.
     template <class Source, class Target> using sole = Sole<hom<Source, Target>, Source, Target>;
 
+    // Where an object names no composition or a morphism no source or target, the build stops
+    // here, at one error that names it.
+    static_assert(detail::require_named_members<objects, arrows>);
+
     // The first law that fails, with its counterexample, or Holds.
-    using failure = detail::CategoryFailure<objects, morphisms>;
+    using failure = typename detail::FailureOfNamedMembers<objects, arrows, morphisms>::type;
     static constexpr bool valid = std::is_same_v<failure, Holds>;
 };
 

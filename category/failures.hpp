@@ -6,7 +6,7 @@
 // law into a compile error that spells the failure, and so its members, out:
 //
 //     static_assert(Tarvelic::law_holds<MyCategory::failure>);
-//     // error: ... LawHolds<Tarvelic::NotAssociative<e, f, g>> ...
+//     // error: ... is_same_v<Tarvelic::NotAssociative<e, f, g>, Tarvelic::Holds> ...
 
 #include "detail/first_failure.hpp"
 #include "morphism.hpp"
@@ -375,12 +375,17 @@ template <class Failure> constexpr std::string_view sentence()
     return text_of<Failure>();
 }
 
-// True where the law holds; a failing law stops the build with its failure in the message.
-template <class Failure> struct LawHolds {
+// True where the law holds; a failing law stops the build with one error whose message spells
+// its failure out, as the first type in `is_same_v<..., Tarvelic::Holds>`. The assertion stands in
+// a lambda: clang reports a class whose assertion fails again where its value is read.
+template <class Failure>
+constexpr bool law_holds = [] {
     static_assert(std::is_same_v<Failure, Holds>,
-                  "a law fails: its counterexample is the failure this LawHolds is given");
-    static constexpr bool value = true;
+                  "a law fails: its counterexample is the failure that law_holds is given");
+    return true;
+}();
+template <class Failure> struct LawHolds {
+    static constexpr bool value = law_holds<Failure>;
 };
-template <class Failure> constexpr bool law_holds = LawHolds<Failure>::value;
 
 } // namespace Tarvelic

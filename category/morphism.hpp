@@ -5,6 +5,8 @@
 // every object names, as `composition`, the rule by which the morphisms of its category compose.
 // Composition runs in diagram order: Compose<F, G> is F first and then G.
 
+#include "type_list.hpp"
+
 #include <concepts>
 
 namespace Tarvelic {
@@ -43,15 +45,82 @@ template <class Object> struct Identity {
     using target = Object;
 };
 
+namespace detail {
+
+template <class M> constexpr bool is_identity_morphism = false;
+template <class O> constexpr bool is_identity_morphism<Identity<O>> = true;
+
+// The composite of a pair by the member that is no identity, or by the rule where neither is one.
+template <bool FirstIsIdentity, bool SecondIsIdentity> struct IdentityPick {
+    template <class Listed, class F, class G> using composite = G;
+};
+template <> struct IdentityPick<false, true> {
+    template <class Listed, class F, class G> using composite = F;
+};
+template <> struct IdentityPick<false, false> {
+    template <class Listed, class F, class G>
+    using composite = typename Listed::template compose<F, G>;
+};
+
+} // namespace detail
+
+// A composition rule for those who state only the composites of the listed morphisms: a pair
+// with an identity composes to its other member, and every other pair is asked of Listed, as
+// `Listed::template compose<F, G>`. The identities are then neutral by construction; the category
+// still checks that they are, as it checks a rule written out in full.
+//     struct Point {
+//         using composition = Tarvelic::WithIdentities<ListedComposites>;
+//     };
+template <class Listed> struct WithIdentities {
+    template <class F, class G>
+    using compose =
+        typename detail::IdentityPick<detail::is_identity_morphism<F>,
+                                      detail::is_identity_morphism<G>>::template composite<Listed,
+                                                                                           F, G>;
+};
+
 // What a composite is where there is none: G cannot follow F.
 template <class F, class G> struct NoComposite {
 };
 
 namespace detail {
 
-// The composite by the rule of F's category, for a pair whose ends meet.
+// What the rule of F's category gives for a pair whose ends meet.
 template <class F, class G>
-using RuleComposite = typename F::source::composition::template compose<F, G>;
+using RuleGives = typename F::source::composition::template compose<F, G>;
+
+template <class F, class G> constexpr bool rule_gives_a_composite = requires
+{
+    typename RuleGives<F, G>;
+};
+
+// Where the rule gives no type for the pair, the build stops at one error that names the pair,
+// and the laws read NoComposite<F, G>, quietly, rather than each adding errors of their own.
+template <class F, class G> struct RuleCompositeOf {
+    static_assert([] {
+        static_assert(rule_gives_a_composite<F, G>,
+                      "the composition rule, `compose<F, G>` of the source of F, gives no type for "
+                      "this pair F, G whose ends meet");
+        return true;
+    }());
+    using type = NoComposite<F, G>;
+};
+template <class F, class G>
+requires rule_gives_a_composite<F, G>
+struct RuleCompositeOf<F, G> {
+    using type = RuleGives<F, G>;
+};
+
+// The composite by the rule of F's category, for a pair whose ends meet.
+template <class F, class G> using RuleComposite = typename RuleCompositeOf<F, G>::type;
+
+// The rule's composites of the pairs (Fs, Gs), in order, where it gives one for every pair, else
+// NoComposites: asked of a whole list at once, which costs the compilers far less than asking of
+// each pair whether the rule gives it a type.
+struct NoComposites {};
+template <class... Fs, class... Gs>
+auto rule_composites(TypeList<Fs...>, TypeList<Gs...>) -> TypeList<RuleGives<Fs, Gs>...>;
+NoComposites rule_composites(...);
 
 // The composite where the ends meet, else NoComposite<F, G>.
 template <class F, class G> struct BinaryComposeImpl {
@@ -71,12 +140,18 @@ template <class F, class G> using TryCompose = typename detail::BinaryComposeImp
 
 namespace detail {
 
+// The assertions stand in a lambda, so that clang, like GCC, reports one error and not again
+// where the composite is read.
 template <class F, class G> struct CheckedCompose {
-    static_assert(Morphism<F> && Morphism<G>,
-                  "Tarvelic::Compose<F, G>: F and G must be morphisms, with a source and a target");
-    static_assert(!Morphism<F> || !Morphism<G> || Composable<F, G>,
-                  "Tarvelic::Compose<F, G>: the target of F is not the source of G, so G cannot "
-                  "follow F");
+    static_assert([] {
+        static_assert(Morphism<F> && Morphism<G>, "Tarvelic::Compose<F, G>: F and G must be "
+                                                  "morphisms, with a source and a target");
+        if constexpr (Morphism<F> && Morphism<G>) {
+            static_assert(Composable<F, G>, "Tarvelic::Compose<F, G>: the target of F is not the "
+                                            "source of G, so G cannot follow F");
+        }
+        return true;
+    }());
     using type = TryCompose<F, G>;
 };
 

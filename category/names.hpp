@@ -3,11 +3,11 @@
 
 // Names for the members of a category, as constant text, so that a failed law can say which
 // members break it. A type that gives itself a name, as `static constexpr std::string_view name`,
-// goes by it; any other by the compiler's spelling, made the same under GCC and clang: an
-// anonymous namespace is "(anonymous namespace)", no space stands between two closing angle
-// brackets or before a `*` or `&`. Spellings of class-type template arguments still differ
-// between compilers; a type with such arguments reads best with a name of its own.
+// goes by it; any other by the compiler's spelling, made the same under GCC and clang as
+// detail/spelling.hpp says, where the kinds of argument that still differ are listed; a type with
+// such arguments reads best with a name of its own.
 
+#include "detail/spelling.hpp"
 #include "morphism.hpp"
 
 #include <cstddef>
@@ -99,23 +99,7 @@ template <class T> constexpr std::string_view raw_spelling()
 }
 
 template <class T> struct Spelling {
-    static constexpr void say(Words& words)
-    {
-        const std::string_view raw = raw_spelling<T>();
-        const std::string_view gcc_anonymous = "{anonymous}";
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            if (raw.substr(i, gcc_anonymous.size()) == gcc_anonymous) {
-                words << "(anonymous namespace)";
-                i += gcc_anonymous.size() - 1;
-            } else if (raw[i] == ' ' && i > 0 && i + 1 < raw.size() &&
-                       ((raw[i - 1] == '>' && raw[i + 1] == '>') || raw[i + 1] == '*' ||
-                        raw[i + 1] == '&')) {
-                continue;
-            } else {
-                words << raw.substr(i, 1);
-            }
-        }
-    }
+    static constexpr void say(Words& words) { respell(raw_spelling<T>(), words); }
 };
 
 template <class T>

@@ -10,21 +10,13 @@
 #include "associativity.hpp"
 #include "composites.hpp"
 #include "first_failure.hpp"
+#include "member_requirements.hpp"
 #include "type_index.hpp"
 
 #include <cstddef>
 #include <type_traits>
 
 namespace Tarvelic::detail {
-
-template <class List> constexpr bool every_object_names_its_composition = false;
-template <class... Objects>
-constexpr bool every_object_names_its_composition<TypeList<Objects...>> =
-    all_of_values({CategoryObject<Objects>...});
-
-template <class List> constexpr bool every_morphism_names_its_ends = false;
-template <class... Ms>
-constexpr bool every_morphism_names_its_ends<TypeList<Ms...>> = all_of_values({Morphism<Ms>...});
 
 // The first position at which a value is false; none where all hold.
 template <std::size_t N> constexpr std::size_t first_false(const bool (&values)[N])

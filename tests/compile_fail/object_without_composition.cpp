@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Must not compile: an object that names no composition rule is no object of a category.
+// Must not compile: an object that names no composition rule is no object of a category. The one
+// error names it and the member it lacks.
 
 #include "category/category.hpp"
 

@@ -76,6 +76,12 @@ add_test(NAME pkg_config_relocation
             ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer
             "${CMAKE_LIBRARY_ARCHITECTURE}" -- ${build_settings})
 list(APPEND consumer_tests pkg_config_relocation)
+# The package's components, and what it says of one it does not have.
+add_test(NAME package_components
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/components_test.sh ${layout}
+            "${CMAKE_CURRENT_BINARY_DIR}/package components" ${prefix} -- ${build_settings})
+set_tests_properties(package_components PROPERTIES FIXTURES_REQUIRED installed)
+list(APPEND consumer_tests package_components)
 # A parent with targets and packaging of its own takes this project in, and keeps both.
 foreach(mode add_subdirectory fetch_content)
     add_test(NAME parent_with_${mode}

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"anonymous_namespace", name_of<Sentences::Arrow<Hidden, A>>(),
                              "Sentences::Arrow<(anonymous namespace)::Hidden, Sentences::A>"},
                     NameCase{"values", name_of<Sentences::Tagged<-3, false, 'x'>>(),
-                             "Sentences::Tagged<-3, false, 'x'>"},
+                             "Sentences::Tagged<-3, false, 120>"},
                     NameCase{"pointers", name_of<Sentences::Arrow<const A*, B&>>(),
                              "Sentences::Arrow<const Sentences::A*, Sentences::B&>"}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
