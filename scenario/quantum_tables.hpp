@@ -153,32 +153,28 @@ template <class Model> struct QuantumTables {
     // clang-format on
 
     static constexpr Tarvelic::Reporting::ProofDescription ccc_proofs[] = {
-        formula_check(
-            "A terminal object exists", TARVELIC_CHECK(QuantumCCCWitness::terminal),
-            {"The chosen terminal object has one morphism from each listed object.",
-             "The chosen terminal object does not have exactly one morphism from each "
-             "listed object."},
-            Tarvelic::sentence<typename QuantumCCCWitness::terminal_failure>()),
-        formula_check(
-            "Binary products exist", TARVELIC_CHECK(QuantumCCCWitness::products),
-            {"Product objects and projections satisfy the product witness.",
-             "Product objects and projections fail the product witness."},
-            Tarvelic::sentence<typename QuantumCCCWitness::products_failure>()),
-        formula_check(
-            "Exponentials exist", TARVELIC_CHECK(QuantumCCCWitness::exponentials),
-            {"Exponential objects satisfy the exponential witness.",
-             "Exponential objects fail the exponential witness."},
-            Tarvelic::sentence<typename QuantumCCCWitness::exponentials_failure>()),
-        formula_check(
-            "Evaluation exists", TARVELIC_CHECK(QuantumCCCWitness::evaluation),
-            {"The evaluation morphism is supplied by the CCC witness.",
-             "The CCC witness supplies no evaluation morphism of the right type."},
-            Tarvelic::sentence<typename QuantumCCCWitness::evaluation_failure>()),
-        formula_check(
-            "Curry and uncurry are inverse", TARVELIC_CHECK(QuantumCCCWitness::curry_uncurry),
-            {"The curry/uncurry equations hold for the supplied witness.",
-             "The curry/uncurry equations fail for the supplied witness."},
-            Tarvelic::sentence<typename QuantumCCCWitness::curry_uncurry_failure>()),
+        formula_check("A terminal object exists", TARVELIC_CHECK(QuantumCCCWitness::terminal),
+                      {"The chosen terminal object has one morphism from each listed object.",
+                       "The chosen terminal object does not have exactly one morphism from each "
+                       "listed object."},
+                      Tarvelic::sentence<typename QuantumCCCWitness::terminal_failure>()),
+        formula_check("Binary products exist", TARVELIC_CHECK(QuantumCCCWitness::products),
+                      {"Product objects and projections satisfy the product witness.",
+                       "Product objects and projections fail the product witness."},
+                      Tarvelic::sentence<typename QuantumCCCWitness::products_failure>()),
+        formula_check("Exponentials exist", TARVELIC_CHECK(QuantumCCCWitness::exponentials),
+                      {"Exponential objects satisfy the exponential witness.",
+                       "Exponential objects fail the exponential witness."},
+                      Tarvelic::sentence<typename QuantumCCCWitness::exponentials_failure>()),
+        formula_check("Evaluation exists", TARVELIC_CHECK(QuantumCCCWitness::evaluation),
+                      {"The evaluation morphism is supplied by the CCC witness.",
+                       "The CCC witness supplies no evaluation morphism of the right type."},
+                      Tarvelic::sentence<typename QuantumCCCWitness::evaluation_failure>()),
+        formula_check("Curry and uncurry are inverse",
+                      TARVELIC_CHECK(QuantumCCCWitness::curry_uncurry),
+                      {"The curry/uncurry equations hold for the supplied witness.",
+                       "The curry/uncurry equations fail for the supplied witness."},
+                      Tarvelic::sentence<typename QuantumCCCWitness::curry_uncurry_failure>()),
     };
 
     // Both bibliography addresses are on this host.

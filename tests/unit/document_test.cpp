@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "reporting/date_format.hpp"
+#include "reporting/detail/date_format.hpp"
 #include "reporting/latex_report.hpp"
 #include "tests/unit/document_text.hpp"
 
