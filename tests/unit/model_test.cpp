@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The report's verdicts follow the model: a broken gate, measurement or witness changes what the
 // written document says, end to end through print_latex. Each broken model is the built-in one
-// with one part replaced, and gets the program's own tables.
+// with some of its parts replaced, and gets the program's own tables.
 
 #include "quantum/quantum_model.hpp"
 #include "reporting/latex_report.hpp"
@@ -18,7 +18,7 @@
 #include <string>
 #include <type_traits>
 
-// Each broken model is the built-in one with some of its parts replaced; ModelOf completes it.
+// ModelOf completes the parts of each model into the whole that the tables are written against.
 using Quantum::BuiltInModel;
 using Quantum::BuiltInParts;
 using Quantum::ModelOf;
@@ -178,8 +178,8 @@ bool matches(std::string_view expected, std::string_view actual)
 
 // That QuantumCategory and Set01 are categories and Measurement a functor between them.
 template <class Model>
-constexpr bool whole_category_claim =
-    Model::QuantumCategory::valid&& Model::Set01::valid&& Model::Measurement::valid;
+constexpr bool whole_category_claim = (Model::QuantumCategory::valid && Model::Set01::valid &&
+                                       Model::Measurement::valid);
 
 // The failure of each check's own law, in the order of the report's rows: the five category
 // checks, then the five CCC checks.
