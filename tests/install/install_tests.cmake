@@ -133,6 +133,12 @@ if(PROJECT_IS_TOP_LEVEL)
         source_package)
 endif()
 set_tests_properties(${install_tests} PROPERTIES LABELS install)
-# Each of these configures or builds a CMake project of its own; one at a time keeps the
-# machine's two cores for them.
-set_tests_properties(${install_tests} PROPERTIES RUN_SERIAL TRUE)
+# Each of these configures and builds a CMake project of its own, in a folder of its own, and so
+# they run side by side; those that build, install or package from this build tree take it one
+# at a time.
+set(build_tree_tests install_into_a_prefix consumer_with_build_tree
+    category_consumer_with_build_tree)
+if(PROJECT_IS_TOP_LEVEL)
+    list(APPEND build_tree_tests debian_package source_package)
+endif()
+set_tests_properties(${build_tree_tests} PROPERTIES RESOURCE_LOCK build_tree)
