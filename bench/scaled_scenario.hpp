@@ -12,8 +12,9 @@
 #include <span>
 #include <vector>
 
-// Local to each file, as the tables it copies are.
 namespace {
+
+using BuiltInTables = Scenario::QuantumTables<Quantum::BuiltInModel>;
 
 // `scenario` views the holder's own vectors, so the holder stays where it was built: it can be
 // neither copied nor moved.
@@ -39,11 +40,11 @@ repeated(std::span<const Tarvelic::Reporting::ProofDescription> rows, std::size_
 }
 
 ScaledScenario::ScaledScenario(std::size_t scale, std::size_t capacity)
-    : proofs(repeated(quantum_proofs, capacity)),
-      ccc_proofs(repeated(quantum_ccc_proofs, capacity)), scenario(quantum_scenario())
+    : proofs(repeated(BuiltInTables::proofs, capacity)),
+      ccc_proofs(repeated(BuiltInTables::ccc_proofs, capacity)), scenario(quantum_scenario())
 {
-    scenario.proofs = std::span(proofs).first(std::size(quantum_proofs) * scale);
-    scenario.ccc_proofs = std::span(ccc_proofs).first(std::size(quantum_ccc_proofs) * scale);
+    scenario.proofs = std::span(proofs).first(std::size(BuiltInTables::proofs) * scale);
+    scenario.ccc_proofs = std::span(ccc_proofs).first(std::size(BuiltInTables::ccc_proofs) * scale);
 }
 
 } // namespace

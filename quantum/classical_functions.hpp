@@ -5,18 +5,10 @@
 // between them. There is exactly one function from one such set to another, so a function is
 // determined by its ends, and from a value to itself it is the identity.
 
+#include "category/by_ends.hpp"
 #include "category/morphism.hpp"
 
-#include <type_traits>
-
 namespace Classical {
-
-struct FunctionComposition;
-
-template <int Value> struct Number {
-    static constexpr int value = Value;
-    using composition = FunctionComposition;
-};
 
 template <class From, class To> struct Function {
     using source = From;
@@ -24,12 +16,11 @@ template <class From, class To> struct Function {
 };
 
 template <class From, class To>
-using FunctionBetween =
-    std::conditional_t<std::is_same_v<From, To>, Tarvelic::Identity<From>, Function<From, To>>;
+using FunctionBetween = Tarvelic::MorphismByEnds<Function, From, To>;
 
-struct FunctionComposition {
-    template <class F, class G>
-    using compose = FunctionBetween<typename F::source, typename G::target>;
+template <int Value> struct Number {
+    static constexpr int value = Value;
+    using composition = Tarvelic::CompositionByEnds<Function>;
 };
 
 using ZeroToOne = Function<Number<0>, Number<1>>;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "reporting/date_format.hpp"
-#include "reporting/latex_report.hpp"
+#include "detail/date_format.hpp"
+#include "latex_report.hpp"
 
 #include <cerrno>
 #include <ctime>

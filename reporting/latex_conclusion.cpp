@@ -2,9 +2,9 @@
 // The conclusion and the bibliography. A proposition holds only when it has checks and every one
 // of them is verified: an empty list proves nothing. Trace steps do not count.
 
-#include "reporting/latex_report.hpp"
-#include "reporting/latex_sections.hpp"
-#include "reporting/stream_output.hpp"
+#include "detail/latex_sections.hpp"
+#include "detail/stream_output.hpp"
+#include "latex_report.hpp"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // The two escapers. Each byte is looked up on its own in an index built from its map; a run of
 // bytes that need no replacement goes to the stream in one write.
 
-#include "reporting/latex_report.hpp"
-#include "reporting/stream_output.hpp"
+#include "detail/stream_output.hpp"
+#include "latex_report.hpp"
 
 #include <array>
 #include <cstddef>

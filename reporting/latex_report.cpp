@@ -2,9 +2,9 @@
 // The document frame and its front matter, up to the category list. The scenario's prose fields
 // are written unchanged: they are LaTeX already.
 
-#include "reporting/latex_report.hpp"
-#include "reporting/latex_sections.hpp"
-#include "reporting/stream_output.hpp"
+#include "latex_report.hpp"
+#include "detail/latex_sections.hpp"
+#include "detail/stream_output.hpp"
 
 namespace Tarvelic::Reporting {
 namespace {

@@ -3,9 +3,9 @@
 // differ only in how a statement that is not code is shown and in the blank line after a
 // category entry.
 
-#include "reporting/latex_report.hpp"
-#include "reporting/latex_sections.hpp"
-#include "reporting/stream_output.hpp"
+#include "detail/latex_sections.hpp"
+#include "detail/stream_output.hpp"
+#include "latex_report.hpp"
 
 namespace Tarvelic::Reporting {
 namespace {

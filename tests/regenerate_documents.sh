@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Writes every expected document of the tests from the programs that write them, the date in each
-# title block as DATE: the golden report of quantum_report, and what each consumer project's
-# program writes (its consumer.sh lists the documents and their arguments).
+# title block as DATE: the golden report of quantum_report, and what each example's program
+# writes (its consumer.sh lists the documents and their arguments).
 # Usage: regenerate_documents.sh [--check] ROOT QUANTUM_REPORT CONSUMER_PROGRAM LATTICE_PROGRAM
 # Writes them under ROOT, the source tree for the target `expected_documents`; with --check, into
 # ROOT, a folder of the test's own, and fails on each one that the source tree does not hold
@@ -32,14 +32,14 @@ write() { # PATH-UNDER-ROOT PROGRAM [ARGUMENTS...]
 }
 
 write tests/golden/quantum_report.tex "$2"
-for consumer in "consumer $3" "category_consumer $4"; do
-    read -r folder program_file <<<"$consumer"
+for example in "report_writer $3" "lattice_report $4"; do
+    read -r folder program_file <<<"$example"
     documents=()
-    source "$tests/install/$folder/consumer.sh"
+    source "$tests/../examples/$folder/consumer.sh"
     for document in "${documents[@]}"; do
         read -r file arguments <<<"$document"
         # shellcheck disable=SC2086
-        write "tests/install/$folder/$file" "$program_file" $arguments
+        write "examples/$folder/$file" "$program_file" $arguments
     done
 done
 finish "every expected document is what its program writes"

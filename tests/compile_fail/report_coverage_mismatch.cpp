@@ -3,21 +3,22 @@
 // the flips with it, is a category, but the report's traced pairs do not cover it.
 
 #include "quantum/quantum_model.hpp"
-#include "reporting/check_rows.hpp"
+#include "scenario/quantum_tables.hpp"
 
-namespace wider {
-namespace Quantum {
-using namespace ::Quantum;
-constexpr Matrix minus_identity = real_matrix(-1, 0, 0, -1);
-constexpr Matrix minus_x = real_matrix(0, -1, -1, 0);
-} // namespace Quantum
-using QuantumCategory = Tarvelic::Category<
-    Tarvelic::TypeList<Quantum::Zero, Quantum::One>,
-    Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero,
-                       Quantum::Gate<Quantum::Zero, Quantum::Zero, Quantum::minus_identity>,
-                       Quantum::Gate<Quantum::One, Quantum::One, Quantum::minus_identity>,
-                       Quantum::Gate<Quantum::Zero, Quantum::One, Quantum::minus_x>,
-                       Quantum::Gate<Quantum::One, Quantum::Zero, Quantum::minus_x>>>;
-static_assert(QuantumCategory::valid);
-#include "tests/compile_fail/report_over_category.hpp"
-} // namespace wider
+namespace {
+
+constexpr Quantum::Matrix minus_identity = Quantum::real_matrix(-1, 0, 0, -1);
+constexpr Quantum::Matrix minus_x = Quantum::real_matrix(0, -1, -1, 0);
+
+struct Wider : Quantum::BuiltInParts {
+    using QuantumCategory = Tarvelic::Category<
+        Tarvelic::TypeList<Zero, One>,
+        Tarvelic::TypeList<ZeroToOne, OneToZero, Quantum::Gate<Zero, Zero, minus_identity>,
+                           Quantum::Gate<One, One, minus_identity>,
+                           Quantum::Gate<Zero, One, minus_x>, Quantum::Gate<One, Zero, minus_x>>>;
+};
+static_assert(Wider::QuantumCategory::valid);
+
+constexpr auto report = Scenario::quantum_scenario_of<Quantum::ModelOf<Wider>>();
+
+} // namespace

@@ -3,19 +3,22 @@
 // copies is a category whose composable pairs of gates are still the two that the report traces,
 // but no check of the report looks at the third gate.
 
-// The built-in model and its report; the model below replaces some of its names.
-#include "scenario/quantum_scenario.hpp"
+#include "quantum/quantum_model.hpp"
+#include "scenario/quantum_tables.hpp"
 
-namespace unpaired {
-namespace Quantum {
-using namespace ::Quantum;
-struct OtherZero : State<basis_state(0)> {};
-struct OtherOne : State<basis_state(1)> {};
-} // namespace Quantum
-using QuantumCategory = Tarvelic::Category<
-    Tarvelic::TypeList<Quantum::Zero, Quantum::One, Quantum::OtherZero, Quantum::OtherOne>,
-    Tarvelic::TypeList<Quantum::ZeroToOne, Quantum::OneToZero,
-                       Quantum::Gate<Quantum::OtherZero, Quantum::OtherOne, Quantum::pauli_x>>>;
-static_assert(QuantumCategory::valid);
-#include "tests/compile_fail/report_over_category.hpp"
-} // namespace unpaired
+namespace {
+
+struct OtherZero : Quantum::State<Quantum::basis_state(0)> {};
+struct OtherOne : Quantum::State<Quantum::basis_state(1)> {};
+
+struct Unpaired : Quantum::BuiltInParts {
+    using QuantumCategory = Tarvelic::Category<
+        Tarvelic::TypeList<Zero, One, OtherZero, OtherOne>,
+        Tarvelic::TypeList<ZeroToOne, OneToZero,
+                           Quantum::Gate<OtherZero, OtherOne, Quantum::pauli_x>>>;
+};
+static_assert(Unpaired::QuantumCategory::valid);
+
+constexpr auto report = Scenario::quantum_scenario_of<Quantum::ModelOf<Unpaired>>();
+
+} // namespace

@@ -54,14 +54,17 @@ add_test(NAME install_into_a_prefix
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install_test.sh ${layout}
             ${PROJECT_BINARY_DIR} ${prefix} ${CMAKE_CURRENT_SOURCE_DIR}/golden/quantum_report.tex)
 set_tests_properties(install_into_a_prefix PROPERTIES FIXTURES_SETUP installed)
-# The consumers: a report of its own with the writer, and a lattice checked with the category
-# library and reported with the writer.
+# The consumers, the two examples: a report of its own with the writer, and a lattice checked with
+# the category library and reported with the writer.
 set(consumer_tests)
-foreach(consumer consumer category_consumer)
+foreach(consumer_example "consumer report_writer" "category_consumer lattice_report")
+    separate_arguments(consumer_example)
+    list(GET consumer_example 0 consumer)
+    list(GET consumer_example 1 example)
     foreach(mode find_package pkg_config build_tree add_subdirectory)
         add_test(NAME ${consumer}_with_${mode}
             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer_test.sh ${mode} ${layout}
-                    ${CMAKE_CURRENT_SOURCE_DIR}/install/${consumer}
+                    ${PROJECT_SOURCE_DIR}/examples/${example}
                     "${CMAKE_CURRENT_BINARY_DIR}/${consumer} ${mode}"
                     ${prefix} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} -- ${build_settings})
         list(APPEND consumer_tests ${consumer}_with_${mode})
@@ -73,7 +76,7 @@ endforeach()
 add_test(NAME pkg_config_relocation
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/pkg_config_relocation_test.sh
             ${PROJECT_SOURCE_DIR} "${CMAKE_CURRENT_BINARY_DIR}/pkg-config relocation"
-            ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer
+            ${PROJECT_SOURCE_DIR}/examples/report_writer
             "${CMAKE_LIBRARY_ARCHITECTURE}" -- ${build_settings})
 list(APPEND consumer_tests pkg_config_relocation)
 # The package's components, and what it says of one it does not have.
@@ -136,6 +139,12 @@ if(PROJECT_IS_TOP_LEVEL)
         source_package)
 endif()
 set_tests_properties(${install_tests} PROPERTIES LABELS install)
-# Each of these configures or builds a CMake project of its own; one at a time keeps the
-# machine's two cores for them.
-set_tests_properties(${install_tests} PROPERTIES RUN_SERIAL TRUE)
+# Each of these configures and builds a CMake project of its own, in a folder of its own, and so
+# they run side by side; those that build, install or package from this build tree take it one
+# at a time.
+set(build_tree_tests install_into_a_prefix consumer_with_build_tree
+    category_consumer_with_build_tree)
+if(PROJECT_IS_TOP_LEVEL)
+    list(APPEND build_tree_tests debian_package source_package)
+endif()
+set_tests_properties(${build_tree_tests} PROPERTIES RESOURCE_LOCK build_tree)

@@ -24,7 +24,7 @@ esac
 
 build_project "the parent with $mode" "$tests/parent" "$work" "${settings[@]}"
 
-expect_document "$tests/consumer/expected.tex" "the parent's document" "$work/my_report"
+expect_document "$source/examples/report_writer/expected.tex" "the parent's document" "$work/my_report"
 for config in CPackConfig CPackSourceConfig; do
     grep -qF 'set(CPACK_PACKAGE_NAME "parent-package")' "$work/$config.cmake" ||
         fail "$config.cmake is not the parent's: $(grep CPACK_PACKAGE_NAME "$work/$config.cmake")"

@@ -11,6 +11,7 @@
 //   implication as exponential. Where some implication has no greatest candidate the witness
 //   names the top, and the exponential law fails.
 
+#include "category/by_ends.hpp"
 #include "category/morphism.hpp"
 
 #include <type_traits>
@@ -24,12 +25,9 @@ template <class From, class To> struct Arrow {
     using target = To;
 };
 
-template <class From, class To>
-using Between = std::conditional_t<std::is_same_v<From, To>, Identity<From>, Arrow<From, To>>;
+template <class From, class To> using Between = Tarvelic::MorphismByEnds<Arrow, From, To>;
 
-struct ByEnds {
-    template <class F, class G> using compose = Between<typename F::source, typename G::target>;
-};
+using ByEnds = Tarvelic::CompositionByEnds<Arrow>;
 
 template <int K> struct Object {
     static constexpr int value = K;

@@ -4,6 +4,7 @@
 // evaluation each, and a failure found in every block is named from the first. Compiled by a
 // test, once for each size.
 
+#include "category/by_ends.hpp"
 #include "category/cartesian_closed.hpp"
 #include "category/category.hpp"
 
@@ -16,12 +17,8 @@ template <class From, class To> struct Arrow {
     using source = From;
     using target = To;
 };
-template <class From, class To>
-using Between =
-    std::conditional_t<std::is_same_v<From, To>, Tarvelic::Identity<From>, Arrow<From, To>>;
-struct ByEnds {
-    template <class F, class G> using compose = Between<typename F::source, typename G::target>;
-};
+template <class From, class To> using Between = Tarvelic::MorphismByEnds<Arrow, From, To>;
+using ByEnds = Tarvelic::CompositionByEnds<Arrow>;
 template <int K> struct Object {
     using composition = ByEnds;
 };

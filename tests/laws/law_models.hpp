@@ -5,6 +5,7 @@
 // of (tests/laws/*.cpp) and that the comparison test holds to the type-level walk: sound ones,
 // and for each failure the smallest model that shows it.
 
+#include "category/by_ends.hpp"
 #include "category/cartesian_closed.hpp"
 #include "category/category.hpp"
 #include "category/functor.hpp"
@@ -433,11 +434,8 @@ template <bool Valid> struct CheckedArrow : Arrow<Left, Left> {
 };
 
 // Two objects with exactly one morphism each way, composing by their ends: both are terminal.
-template <class From, class To>
-using Between = std::conditional_t<std::is_same_v<From, To>, Identity<From>, Arrow<From, To>>;
-struct ByEnds {
-    template <class F1, class G1> using compose = Between<typename F1::source, typename G1::target>;
-};
+template <class From, class To> using Between = Tarvelic::MorphismByEnds<Arrow, From, To>;
+using ByEnds = Tarvelic::CompositionByEnds<Arrow>;
 struct P {
     using composition = ByEnds;
 };

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "reporting/date_format.hpp"
+#include "reporting/detail/date_format.hpp"
 #include "reporting/latex_report.hpp"
 #include "tests/unit/document_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -466,7 +467,8 @@ TEST(Document, WriterNeverFlushesTheStream)
     EXPECT_TRUE(os.good());
 }
 
-// The writer goes straight to the stream's buffer; a stream without one gets nothing, and no crash.
+// The writer goes straight to the stream's buffer; a stream without one gets nothing, and no crash,
+// and keeps the state it was made with: bad, and neither failed nor at its end.
 TEST(Document, StreamWithoutABufferIsLeftAlone)
 {
     std::ostream nowhere(nullptr);
@@ -477,7 +479,7 @@ TEST(Document, StreamWithoutABufferIsLeftAlone)
     print_latex(nowhere, scenario);
     write_latex_text(nowhere, "a_b");
     write_latex_math(nowhere, "a_b");
-    EXPECT_EQ(nowhere.rdbuf(), nullptr);
+    EXPECT_EQ(nowhere.rdstate(), std::ios_base::badbit);
 }
 
 } // namespace

@@ -1,154 +1,139 @@
 // SPDX-License-Identifier: MIT
 // The report's verdicts follow the model: a broken gate, measurement or witness changes what the
 // written document says, end to end through print_latex. Each broken model is the built-in one
-// with one part replaced, and gets the program's own tables.
+// with some of its parts replaced, and gets the program's own tables.
 
+#include "quantum/quantum_model.hpp"
 #include "reporting/latex_report.hpp"
-#include "scenario/quantum_scenario.hpp"
+#include "scenario/quantum_tables.hpp"
 #include "tests/unit/document_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <type_traits>
 
-// Each model below declares only what it replaces; the tables find the rest of the built-in
-// model at the outer level.
+// ModelOf completes the parts of each model into the whole that the tables are written against.
+using Quantum::BuiltInModel;
+using Quantum::BuiltInParts;
+using Quantum::ModelOf;
 
-// The built-in model itself, through the same inclusion as the broken ones.
-namespace built_in {
-#include "tests/unit/model_report.hpp"
-} // namespace built_in
+namespace models {
+
+using built_in = BuiltInModel;
 
 // Gates that take each state to the other and are each other's inverse, so that they compose as
 // the bit flips do, but are not unitary.
-namespace gate_not_unitary {
-namespace Quantum {
-using namespace ::Quantum;
-using ZeroToOne = Gate<Zero, One, real_matrix(0, 1, 1, 1)>;
-using OneToZero = Gate<One, Zero, real_matrix(-1, 1, 1, 0)>;
-} // namespace Quantum
-#include "tests/unit/model_over_gates.hpp"
-} // namespace gate_not_unitary
+struct GateNotUnitaryParts : BuiltInParts {
+    using ZeroToOne = Quantum::Gate<Zero, One, Quantum::real_matrix(0, 1, 1, 1)>;
+    using OneToZero = Quantum::Gate<One, Zero, Quantum::real_matrix(-1, 1, 1, 0)>;
+};
+using gate_not_unitary = ModelOf<GateNotUnitaryParts>;
 
 // A unitary gate that misses its target: the identity matrix leaves |0><0| where it is.
-namespace gate_misses_its_target {
-namespace Quantum {
-using namespace ::Quantum;
-using ZeroToOne = Gate<Zero, One, identity_matrix>;
-} // namespace Quantum
-#include "tests/unit/model_over_gates.hpp"
-} // namespace gate_misses_its_target
+struct GateMissesItsTargetParts : BuiltInParts {
+    using ZeroToOne = Quantum::Gate<Zero, One, Quantum::identity_matrix>;
+};
+using gate_misses_its_target = ModelOf<GateMissesItsTargetParts>;
 
 // A state whose matrix is not |1><1| but |0><0|, so that the bit flip that should join the two
 // misses its target.
-namespace state_matrix_wrong {
-namespace Quantum {
-using namespace ::Quantum;
-struct One : State<basis_state(0)> {};
-using ZeroToOne = Gate<Zero, One, pauli_x>;
-using OneToZero = Gate<One, Zero, pauli_x>;
-} // namespace Quantum
-#include "tests/unit/model_over_gates.hpp"
-} // namespace state_matrix_wrong
-
-// A measurement that reads 0 off every state, One included.
-namespace measurement_sends_one_to_zero {
-template <class State> using MeasureObject = Classical::Number<0>;
-template <class Morphism>
-using MeasureMorphism = Quantum::MeasuredFunction<MeasureObject, Morphism>;
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/unit/model_report.hpp"
-} // namespace measurement_sends_one_to_zero
-
-// A measurement that reads a value that the classical category does not have.
-namespace measurement_outside_the_values {
-template <class State> using MeasureObject = Classical::Number<2>;
-template <class Morphism>
-using MeasureMorphism = Quantum::MeasuredFunction<MeasureObject, Morphism>;
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/unit/model_report.hpp"
-} // namespace measurement_outside_the_values
-
-// A witness whose terminal object is no object of the category, so nothing reaches it.
-namespace terminal_unreachable {
-using QuantumCCCWitness =
-    Tarvelic::CartesianClosed<QuantumCategory,
-                              Quantum::CodiscreteWitness<QuantumCategory, Classical::Number<0>>>;
-#include "tests/unit/model_report.hpp"
-} // namespace terminal_unreachable
+struct StateMatrixWrongParts : BuiltInParts {
+    struct One : Quantum::State<Quantum::basis_state(0)> {};
+    using ZeroToOne = Quantum::Gate<Zero, One, Quantum::pauli_x>;
+    using OneToZero = Quantum::Gate<One, Zero, Quantum::pauli_x>;
+};
+using state_matrix_wrong = ModelOf<StateMatrixWrongParts>;
 
 // States that the bit flips take to each other, but that are no density matrices: a trace of 6,
 // and a matrix that is not Hermitian. Either way no outcome of measuring them is certain.
-namespace state_trace_not_one {
-namespace Quantum {
-using namespace ::Quantum;
-struct Zero : State<real_matrix(1, 0, 0, 5)> {};
-struct One : State<real_matrix(5, 0, 0, 1)> {};
-using ZeroToOne = Gate<Zero, One, pauli_x>;
-using OneToZero = Gate<One, Zero, pauli_x>;
-} // namespace Quantum
-#include "tests/unit/model_over_gates.hpp"
-} // namespace state_trace_not_one
-
-namespace state_not_hermitian {
-namespace Quantum {
-using namespace ::Quantum;
-struct Zero : State<real_matrix(1, 7, 0, 3)> {};
-struct One : State<real_matrix(3, 0, 7, 1)> {};
-using ZeroToOne = Gate<Zero, One, pauli_x>;
-using OneToZero = Gate<One, Zero, pauli_x>;
-} // namespace Quantum
-#include "tests/unit/model_over_gates.hpp"
-} // namespace state_not_hermitian
+template <Quantum::Matrix ZeroDensity, Quantum::Matrix OneDensity>
+struct StatesNotDensityParts : BuiltInParts {
+    struct Zero : Quantum::State<ZeroDensity> {};
+    struct One : Quantum::State<OneDensity> {};
+    using ZeroToOne = Quantum::Gate<Zero, One, Quantum::pauli_x>;
+    using OneToZero = Quantum::Gate<One, Zero, Quantum::pauli_x>;
+};
+using state_trace_not_one = ModelOf<
+    StatesNotDensityParts<Quantum::real_matrix(1, 0, 0, 5), Quantum::real_matrix(5, 0, 0, 1)>>;
+using state_not_hermitian = ModelOf<
+    StatesNotDensityParts<Quantum::real_matrix(1, 7, 0, 3), Quantum::real_matrix(3, 0, 7, 1)>>;
 
 // OneToZero listed with the ends of ZeroToOne: the same gate twice, and no pair that composes.
-namespace gate_with_wrong_ends {
-namespace Quantum {
-using namespace ::Quantum;
-using OneToZero = Gate<Zero, One, pauli_x>;
-} // namespace Quantum
-#include "tests/unit/model_over_gates.hpp"
-} // namespace gate_with_wrong_ends
+struct GateWithWrongEndsParts : BuiltInParts {
+    using OneToZero = Quantum::Gate<Zero, One, Quantum::pauli_x>;
+};
+using gate_with_wrong_ends = ModelOf<GateWithWrongEndsParts>;
+
+// A measurement that reads one value off every state.
+template <int Value> struct MeasuresConstantParts : BuiltInParts {
+    template <class State> using MeasureObject = Classical::Number<Value>;
+    template <class Morphism>
+    using MeasureMorphism = Quantum::MeasuredFunction<MeasureObject, Morphism>;
+};
+// Reads 0 off One too.
+using measurement_sends_one_to_zero = ModelOf<MeasuresConstantParts<0>>;
+// Reads a value that the classical category does not have.
+using measurement_outside_the_values = ModelOf<MeasuresConstantParts<2>>;
 
 // A measurement that sends ZeroToOne to a function from 0 to 1 that the classical category does
 // not have.
-namespace measurement_image_outside_the_target {
 struct StrayFunction {
     using source = Classical::Number<0>;
     using target = Classical::Number<1>;
 };
-template <class Morphism>
-using MeasureMorphism =
-    std::conditional_t<std::is_same_v<Morphism, Quantum::ZeroToOne>, StrayFunction,
-                       Quantum::MeasuredFunction<MeasureObject, Morphism>>;
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/unit/model_report.hpp"
-} // namespace measurement_image_outside_the_target
+struct MeasurementImageOutsideTheTargetParts : BuiltInParts {
+    template <class Morphism>
+    using MeasureMorphism =
+        std::conditional_t<std::is_same_v<Morphism, Quantum::ZeroToOne>, StrayFunction,
+                           BuiltInParts::MeasureMorphism<Morphism>>;
+};
+using measurement_image_outside_the_target = ModelOf<MeasurementImageOutsideTheTargetParts>;
 
 // A measurement that sends the identity of One to a function from 1 to itself that the classical
 // category does not have: the pair that composes to that identity is not preserved, the other is.
-namespace measurement_moves_an_identity {
-template <class Morphism>
-using MeasureMorphism =
-    std::conditional_t<std::is_same_v<Morphism, Tarvelic::Identity<Quantum::One>>,
-                       Classical::Function<Classical::Number<1>, Classical::Number<1>>,
-                       Quantum::MeasuredFunction<MeasureObject, Morphism>>;
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/unit/model_report.hpp"
-} // namespace measurement_moves_an_identity
+struct MeasurementMovesAnIdentityParts : BuiltInParts {
+    template <class Morphism>
+    using MeasureMorphism =
+        std::conditional_t<std::is_same_v<Morphism, Tarvelic::Identity<Quantum::One>>,
+                           Classical::Function<Classical::Number<1>, Classical::Number<1>>,
+                           BuiltInParts::MeasureMorphism<Morphism>>;
+};
+using measurement_moves_an_identity = ModelOf<MeasurementMovesAnIdentityParts>;
 
 // A classical category without the function from 1 to 0: a category still, but measurement needs
 // that function for OneToZero.
-namespace target_lacks_a_function {
-using Set01 = Tarvelic::Category<Tarvelic::TypeList<Classical::Number<0>, Classical::Number<1>>,
-                                 Tarvelic::TypeList<Classical::ZeroToOne>>;
-using Measurement = Tarvelic::Functor<QuantumCategory, Set01, MeasureObject, MeasureMorphism>;
-#include "tests/unit/model_report.hpp"
-} // namespace target_lacks_a_function
+struct TargetLacksAFunctionParts : BuiltInParts {
+    using Set01 = Tarvelic::Category<Tarvelic::TypeList<Classical::Number<0>, Classical::Number<1>>,
+                                     Tarvelic::TypeList<Classical::ZeroToOne>>;
+};
+using target_lacks_a_function = ModelOf<TargetLacksAFunctionParts>;
+
+// A witness whose terminal object is no object of the category, so nothing reaches it.
+struct TerminalUnreachableParts : BuiltInParts {
+    using Witness = Quantum::CodiscreteWitness<BuiltInModel::QuantumCategory, Classical::Number<0>>;
+};
+using terminal_unreachable = ModelOf<TerminalUnreachableParts>;
+
+// A witness whose second projections, evaluations and curried morphisms have the wrong ends, so
+// that each of these properties fails with a counterexample of its own.
+struct WitnessWithWrongEnds
+    : Quantum::CodiscreteWitness<BuiltInModel::QuantumCategory, Quantum::Zero> {
+    template <class A, class B> using second = Tarvelic::Identity<A>;
+    template <class A, class B> using evaluation = Tarvelic::Identity<A>;
+    template <class X, class A, class B, class F> using curry = Tarvelic::Identity<X>;
+};
+struct WitnessWithWrongEndsParts : BuiltInParts {
+    using Witness = WitnessWithWrongEnds;
+};
+using witness_with_wrong_ends = ModelOf<WitnessWithWrongEndsParts>;
+
+} // namespace models
 
 namespace {
 
@@ -164,6 +149,7 @@ using Tarvelic::Presupposes;
 template <template <class> class Object, template <class> class Morphism, class F>
 using OutsideOf =
     MorphismOutside<F, Morphism<F>, Object<typename F::source>, Object<typename F::target>>;
+using Tarvelic::NotAMorphism;
 using Tarvelic::NotAnObject;
 using Tarvelic::sentence;
 
@@ -196,11 +182,37 @@ bool matches(std::string_view expected, std::string_view actual)
     return at == actual.size();
 }
 
+// That QuantumCategory and Set01 are categories and Measurement a functor between them.
+template <class Model>
+constexpr bool whole_category_claim = (Model::QuantumCategory::valid && Model::Set01::valid &&
+                                       Model::Measurement::valid);
+
+// The failure of each check's own law, in the order of the report's rows: the five category
+// checks, then the five CCC checks.
+using OwnFailures = std::array<std::string_view, 10>;
+template <class Model> constexpr OwnFailures own_failures()
+{
+    using Measurement = typename Model::Measurement;
+    using Closed = typename Model::QuantumCCCWitness;
+    using Z = typename Model::ZeroToOne;
+    using O = typename Model::OneToZero;
+    return {sentence<typename Model::QuantumCategory::failure>(),
+            sentence<typename Model::Set01::failure>(),
+            sentence<typename Measurement::identities_failure>(),
+            sentence<typename Measurement::template composition_failure_at<Z, O>>(),
+            sentence<typename Measurement::template composition_failure_at<O, Z>>(),
+            sentence<typename Closed::terminal_failure>(),
+            sentence<typename Closed::products_failure>(),
+            sentence<typename Closed::exponentials_failure>(),
+            sentence<typename Closed::evaluation_failure>(),
+            sentence<typename Closed::curry_uncurry_failure>()};
+}
+
 struct ModelCase {
     const char* name;
     ScenarioDescription scenario;
-    // That QuantumCategory and Set01 are categories and Measurement a functor between them.
     bool whole_category_claim;
+    OwnFailures own_failures;
     // Category checks 1 to 3, check 4 and its five steps, check 5 and its five steps.
     std::string_view category;
     std::string_view ccc;
@@ -258,6 +270,23 @@ TEST_P(BrokenModel, NamesTheCounterexample)
     }
 }
 
+// Every failed check, not only the first, names the counterexample of its own law.
+TEST_P(BrokenModel, EveryFailedCheckNamesItsOwnCounterexample)
+{
+    const ModelCase& c = GetParam();
+    std::size_t row = 0;
+    for (const auto checks : {c.scenario.proofs, c.scenario.ccc_proofs}) {
+        for (const ProofDescription& check : checks) {
+            ASSERT_LT(row, c.own_failures.size());
+            if (!check.verified) {
+                EXPECT_EQ(check.counterexample, c.own_failures[row]) << "row " << row;
+            }
+            ++row;
+        }
+    }
+    EXPECT_EQ(row, c.own_failures.size());
+}
+
 // The category checks of the report, together, decide no less and no more than the claim.
 TEST_P(BrokenModel, CategoryChecksDecideTheWholeClaim)
 {
@@ -274,8 +303,10 @@ constexpr std::string_view category_false =
 constexpr std::string_view both_false =
     "The category proposition is \\textbf{false}. The CCC proposition is \\textbf{false}.";
 
-// The name of a model's namespace, its report and its whole claim.
-#define MODEL(name) #name, name::quantum_scenario(), name::whole_category_claim
+// The name of a model, its report, its whole claim and its laws' own failures.
+#define MODEL(name)                                                                                \
+#name, Scenario::quantum_scenario_of < models::name>(), whole_category_claim < models::name>,  \
+        own_failures < models::name>()
 
 INSTANTIATE_TEST_SUITE_P(
     OnePartReplaced, BrokenModel,
@@ -285,28 +316,28 @@ INSTANTIATE_TEST_SUITE_P(
         // Functor and CCC checks presuppose categories: they fail with the category.
         ModelCase{MODEL(gate_not_unitary), "FVF FVVVVF FVVVVF", "FFFFF", both_false,
                   "The quantum states and unitary gates fail the category checks.",
-                  sentence<Invalid<gate_not_unitary::Quantum::ZeroToOne>>()},
+                  sentence<Invalid<models::gate_not_unitary::ZeroToOne>>()},
         ModelCase{MODEL(gate_misses_its_target), "FVF FFFFFF FFFFFF", "FFFFF", both_false,
                   "The quantum states and unitary gates fail the category checks.",
-                  sentence<Invalid<gate_misses_its_target::Quantum::ZeroToOne>>()},
+                  sentence<Invalid<models::gate_misses_its_target::ZeroToOne>>()},
         ModelCase{MODEL(state_matrix_wrong), "FVF F????F F????F", "FFFFF", both_false,
                   "The quantum states and unitary gates fail the category checks.",
-                  sentence<Invalid<state_matrix_wrong::Quantum::ZeroToOne>>()},
+                  sentence<Invalid<models::state_matrix_wrong::ZeroToOne>>()},
         ModelCase{MODEL(state_trace_not_one), "FVF FVVFFF FVVFFF", "FFFFF", both_false,
                   "Measurement does not preserve identities for every quantum object.",
-                  sentence<Invalid<state_trace_not_one::Quantum::Zero>>()},
+                  sentence<Invalid<models::state_trace_not_one::Zero>>()},
         ModelCase{MODEL(state_not_hermitian), "FVF FVVFFF FVVFFF", "FFFFF", both_false,
                   "The quantum states and unitary gates fail the category checks.",
-                  sentence<Invalid<state_not_hermitian::Quantum::Zero>>()},
+                  sentence<Invalid<models::state_not_hermitian::Zero>>()},
         ModelCase{MODEL(gate_with_wrong_ends), "FVF FFFFFF FFFFFF", "FFFFF", both_false,
                   "The compile-time expression evaluated to false.",
-                  sentence<ListedTwice<gate_with_wrong_ends::Quantum::ZeroToOne>>()},
+                  sentence<ListedTwice<models::gate_with_wrong_ends::ZeroToOne>>()},
         ModelCase{
             MODEL(measurement_sends_one_to_zero), "VVF FVVVFF FVVFFF", "VVVVV", category_false,
             "The compile-time expression evaluated to false.",
             sentence<Presupposes<
-                OutsideOf<measurement_sends_one_to_zero::MeasureObject,
-                          measurement_sends_one_to_zero::MeasureMorphism, Quantum::ZeroToOne>>>()},
+                OutsideOf<models::measurement_sends_one_to_zero::MeasureObject,
+                          models::measurement_sends_one_to_zero::MeasureMorphism, Quantum::ZeroToOne>>>()},
         ModelCase{MODEL(measurement_outside_the_values), "VVF F????? F?????", "VVVVV",
                   category_false,
                   "Measurement does not preserve identities for every quantum object.",
@@ -315,13 +346,13 @@ INSTANTIATE_TEST_SUITE_P(
             MODEL(measurement_image_outside_the_target), "VVF FVVVVF FVVVVF", "VVVVV",
             category_false, "The compile-time expression evaluated to false.",
             sentence<Presupposes<
-                OutsideOf<::MeasureObject, measurement_image_outside_the_target::MeasureMorphism,
+                OutsideOf<::MeasureObject, models::measurement_image_outside_the_target::MeasureMorphism,
                           Quantum::ZeroToOne>>>()},
         ModelCase{MODEL(measurement_moves_an_identity), "VVF VVVVVV FVVFVF", "VVVVV",
                   category_false,
                   "Measurement does not preserve identities for every quantum object.",
                   sentence<Presupposes<
-                      OutsideOf<::MeasureObject, measurement_moves_an_identity::MeasureMorphism,
+                      OutsideOf<::MeasureObject, models::measurement_moves_an_identity::MeasureMorphism,
                                 Tarvelic::Identity<Quantum::One>>>>()},
         ModelCase{
             MODEL(target_lacks_a_function), "VVF FVVVVF FVVVVF", "VVVVV", category_false,
@@ -333,16 +364,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "\\textbf{false}.",
                   "The chosen terminal object does not have exactly one morphism from each "
                   "listed object.",
-                  sentence<NotAnObject<Classical::Number<0>>>()}),
+                  sentence<NotAnObject<Classical::Number<0>>>()},
+        ModelCase{
+            MODEL(witness_with_wrong_ends), "VVV VVVVVV VVVVVV", "VFFFF",
+            "The category proposition is \\textbf{true}. The CCC proposition is "
+            "\\textbf{false}.",
+            "Product objects and projections fail the product witness.",
+            sentence<
+                NotAMorphism<Tarvelic::Identity<Quantum::Zero>, Quantum::Zero, Quantum::One>>()}),
     [](const testing::TestParamInfo<ModelCase>& info) { return info.param.name; });
 
 #undef MODEL
-
-// The other half of the linkage test: this file's scenario views this file's tables.
-TEST(ScenarioLinkage, ViewsTheModelTestsTables)
-{
-    EXPECT_EQ(::quantum_scenario().proofs.data(), ::quantum_proofs);
-    EXPECT_EQ(built_in::quantum_scenario().proofs.data(), built_in::quantum_proofs);
-}
 
 } // namespace

@@ -3,7 +3,7 @@
 
 // The parts of the document that follow the category list, each written by its own file.
 
-#include "reporting/descriptions.hpp"
+#include "../descriptions.hpp"
 
 #include <ostream>
 

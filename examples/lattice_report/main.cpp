@@ -4,6 +4,7 @@
 // chain 0 < 1, and writes the report of those checks with the Tarvelic LaTeX writer; a failed
 // check names its counterexample. Usage: lattice_report boolean|pentagon
 
+#include <tarvelic/category/by_ends.hpp>
 #include <tarvelic/category/cartesian_closed.hpp>
 #include <tarvelic/category/category.hpp>
 #include <tarvelic/category/functor.hpp>
@@ -77,14 +78,6 @@ constexpr int implication(const Lattice& l, int a, int b)
     return greatest(l, [&](int z) { return l.below[meet(l, z, a)][b]; });
 }
 
-template <const Lattice& L> struct Order;
-
-template <const Lattice& L, int I> struct Element {
-    static constexpr int index = I;
-    using composition = Order<L>;
-    static constexpr std::string_view name = I < 0 ? "no element" : L.names[I];
-};
-
 template <class From, class To> struct Below {
     using source = From;
     using target = To;
@@ -93,15 +86,15 @@ template <class From, class To> struct Below {
     static constexpr std::string_view name = Tarvelic::text_of<Below>();
 };
 
-// The morphism from one element to another: in a thin category there is at most one. Where the
-// first is not below the second, this names a morphism that the category does not have, and a
-// check that asks for it fails.
-template <class From, class To>
-using Arrow =
-    std::conditional_t<std::is_same_v<From, To>, Tarvelic::Identity<From>, Below<From, To>>;
+// The morphism from one element to another: in a thin category there is at most one, and it
+// composes by its ends. Where the first is not below the second, this names a morphism that the
+// category does not have, and a check that asks for it fails.
+template <class From, class To> using Arrow = Tarvelic::MorphismByEnds<Below, From, To>;
 
-template <const Lattice& L> struct Order {
-    template <class F, class G> using compose = Arrow<typename F::source, typename G::target>;
+template <const Lattice& L, int I> struct Element {
+    static constexpr int index = I;
+    using composition = Tarvelic::CompositionByEnds<Below>;
+    static constexpr std::string_view name = I < 0 ? "no element" : L.names[I];
 };
 
 // The objects are the elements; the morphisms besides the identities go from a to b for a < b.
