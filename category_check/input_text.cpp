@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/input_text.hpp"
 
+#include "category_check/huge_pages.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -42,13 +44,10 @@ ReadFault read_error(int error)
     return {std::string("could not be read: ") + std::strerror(error)};
 }
 
-// Reads what remains of `fd`, at most `limit` bytes; `expected` is the size it is likely to have
-// (that of a regular file, which may still change while it is read).
-std::variant<simdjson::padded_string, ReadFault> read_stream(int fd, std::size_t expected,
-                                                             std::size_t limit)
+// Reads what remains of `fd`, at most `limit` bytes, where its size is not known beforehand.
+std::variant<simdjson::padded_string, ReadFault> read_stream(int fd, std::size_t limit)
 {
-    // One byte beyond the expected size, to see the end without growing.
-    std::vector<char> bytes(expected + 1);
+    std::vector<char> bytes(65536);
     std::size_t used = 0;
     while (true) {
         if (used == bytes.size())
@@ -68,6 +67,34 @@ std::variant<simdjson::padded_string, ReadFault> read_stream(int fd, std::size_t
     return simdjson::padded_string(bytes.data(), used);
 }
 
+// Reads a regular file of `size` bytes straight into the parser's buffer; one that has changed
+// size meanwhile is read as a stream.
+std::variant<simdjson::padded_string, ReadFault> read_file(int fd, std::size_t size,
+                                                           std::size_t limit)
+{
+    simdjson::padded_string text(size);
+    ask_for_huge_pages(text.data(), size);
+    std::size_t used = 0;
+    while (used < size) {
+        const ssize_t got = ::read(fd, text.data() + used, size - used);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return read_error(errno);
+        }
+        if (got == 0)
+            break;
+        used += static_cast<std::size_t>(got);
+    }
+    char probe = 0;
+    if (used != size || ::read(fd, &probe, 1) != 0) {
+        if (::lseek(fd, 0, SEEK_SET) != 0)
+            return read_error(errno);
+        return read_stream(fd, limit);
+    }
+    return text;
+}
+
 } // namespace
 
 std::variant<simdjson::padded_string, ReadFault> read_input(const std::string& name,
@@ -84,13 +111,15 @@ std::variant<simdjson::padded_string, ReadFault> read_input(const std::string& n
             return read_error(errno);
         if (S_ISDIR(status.st_mode))
             return ReadFault{"is a folder; expected a JSON file"};
-        std::size_t expected = 65535;
-        if (S_ISREG(status.st_mode)) {
-            expected = static_cast<std::size_t>(status.st_size);
-            if (expected > size_limit)
+        std::variant<simdjson::padded_string, ReadFault> text;
+        if (S_ISREG(status.st_mode) && !standard) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            if (size > size_limit)
                 return too_large(size_limit);
+            text = read_file(input.fd, size, size_limit);
+        } else {
+            text = read_stream(input.fd, size_limit);
         }
-        auto text = read_stream(input.fd, expected, size_limit);
         if (const auto* read = std::get_if<simdjson::padded_string>(&text);
             read && read->size() == 0)
             return ReadFault{"is empty; expected a category in JSON"};

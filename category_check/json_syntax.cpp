@@ -22,21 +22,10 @@ struct Scanner {
     }
 };
 
-// The position of byte `offset`, counting characters, not bytes, along the line.
 SyntaxFault fault_at(std::string_view text, std::size_t offset, std::string what)
 {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\n') {
-            ++line;
-            column = 1;
-        } else if ((byte & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return {line, column, std::move(what)};
+    const TextPosition position = position_of(text, offset);
+    return {position.line, position.column, std::move(what)};
 }
 
 std::string found(const Scanner& s)
@@ -240,6 +229,22 @@ std::optional<std::string> scan_literal(Scanner& s, std::size_t& fault_offset)
 }
 
 } // namespace
+
+TextPosition position_of(std::string_view text, std::size_t offset)
+{
+    // Columns count characters, not bytes: a continuation byte of UTF-8 starts none.
+    TextPosition position{1, 1};
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++position.line;
+            position.column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++position.column;
+        }
+    }
+    return position;
+}
 
 std::optional<SyntaxFault> find_syntax_fault(std::string_view text, std::size_t max_depth)
 {

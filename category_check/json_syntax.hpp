@@ -16,6 +16,14 @@ struct SyntaxFault {
     std::string what;   // what was found and what was expected there
 };
 
+struct TextPosition {
+    std::size_t line;   // from 1
+    std::size_t column; // from 1, in characters
+};
+
+// The line and column of the byte at `offset`.
+TextPosition position_of(std::string_view text, std::size_t offset);
+
 // The first fault of `text` as JSON (RFC 8259), with containers nested at most `max_depth`
 // deep and integers that fit in 64 bits; nothing where the text is sound.
 std::optional<SyntaxFault> find_syntax_fault(std::string_view text, std::size_t max_depth);

@@ -12,8 +12,7 @@
 
 namespace CategoryCheck {
 
-// Where a file is wrong, "LINE:COLUMN" or a JSON path such as "$.morphisms[2].source", and what
-// was expected there.
+// Where a file is wrong, "LINE:COLUMN", and what was expected there.
 struct InputFault {
     std::string where;
     std::string what;

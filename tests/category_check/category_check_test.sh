@@ -6,7 +6,8 @@
 # the progress line on a terminal and nowhere else, and a failed write.
 # Usage: category_check_test.sh PROGRAM VERSION
 set -u
-program=$1
+# The program by an absolute path, for the test changes folders.
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 version=$2
 corpus=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -94,7 +95,7 @@ done <"$corpus/bad_files.tsv"
 present=$(find . -name '*.json' | wc -l)
 [ "$listed" -eq "$present" ] || fail "bad_files.tsv lists $listed files, the folder holds $present"
 expect_refusal "a bad file on standard input" \
-    'standard input:$.multiplication[1]: a row of length 1; expected length 2, one for each element' \
+    'standard input:1:29: a row of length 1; expected length 2, one for each element' \
     - <row_of_wrong_length.json
 
 # Inputs that cannot be kept in the corpus.
@@ -124,17 +125,17 @@ run huge.json
 [ "$status" -eq 2 ] && [ -z "$out" ] &&
     [[ "$err" == "category_check: huge.json is larger than the "*" that can be read; expected a smaller file" ]] ||
     fail "a file of 1 TiB: exit status $status, standard error '$err'"
-# A short file whose table would not fit: 400001 empty rows stand for 1.6e11 pairs, more than a
-# terabyte of table, refused before any of it is made.
+# A short file whose table would not fit: a first row of 400001 entries stands for 1.6e11 pairs,
+# more than a terabyte of table, refused before any of it is made.
 {
-    printf '{"multiplication": ['
-    yes '[],' | head -n 400000 | tr -d '\n'
-    printf '[]]}'
+    printf '{"multiplication": [['
+    yes '0,' | head -n 400000 | tr -d '\n'
+    printf '0]]}'
 } >rows.json
 run rows.json
 [ "$status" -eq 2 ] && [ -z "$out" ] &&
-    [[ "$err" == "category_check: rows.json:\$.multiplication: 400001 rows: more composable pairs than the "*" that fit in memory here; expected a smaller table" ]] ||
-    fail "a table of 400001 rows: exit status $status, standard error '$err'"
+    [[ "$err" == "category_check: rows.json:1:21: a row of length 400001: more composable pairs than the "*" that fit in memory here; expected a smaller table" ]] ||
+    fail "a table of 400001 elements: exit status $status, standard error '$err'"
 
 # The options.
 run --help
