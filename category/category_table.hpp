@@ -7,16 +7,14 @@
 // ends included, is a law that fails and is named as such.
 
 #include "detail/law_table.hpp"
+#include "table_verdict.hpp"
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace Tarvelic {
-
-inline constexpr std::size_t no_morphism = static_cast<std::size_t>(-1);
 
 // Objects are 0..object_count-1, morphisms 0..m-1 with m = source.size() == target.size();
 // identity[x] is the identity of object x (identity.size() == object_count). composite is
@@ -70,89 +68,9 @@ inline std::size_t pair_of(const PairNumbering& pairs, std::size_t f, std::size_
     return pairs.target[f] == pairs.source[g] ? pairs.pair_begin[f] + pairs.rank[g] : no_morphism;
 }
 
-// Called now and then, at most once every 65536 steps or so, with what is walked and how far.
-struct Progress {
-    void (*report)(void* context, std::string_view stage, std::size_t done,
-                   std::size_t total) = nullptr;
-    void* context = nullptr;
-};
-
-// The laws, in the order they are asked; each is asked only where those before it hold.
-enum class TableLaw {
-    identities_have_their_ends,
-    identities_are_neutral,
-    closed_under_composition,
-    composition_is_associative
-};
-enum class LawVerdict { holds, fails, not_asked };
-
-// The first counterexample, as positions: the law, the morphisms it names (f, g, h; no_morphism
-// where unused) and both sides of the equation that fails:
-//   identities_have_their_ends   f the identity given for object g (no_morphism: none given)
-//   identities_are_neutral       id then f (g the identity) or f then id (f, g = id): left the
-//                                composite given, right the morphism it should be
-//   closed_under_composition     f then g: left the composite given (no_morphism: none), whose
-//                                ends the table gives, against source(f) -> target(g)
-//   composition_is_associative   left = (f then g) then h, right = f then (g then h)
-struct TableFailure {
-    TableLaw law = TableLaw::identities_have_their_ends;
-    std::size_t f = no_morphism;
-    std::size_t g = no_morphism;
-    std::size_t h = no_morphism;
-    std::size_t left = no_morphism;
-    std::size_t right = no_morphism;
-};
-
-struct TableFigures {
-    std::size_t objects = 0;
-    std::size_t morphisms = 0;
-    std::size_t pairs = 0;
-    std::size_t generators = 0;
-    std::size_t triples_walked = 0;
-};
-
-struct TableVerdict {
-    bool holds = true;
-    std::array<LawVerdict, 4> laws{LawVerdict::not_asked, LawVerdict::not_asked,
-                                   LawVerdict::not_asked, LawVerdict::not_asked};
-    TableFailure failure;
-    TableFigures figures;
-};
-
-namespace detail {
-
-// Walks [0, count) in pieces of about 65536 steps (cost(i) steps for item i), reporting before
-// each; stops at the first piece whose walk finds something.
-template <class Cost, class Walk>
-constexpr bool walk_in_pieces(std::size_t count, Cost cost, Walk walk, Progress progress,
-                              std::string_view stage, std::size_t total)
-{
-    constexpr std::size_t piece = std::size_t{1} << 16;
-    std::size_t done = 0;
-    for (std::size_t first = 0; first < count;) {
-        std::size_t last = first;
-        std::size_t steps = 0;
-        while (last < count && steps < piece) {
-            steps += cost(last++) + 1;
-        }
-        if (progress.report != nullptr) {
-            progress.report(progress.context, stage, done, total);
-        }
-        if (walk(first, last)) {
-            return true;
-        }
-        done += steps;
-        first = last;
-    }
-    return false;
-}
-
-} // namespace detail
-
 inline TableVerdict check_category(const CategoryTable& table, const PairNumbering& pairs,
                                    Progress progress = {})
 {
-    using detail::no_index;
     const std::size_t m = table.source.size();
     const std::size_t objects = table.object_count;
     const detail::LawTable t{objects,
@@ -165,114 +83,11 @@ inline TableVerdict check_category(const CategoryTable& table, const PairNumberi
                              pairs.rank.data(),
                              pairs.pair_begin.data(),
                              table.composite.data()};
-    TableVerdict verdict;
-    verdict.figures = {objects, m, pair_count(pairs), 0, 0};
-    auto fail = [&](TableLaw law, TableFailure failure) {
-        failure.law = law;
-        verdict.holds = false;
-        verdict.laws[static_cast<std::size_t>(law)] = LawVerdict::fails;
-        verdict.failure = failure;
-        return verdict;
-    };
-    auto holds = [&](TableLaw law) {
-        verdict.laws[static_cast<std::size_t>(law)] = LawVerdict::holds;
-    };
-
-    if (const std::size_t x = detail::first_identity_off_its_object(t, 0, objects); x != no_index) {
-        return fail(TableLaw::identities_have_their_ends,
-                    {TableLaw::identities_have_their_ends, t.identity[x], x});
-    }
-    holds(TableLaw::identities_have_their_ends);
-
-    if (const detail::TableFound n = detail::first_not_neutral(t, 0, m); n.found()) {
-        const std::size_t id =
-            n.how == 0 ? t.identity[t.source[n.item]] : t.identity[t.target[n.item]];
-        return fail(TableLaw::identities_are_neutral,
-                    {TableLaw::identities_are_neutral, n.how == 0 ? id : n.item,
-                     n.how == 0 ? n.item : id, no_morphism, n.left, n.right});
-    }
-    holds(TableLaw::identities_are_neutral);
-
-    const std::size_t total_pairs = verdict.figures.pairs;
-    detail::TableFound unclosed;
-    detail::walk_in_pieces(
-        m, [&](std::size_t f) { return t.out_count(t.target[f]); },
-        [&](std::size_t first, std::size_t last) {
-            unclosed = detail::first_unclosed(t, first, last);
-            return unclosed.found();
-        },
-        progress, "closure", total_pairs);
-    if (unclosed.found()) {
-        return fail(TableLaw::closed_under_composition,
-                    {TableLaw::closed_under_composition, unclosed.item, unclosed.right, no_morphism,
-                     unclosed.left});
-    }
-    holds(TableLaw::closed_under_composition);
-
-    std::unique_ptr<bool[]> thin(new bool[objects + 1]);
-    bool all_thin = true;
-    for (std::size_t x = 0; x < objects; ++x) {
-        thin[x] = detail::thin_from(t, x);
-        all_thin = all_thin && thin[x];
-    }
-    if (!all_thin) {
-        std::vector<std::size_t> order(m);
-        std::unique_ptr<bool[]> chosen(new bool[m + 1]);
-        std::unique_ptr<bool[]> given(new bool[m + 1]);
-        std::vector<std::size_t> queue(m);
-        std::vector<std::size_t> ending_at(objects + 1);
-        std::vector<std::size_t> next_ending(m + 1);
-        const detail::GeneratorScratch scratch{given.get(), queue.data(), ending_at.data(),
-                                               next_ending.data()};
-        std::size_t candidates = detail::list_order(t, order.data());
-        std::size_t generators =
-            detail::choose_generators(t, order.data(), candidates, chosen.get(), scratch);
-        // The triples the generators would walk, against the pairs: list order picks many
-        // generators where the morphisms that generate come late in the list.
-        auto triples_walked = [&] {
-            std::vector<std::size_t> into(objects);
-            for (std::size_t f = 0; f < m; ++f) {
-                into[t.target[f]] += thin[t.source[f]] ? 0 : 1;
-            }
-            std::size_t triples = 0;
-            for (std::size_t g = 0; g < m; ++g) {
-                triples += chosen[g] ? into[t.source[g]] * t.out_count(t.target[g]) : 0;
-            }
-            return triples;
-        };
-        if (triples_walked() > 2 * total_pairs) {
-            std::vector<std::size_t> stamp(m);
-            std::vector<std::size_t> distinct(m);
-            std::vector<std::size_t> bucket(m + 1);
-            std::unique_ptr<bool[]> decomposable(new bool[m + 1]);
-            candidates = detail::generating_order(t, order.data(), stamp.data(), distinct.data(),
-                                                  decomposable.get(), bucket.data());
-            generators =
-                detail::choose_generators(t, order.data(), candidates, chosen.get(), scratch);
-        }
-        verdict.figures.generators = generators;
-        std::vector<std::size_t> middles_begin(objects + 1);
-        std::vector<std::size_t> middles(generators + 1);
-        detail::list_walked_middles(t, chosen.get(), middles_begin.data(), middles.data());
-        const detail::WalkedMiddles walked{middles_begin.data(), middles.data(), thin.get()};
-        const std::size_t total_triples = triples_walked();
-        detail::Unassociative found;
-        detail::walk_in_pieces(
-            m, [&](std::size_t f) { return detail::triples_of(t, walked, f); },
-            [&](std::size_t first, std::size_t last) {
-                found = detail::first_unassociative(t, walked, first, last,
-                                                    verdict.figures.triples_walked);
-                return found.found();
-            },
-            progress, "associativity", total_triples);
-        if (found.found()) {
-            return fail(TableLaw::composition_is_associative,
-                        {TableLaw::composition_is_associative, found.f, found.g, found.h,
-                         found.left, found.right});
-        }
-    }
-    holds(TableLaw::composition_is_associative);
-    return verdict;
+    // Scratch of a few words per morphism and object, whatever the number of pairs.
+    std::vector<std::size_t> words(detail::scratch_words(m, objects));
+    std::unique_ptr<bool[]> flags(new bool[detail::scratch_flags(m, objects)]);
+    return detail::decide_laws(t, detail::law_scratch(words.data(), flags.get(), m, objects),
+                               progress);
 }
 
 } // namespace Tarvelic

@@ -9,6 +9,7 @@
 //     // error: ... LawHolds<Tarvelic::NotAssociative<e, f, g>> ...
 
 #include "detail/first_failure.hpp"
+#include "morphism.hpp"
 #include "names.hpp"
 
 #include <string_view>
@@ -45,39 +46,107 @@ template <class X> struct ListedTwice {
     static constexpr void say(Words& words) { words << name_of<X>() << " is listed twice."; }
 };
 
+namespace detail {
+
+// The composite by the rule of F's category where the ends meet and the rule gives one, else
+// NoComposite<F, G>: what a failure names as a side, for any pair it is handed.
+template <class F, class G> struct GivenComposite {
+    using type = NoComposite<F, G>;
+};
+template <class F, class G>
+requires Composable<F, G> && requires
+{
+    typename RuleComposite<F, G>;
+}
+struct GivenComposite<F, G> {
+    using type = RuleComposite<F, G>;
+};
+
+template <class T> constexpr bool is_no_composite = false;
+template <class F, class G> constexpr bool is_no_composite<NoComposite<F, G>> = true;
+
+} // namespace detail
+
+template <class F, class G> using GivenComposite = typename detail::GivenComposite<F, G>::type;
+
 // F then G, one of them an identity, is not the other one: with the identity first, it is not
-// neutral on the left.
+// neutral on the left. `composite` is what the rule gives, `expected` the other one.
 template <class F, class G> struct NotNeutral {
     using first = F;
     using second = G;
+    using composite = GivenComposite<F, G>;
+    using expected = std::conditional_t<detail::is_identity<F>, G, F>;
     static constexpr void say(Words& words)
     {
-        words << name_of<F>() << " then " << name_of<G>() << " is not "
-              << (detail::is_identity<F> ? name_of<G>() : name_of<F>()) << ".";
+        words << name_of<F>() << " then " << name_of<G>() << " is " << name_of<composite>()
+              << ", not " << name_of<expected>() << ".";
     }
 };
 
-// F then G is no morphism of the category from the source of F to the target of G.
+// How F then G breaks closure: the rule gives no composite, or a type that is no morphism of the
+// category, or a morphism between other ends than the source of F and the target of G.
+enum class Unclosed { no_composite, no_morphism, wrong_ends };
+
+namespace detail {
+
+template <class Given, class Source, class Target> constexpr Unclosed unclosed_by()
+{
+    if constexpr (is_no_composite<Given>) {
+        return Unclosed::no_composite;
+    } else if constexpr (!Morphism<Given>) {
+        return Unclosed::no_morphism;
+    } else if constexpr (!std::is_same_v<typename Given::source, Source> ||
+                         !std::is_same_v<typename Given::target, Target>) {
+        return Unclosed::wrong_ends;
+    } else {
+        // Between the right ends, yet named by the closure law: not listed.
+        return Unclosed::no_morphism;
+    }
+}
+
+} // namespace detail
+
+// F then G is no morphism of the category from the source of F to the target of G: `given` is
+// what the rule gives, and `how` which of the three ways it fails.
 template <class F, class G> struct NotClosed {
     using first = F;
     using second = G;
+    using given = GivenComposite<F, G>;
+    static constexpr Unclosed how =
+        detail::unclosed_by<given, typename F::source, typename G::target>();
     static constexpr void say(Words& words)
     {
-        words << name_of<F>() << " then " << name_of<G>() << " is no morphism of the category from "
-              << name_of<typename F::source>() << " to " << name_of<typename G::target>() << ".";
+        words << name_of<F>() << " then " << name_of<G>() << " is given as ";
+        if constexpr (how == Unclosed::no_composite) {
+            words << "no composite";
+        } else {
+            words << name_of<given>();
+            if constexpr (how == Unclosed::wrong_ends) {
+                words << ", which runs from " << name_of<typename given::source>() << " to "
+                      << name_of<typename given::target>() << ", not from "
+                      << name_of<typename F::source>() << " to " << name_of<typename G::target>()
+                      << ".";
+                return;
+            }
+            words << ", which is no morphism of the category";
+        }
+        words << ", where a morphism from " << name_of<typename F::source>() << " to "
+              << name_of<typename G::target>() << " is expected.";
     }
 };
 
-// (F then G) then H is not F then (G then H).
+// (F then G) then H is not F then (G then H): `left` and `right` are the two composites.
 template <class F, class G, class H> struct NotAssociative {
     using first = F;
     using second = G;
     using third = H;
+    using left = GivenComposite<GivenComposite<F, G>, H>;
+    using right = GivenComposite<F, GivenComposite<G, H>>;
     static constexpr void say(Words& words)
     {
         words << "(" << name_of<F>() << " then " << name_of<G>() << ") then " << name_of<H>()
-              << " is not " << name_of<F>() << " then (" << name_of<G>() << " then " << name_of<H>()
-              << ").";
+              << " is " << name_of<left>() << ", but " << name_of<F>() << " then (" << name_of<G>()
+              << " then " << name_of<H>() << ") is " << name_of<right>() << ".";
     }
 };
 

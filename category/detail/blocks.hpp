@@ -49,37 +49,52 @@ struct Found {
     std::size_t item = none;
     std::size_t how = none;
     std::size_t at = none;
+    constexpr bool found() const { return item != none; }
 };
 
-template <std::size_t N> constexpr Found first_found(const Found (&found)[N])
+// The first of what the blocks of a walk found, each a value with `found()`; a default value
+// where none found anything.
+template <class Result, std::size_t N> constexpr Result first_found(const Result (&found)[N])
 {
-    for (const Found& f : found) {
-        if (f.item != none) {
-            return f;
+    for (const Result& r : found) {
+        if (r.found()) {
+            return r;
         }
     }
-    return Found{};
+    return Result{};
 }
 
-// A walk over the items of Law in blocks, and the first it finds: Law gives `count`, `cost(i)`
-// and `at(i)`, what item i finds or Found{}.
-template <class Law> struct PairWalk {
-    using Cut = Blocks<Law>;
+// A walk over the items of Law in the blocks of Cut, and what the first block that finds something
+// finds: Law gives `walk(first, last)`, what items [first, last) find first, and, for the default
+// Cut, `count` and `cost(i)`.
+template <class Law, class Cut = Blocks<Law>> struct BlockWalk {
+    using Result = decltype(Law::walk(0, 0));
     template <std::size_t B>
-    static constexpr Found block = [] {
-        for (std::size_t i = Cut::start.at[B]; i < Cut::start.at[B + 1]; ++i) {
-            if (const Found found = Law::at(i); found.item != none) {
+    static constexpr Result block = Law::walk(Cut::start.at[B], Cut::start.at[B + 1]);
+    template <std::size_t... Bs> static constexpr Result first(std::index_sequence<Bs...>)
+    {
+        const Result found[] = {block<Bs>..., Result{}};
+        return first_found(found);
+    }
+    static constexpr Result found = first(std::make_index_sequence<Cut::count>{});
+};
+
+// A walk over the items of Law in blocks, item by item: Law gives `count`, `cost(i)` and
+// `at(i)`, what item i finds or Found{}.
+template <class Law> struct ItemWalk {
+    static constexpr Found walk(std::size_t first, std::size_t last)
+    {
+        for (std::size_t i = first; i < last; ++i) {
+            if (const Found found = Law::at(i); found.found()) {
                 return found;
             }
         }
         return Found{};
-    }();
-    template <std::size_t... Bs> static constexpr Found first(std::index_sequence<Bs...>)
-    {
-        const Found found[] = {block<Bs>..., Found{}};
-        return first_found(found);
     }
-    static constexpr Found found = first(std::make_index_sequence<Cut::count>{});
+};
+template <class Law> struct PairWalk {
+    using Cut = Blocks<Law>;
+    static constexpr Found found = BlockWalk<ItemWalk<Law>, Cut>::found;
 };
 
 } // namespace Tarvelic::detail

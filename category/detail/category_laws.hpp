@@ -110,17 +110,17 @@ template <class... Fs> struct IdentitiesAreNeutral<TypeList<Fs...>> {
     using failure = typename NotNeutralAt<TypeList<Fs...>, fails>::type;
 };
 
-template <class Morphisms, std::size_t P> struct NotClosedAt {
-    using Tables = Composites<Morphisms>;
-    using type = NotClosed<At<Morphisms, Tables::first_of(P)>, At<Morphisms, Tables::second_of(P)>>;
+template <class Morphisms, std::size_t F, std::size_t G> struct NotClosedAt {
+    using type = NotClosed<At<Morphisms, F>, At<Morphisms, G>>;
 };
-template <class Morphisms> struct NotClosedAt<Morphisms, none> {
+template <class Morphisms, std::size_t G> struct NotClosedAt<Morphisms, none, G> {
     using type = Holds;
 };
 
 // The composite of every pair whose ends meet is a morphism of the list between the right ends.
 template <class Morphisms> struct ClosedUnderComposition {
-    using failure = typename NotClosedAt<Morphisms, Composites<Morphisms>::unclosed>::type;
+    static constexpr TableFound unclosed = Composites<Morphisms>::unclosed;
+    using failure = typename NotClosedAt<Morphisms, unclosed.item, unclosed.right>::type;
 };
 
 template <class Morphisms, std::size_t F, std::size_t G, std::size_t H> struct NotAssociativeAt {
@@ -133,7 +133,7 @@ struct NotAssociativeAt<Morphisms, none, G, H> {
 
 // (f then g) then h is f then (g then h), for every composable triple.
 template <class Morphisms> struct CompositionIsAssociative {
-    static constexpr Triple t = Generators<Morphisms>::unassociative;
+    static constexpr Triple t = unassociative<Morphisms>();
     using failure = typename NotAssociativeAt<Morphisms, t.f, t.g, t.h>::type;
 };
 

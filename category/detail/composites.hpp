@@ -8,7 +8,9 @@
 
 #include "../morphism.hpp"
 #include "../type_list.hpp"
+#include "blocks.hpp"
 #include "end_table.hpp"
+#include "law_table.hpp"
 #include "type_index.hpp"
 
 #include <cstddef>
@@ -153,18 +155,45 @@ template <class Morphisms> struct Composites {
 
     static constexpr CompositeTable<m> table{&ends, pair_begin.at, composite.at};
 
-    // The first pair whose composite is not listed, or not from the first's source to the
-    // second's target; none where every composite is.
-    static constexpr std::size_t unclosed = [] {
-        for (std::size_t p = 0; p < pair_count; ++p) {
-            const std::size_t fg = composite.at[p];
-            if (fg == none || ends.source[fg] != ends.source[pairs.at[p].first] ||
-                ends.target[fg] != ends.target[pairs.at[p].second]) {
-                return p;
+    // Where each morphism stands among those out of its source, and the identity of each
+    // object (none where it is not listed), for the walks of law_table.hpp.
+    static constexpr Array<std::size_t, m> rank = [] {
+        Array<std::size_t, m> at{};
+        for (std::size_t i = 0; i < m; ++i) {
+            at.at[i] = ends.out_position[i] - ends.out_begin[ends.source[i]];
+        }
+        return at;
+    }();
+    static constexpr Array<std::size_t, 2 * m> identity = [] {
+        Array<std::size_t, 2 * m> at{};
+        for (std::size_t x = 0; x < ends.object_count; ++x) {
+            at.at[x] = none;
+        }
+        for (std::size_t i = 0; i < m; ++i) {
+            if (is_identity(i)) {
+                at.at[ends.source[i]] = i;
             }
         }
-        return none;
+        return at;
     }();
+    static constexpr LawTable law_table{
+        ends.object_count, m,        ends.source, ends.target,   identity.at,
+        ends.out_begin,    ends.out, rank.at,     pair_begin.at, composite.at};
+
+    // The first pair whose composite is not listed, or not from the first's source to the
+    // second's target: item f, right g, left the composite.
+    struct Closure {
+        static constexpr std::size_t count = m;
+        static constexpr std::size_t cost(std::size_t f)
+        {
+            return law_table.out_count(ends.target[f]) + 1;
+        }
+        static constexpr TableFound walk(std::size_t first, std::size_t last)
+        {
+            return first_unclosed(law_table, first, last);
+        }
+    };
+    static constexpr TableFound unclosed = BlockWalk<Closure>::found;
 };
 
 } // namespace Tarvelic::detail

@@ -95,13 +95,14 @@ constexpr void number_out_lists(std::size_t objects, std::size_t m, const std::s
     }
 }
 
-// The first object in [first, last) without an identity from itself to itself.
+// The first object in [first, last) without an identity from itself to itself (no_index, or any
+// index past the morphisms, is none).
 constexpr std::size_t first_identity_off_its_object(const LawTable& t, std::size_t first,
                                                     std::size_t last)
 {
     for (std::size_t x = first; x < last; ++x) {
         const std::size_t i = t.identity[x];
-        if (i == no_index || t.source[i] != x || t.target[i] != x) {
+        if (i >= t.morphism_count || t.source[i] != x || t.target[i] != x) {
             return x;
         }
     }
@@ -294,6 +295,51 @@ constexpr std::size_t generating_order(const LawTable& t, std::size_t* order, st
         }
     }
     return placed;
+}
+
+// The triples that generators would walk for every first member, thin or not: each (f, g, h) with
+// g chosen. `into` is scratch of object_count entries.
+constexpr std::size_t triples_with(const LawTable& t, const bool* chosen, std::size_t* into)
+{
+    for (std::size_t x = 0; x < t.object_count; ++x) {
+        into[x] = 0;
+    }
+    for (std::size_t f = 0; f < t.morphism_count; ++f) {
+        ++into[t.target[f]];
+    }
+    std::size_t triples = 0;
+    for (std::size_t g = 0; g < t.morphism_count; ++g) {
+        triples += chosen[g] ? into[t.source[g]] * t.out_count(t.target[g]) : 0;
+    }
+    return triples;
+}
+
+// Scratch for plan_generators, of morphism_count entries each (bucket one more, into of
+// object_count).
+struct PlanScratch {
+    std::size_t* order;
+    GeneratorScratch choose;
+    std::size_t* into;
+    std::size_t* stamp;
+    std::size_t* distinct;
+    bool* decomposable;
+    std::size_t* bucket;
+};
+
+// Generators in list order, or in generating_order where list order would walk more than twice
+// the triples of the pairs: list order picks every morphism of a divisor poset (d -> f is listed
+// before its factors) and 22 of the 256 maps on four points, the better order the covering pairs
+// and 4. Marks `chosen` and returns how many.
+constexpr std::size_t plan_generators(const LawTable& t, bool* chosen, PlanScratch s)
+{
+    const std::size_t pairs = t.pair_begin[t.morphism_count];
+    std::size_t count = choose_generators(t, s.order, list_order(t, s.order), chosen, s.choose);
+    if (triples_with(t, chosen, s.into) > 2 * pairs) {
+        const std::size_t candidates =
+            generating_order(t, s.order, s.stamp, s.distinct, s.decomposable, s.bucket);
+        count = choose_generators(t, s.order, candidates, chosen, s.choose);
+    }
+    return count;
 }
 
 // The middles walked: the generators out of each object x, in out-list order, from begin[x] to

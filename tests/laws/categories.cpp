@@ -51,9 +51,10 @@ static_assert(
         Case<Skew, NotAssociative<E, E, E>>,
         Case<OnwardCategory, NotNeutral<Identity<Before>, Onward>>,
         Case<LopsidedCategory, NotAssociative<Lc, La, La>>,
-        Case<Wheel40, NotAssociative<WheelTurn<40, 1>, WheelTurn<40, 1>, WheelTurn<40, 2>>>>);
-// The wheel's triples fill more than one block of the associativity walk.
-static_assert(Tarvelic::detail::Generators<Wheel40::morphisms>::block_count > 1);
+        Case<Wheel40, NotAssociative<WheelTurn<40, 1>, WheelTurn<40, 1>, WheelTurn<40, 2>>>,
+        Case<Wheel80, NotAssociative<WheelTurn<80, 1>, WheelTurn<80, 1>, WheelTurn<80, 2>>>>);
+// The larger wheel's triples fill more than one block of the associativity walk.
+static_assert(Tarvelic::detail::AssociativityWalk<Wheel80::morphisms>::block_count > 1);
 
 // A verdict is its failure read as a bool.
 static_assert(!Skew::valid && !Outside::valid && Codiscrete::valid);

@@ -297,6 +297,7 @@ template <int N, int... Ks>
 auto wheel(std::integer_sequence<int, Ks...>)
     -> Category<TypeList<Wheel<N>>, TypeList<WheelTurn<N, Ks + 1>...>>;
 using Wheel40 = decltype(wheel<40>(std::make_integer_sequence<int, 39>{}));
+using Wheel80 = decltype(wheel<80>(std::make_integer_sequence<int, 79>{}));
 
 // A rule that gives the arrow for every pair, so that the identity then itself is not the
 // identity.

@@ -13,17 +13,47 @@
 
 namespace Sentences {
 
-struct A {};
-struct B {};
 template <class From, class To> struct Arrow {
     using source = From;
     using target = To;
 };
+struct A;
+struct B;
+struct Lost;
 // A member that names itself.
 struct Flip {
     using source = A;
     using target = A;
     static constexpr std::string_view name = "flip";
+};
+// Rules that give the sides the failures name: from A the arrow between the ends, from B flip,
+// from Lost none, and turns of Spin that add up with one too many for 1 then 1.
+struct A {
+    struct composition {
+        template <class F, class G> using compose = Arrow<typename F::source, typename G::target>;
+    };
+};
+struct B {
+    struct composition {
+        template <class F, class G> using compose = Flip;
+    };
+};
+struct Lost {
+    struct composition {
+        template <class F, class G> using compose = Tarvelic::NoComposite<F, G>;
+    };
+};
+struct Spin;
+template <int K> struct Turn {
+    using source = Spin;
+    using target = Spin;
+    static constexpr int by = K;
+};
+struct Spin {
+    struct composition {
+        template <class F, class G>
+        using compose = Turn<(F::by + G::by + (F::by == 1 && G::by == 1 ? 1 : 0)) % 4>;
+    };
 };
 template <int N, bool Valid, char Letter> struct Tagged {
 };
@@ -40,6 +70,8 @@ using Sentences::B;
 using Sentences::Flip;
 using AB = Sentences::Arrow<A, B>;
 using BA = Sentences::Arrow<B, A>;
+using Lost1 = Sentences::Arrow<Sentences::Lost, Sentences::Lost>;
+using Sentences::Turn;
 
 struct SentenceCase {
     std::string_view name;
@@ -78,22 +110,32 @@ INSTANTIATE_TEST_SUITE_P(
 , SENTENCE("listed_twice", ListedTwice<A>), "Sentences::A is listed twice."
 }
 , SENTENCE("not_neutral_left", NotNeutral<Identity<A>, Flip>),
-    "Tarvelic::Identity<Sentences::A> then flip is not flip."
+    "Tarvelic::Identity<Sentences::A> then flip is Sentences::Arrow<Sentences::A, "
+    "Sentences::A>, not flip."
 }
-, SENTENCE("not_neutral_right", NotNeutral<AB, Identity<B>>),
-    "Sentences::Arrow<Sentences::A, Sentences::B> then "
-    "Tarvelic::Identity<Sentences::B> is not "
-    "Sentences::Arrow<Sentences::A, Sentences::B>."
+, SENTENCE("not_neutral_right", NotNeutral<BA, Identity<A>>),
+    "Sentences::Arrow<Sentences::B, Sentences::A> then Tarvelic::Identity<Sentences::A> is "
+    "flip, not Sentences::Arrow<Sentences::B, Sentences::A>."
 }
 , SENTENCE("not_closed", NotClosed<AB, BA>),
     "Sentences::Arrow<Sentences::A, Sentences::B> then Sentences::Arrow<Sentences::B, "
-    "Sentences::A> is no morphism of the category from Sentences::A to Sentences::A."
+    "Sentences::A> is given as Sentences::Arrow<Sentences::A, Sentences::A>, which is no "
+    "morphism of the category, where a morphism from Sentences::A to Sentences::A is expected."
 }
-, SENTENCE("not_associative", NotAssociative<Flip, AB, BA>),
-    "(flip then Sentences::Arrow<Sentences::A, Sentences::B>) then "
-    "Sentences::Arrow<Sentences::B, Sentences::A> is not flip then "
-    "(Sentences::Arrow<Sentences::A, Sentences::B> then Sentences::Arrow<Sentences::B, "
-    "Sentences::A>)."
+, SENTENCE("not_closed_wrong_ends", NotClosed<BA, AB>),
+    "Sentences::Arrow<Sentences::B, Sentences::A> then Sentences::Arrow<Sentences::A, "
+    "Sentences::B> is given as flip, which runs from Sentences::A to Sentences::A, not from "
+    "Sentences::B to Sentences::B."
+}
+, SENTENCE("not_closed_no_composite", NotClosed<Lost1, Lost1>),
+    "Sentences::Arrow<Sentences::Lost, Sentences::Lost> then Sentences::Arrow<Sentences::Lost, "
+    "Sentences::Lost> is given as no composite, where a morphism from Sentences::Lost to "
+    "Sentences::Lost is expected."
+}
+, SENTENCE("not_associative", NotAssociative<Turn<1>, Turn<1>, Turn<2>>),
+    "(Sentences::Turn<1> then Sentences::Turn<1>) then Sentences::Turn<2> is "
+    "Sentences::Turn<1>, but Sentences::Turn<1> then (Sentences::Turn<1> then "
+    "Sentences::Turn<2>) is Sentences::Turn<0>."
 }
 , SENTENCE("object_outside", ObjectOutside<A>),
     "The image of Sentences::A is no object of the target."
@@ -195,6 +237,17 @@ static_assert(same<NotNeutral<AB, BA>::first, AB> && same<NotNeutral<AB, BA>::se
 static_assert(same<NotAssociative<Flip, AB, BA>::first, Flip> &&
               same<NotAssociative<Flip, AB, BA>::second, AB> &&
               same<NotAssociative<Flip, AB, BA>::third, BA>);
+// The sides: what the rule gives, and the composites compared.
+static_assert(same<NotNeutral<BA, Identity<A>>::composite, Flip> &&
+              same<NotNeutral<BA, Identity<A>>::expected, BA> &&
+              same<NotNeutral<Identity<A>, Flip>::expected, Flip>);
+static_assert(same<NotClosed<AB, BA>::given, Sentences::Arrow<A, A>> &&
+              NotClosed<AB, BA>::how == Unclosed::no_morphism &&
+              same<NotClosed<BA, AB>::given, Flip> &&
+              NotClosed<BA, AB>::how == Unclosed::wrong_ends &&
+              NotClosed<Lost1, Lost1>::how == Unclosed::no_composite);
+static_assert(same<NotAssociative<Turn<1>, Turn<1>, Turn<2>>::left, Turn<1>> &&
+              same<NotAssociative<Turn<1>, Turn<1>, Turn<2>>::right, Turn<0>>);
 static_assert(same<NotACategory<ListedTwice<A>>::failure, ListedTwice<A>> &&
               same<ObjectOutside<A>::object, A> && same<MorphismOutside<AB>::morphism, AB> &&
               same<IdentityNotPreserved<B>::object, B>);

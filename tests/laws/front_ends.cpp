@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// The two compile-time front ends agree: every category model of the law tests, written out as
+// data, gets from Tarvelic::check the verdict and the counterexample that Category<...> names,
+// position for position; and tables written as data get their verdicts and failures.
+
+#include "category/category.hpp"
+#include "category/category_data.hpp"
+#include "tests/laws/law_models.hpp"
+
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
+namespace {
+
+using Tarvelic::CategoryData;
+using Tarvelic::check;
+using Tarvelic::MonoidTable;
+using Tarvelic::no_morphism;
+using Tarvelic::TableLaw;
+
+// A category of types as data: objects in their order, morphisms in the order of `morphisms`,
+// and the composite of every pair whose ends meet as the position of what the rule gives.
+template <class C> struct AsData;
+template <class... Os, class... Ms>
+struct AsData<Tarvelic::Category<Tarvelic::TypeList<Os...>, Tarvelic::TypeList<Ms...>>> {
+    using C = Tarvelic::Category<Tarvelic::TypeList<Os...>, Tarvelic::TypeList<Ms...>>;
+    using Objects = typename C::objects;
+    using Morphisms = typename C::morphisms;
+    static constexpr std::size_t m = Morphisms::size;
+    template <class F, class... All>
+    static constexpr std::array<std::size_t, m> row(Tarvelic::TypeList<All...>)
+    {
+        return {{[] {
+            if constexpr (Tarvelic::Composable<F, All>) {
+                return Tarvelic::detail::position<Morphisms, Tarvelic::TryCompose<F, All>>;
+            } else {
+                return no_morphism;
+            }
+        }()...}};
+    }
+    template <class... All>
+    static constexpr CategoryData<sizeof...(Os), m> data(Tarvelic::TypeList<All...>)
+    {
+        return {{{Tarvelic::detail::position<Objects, typename All::source>...}},
+                {{Tarvelic::detail::position<Objects, typename All::target>...}},
+                {{Tarvelic::detail::position<Morphisms, Tarvelic::Identity<Os>>...}},
+                {{row<All>(Morphisms{})...}},
+                {}};
+    }
+    static constexpr CategoryData<sizeof...(Os), m> value = data(Morphisms{});
+};
+
+template <class Morphisms, class Failure> struct Expected {
+    static constexpr bool known = false;
+};
+template <class Ms> constexpr std::size_t at(std::size_t)
+{
+    return 0;
+}
+template <class Ms, class F, class G> struct Expected<Ms, Tarvelic::NotNeutral<F, G>> {
+    static constexpr bool known = true;
+    static constexpr Tarvelic::TableFailure failure{
+        TableLaw::identities_are_neutral,
+        Tarvelic::detail::position<Ms, F>,
+        Tarvelic::detail::position<Ms, G>,
+        no_morphism,
+        Tarvelic::detail::position<Ms, Tarvelic::TryCompose<F, G>>,
+        Tarvelic::detail::position<Ms, typename Tarvelic::NotNeutral<F, G>::expected>};
+};
+template <class Ms, class F, class G> struct Expected<Ms, Tarvelic::NotClosed<F, G>> {
+    static constexpr bool known = true;
+    static constexpr Tarvelic::TableFailure failure{
+        TableLaw::closed_under_composition, Tarvelic::detail::position<Ms, F>,
+        Tarvelic::detail::position<Ms, G>, no_morphism,
+        Tarvelic::detail::position<Ms, Tarvelic::TryCompose<F, G>>};
+};
+template <class Ms, class F, class G, class H>
+struct Expected<Ms, Tarvelic::NotAssociative<F, G, H>> {
+    using N = Tarvelic::NotAssociative<F, G, H>;
+    static constexpr bool known = true;
+    static constexpr Tarvelic::TableFailure failure{
+        TableLaw::composition_is_associative,
+        Tarvelic::detail::position<Ms, F>,
+        Tarvelic::detail::position<Ms, G>,
+        Tarvelic::detail::position<Ms, H>,
+        Tarvelic::detail::position<Ms, typename N::left>,
+        Tarvelic::detail::position<Ms, typename N::right>};
+};
+
+constexpr bool same_failure(const Tarvelic::TableFailure& a, const Tarvelic::TableFailure& b)
+{
+    return a.law == b.law && a.f == b.f && a.g == b.g && a.h == b.h && a.left == b.left &&
+           a.right == b.right;
+}
+
+// Both front ends hold, or both fail with the same counterexample.
+template <class C> constexpr bool agree()
+{
+    constexpr Tarvelic::DataVerdict v = check(AsData<C>::value);
+    using Failure = typename C::failure;
+    if constexpr (std::is_same_v<Failure, Tarvelic::Holds>) {
+        return v.holds;
+    } else {
+        using E = Expected<typename C::morphisms, Failure>;
+        static_assert(E::known, "a model whose failure has no form as data");
+        return !v.holds && same_failure(v.failure, E::failure);
+    }
+}
+
+using namespace LawModels;
+static_assert(agree<PointCategory>() && agree<Discrete>() && agree<WalkingArrow>() &&
+              agree<Group2>() && agree<Retract>() && agree<Codiscrete>());
+static_assert(agree<Unclosed>() && agree<OpenLoop>() && agree<Skew>() &&
+              agree<LopsidedCategory>() && agree<Wheel40>());
+static_assert(agree<StickyCategory>() && agree<LeftOnlyCategory>() && agree<RightOnlyCategory>() &&
+              agree<KeptCategory>() && agree<OnwardCategory>());
+
+// Tables written as data.
+
+// Z/3 by its table, and a table whose 1 then 1 is 0 but whose 2 then 2 is 2 again.
+constexpr MonoidTable<3> z3{{{{0, 1, 2}, {1, 2, 0}, {2, 0, 1}}}, 0, {"0", "1", "2"}};
+static_assert(check(z3).holds && check(z3).figures.pairs == 9 && check(z3).figures.generators == 1);
+constexpr MonoidTable<3> skewed{{{{0, 1, 2}, {1, 0, 1}, {2, 1, 2}}}, 0, {"e", "a", "b"}};
+constexpr Tarvelic::DataVerdict skewed_verdict = check(skewed);
+static_assert(!skewed_verdict.holds &&
+              skewed_verdict.failure.law == TableLaw::composition_is_associative);
+// The first triple in the walk's order, by f, then g, then h: (a then a) then b is e then b = b,
+// but a then (a then b) is a then a = e.
+static_assert(skewed_verdict.names.f == "a" && skewed_verdict.names.g == "a" &&
+              skewed_verdict.names.h == "b" && skewed_verdict.names.left == "b" &&
+              skewed_verdict.names.right == "e");
+
+// NotNeutral on an arrow between two objects: the walking arrow whose identity of its target
+// is not neutral on the right.
+constexpr CategoryData<2, 3> lame_arrow{
+    {{0, 1, 0}},
+    {{0, 1, 1}},
+    {{0, 1}},
+    {{{{0, no_morphism, 2}}, {{no_morphism, 1, no_morphism}}, {{no_morphism, 1, no_morphism}}}},
+    {"id0", "id1", "a"}};
+constexpr Tarvelic::DataVerdict lame = check(lame_arrow);
+static_assert(!lame.holds && lame.failure.law == TableLaw::identities_are_neutral &&
+              lame.names.f == "a" && lame.names.g == "id1" && lame.names.left == "id1" &&
+              lame.names.right == "a");
+
+// An identity with the wrong ends is asked about before neutrality, which it also breaks.
+constexpr CategoryData<2, 2> crossed{{{0, 1}}, {{1, 1}}, {{0, 1}}, {{{{0, 0}}, {{0, 1}}}}, {}};
+static_assert(check(crossed).failure.law == TableLaw::identities_have_their_ends &&
+              check(crossed).failure.g == 0 &&
+              check(crossed).laws[1] == Tarvelic::LawVerdict::not_asked);
+
+// A composite with the wrong ends: a then b given as the identity of the target instead of the
+// source, for the pair a: 0 -> 1, b: 1 -> 0.
+constexpr CategoryData<2, 4> wrong_ends{{{0, 1, 0, 1}},
+                                        {{0, 1, 1, 0}},
+                                        {{0, 1}},
+                                        {{{{0, no_morphism, 2, no_morphism}},
+                                          {{no_morphism, 1, no_morphism, 3}},
+                                          {{no_morphism, 2, no_morphism, 1}},
+                                          {{3, no_morphism, 1, no_morphism}}}},
+                                        {"id0", "id1", "a", "b"}};
+constexpr Tarvelic::DataVerdict wrong = check(wrong_ends);
+static_assert(!wrong.holds && wrong.failure.law == TableLaw::closed_under_composition &&
+              wrong.names.f == "a" && wrong.names.g == "b" && wrong.names.left == "id1");
+
+} // namespace
+
+int main() {}
