@@ -19,7 +19,7 @@ struct Descriptor {
     bool owned;
     ~Descriptor()
     {
-        if (owned)
+        if (owned && fd >= 0)
             ::close(fd);
     }
 };

@@ -79,8 +79,9 @@ int run(const CategoryCheck::Options& options)
         options.file == standard_input_name ? "standard input" : options.file;
     const auto start = clock::now();
 
-    // The parser's tape takes up to about eight times the text: a file is refused beyond what
-    // that leaves room for, and beyond the 4 GiB that simdjson reads.
+    // The parser's index of the text takes up to four bytes for each of its bytes, the table it
+    // holds more: a file is refused beyond what that leaves room for, and beyond the 4 GiB that
+    // simdjson reads.
     const std::size_t memory = physical_memory();
     const std::size_t size_limit =
         std::min<std::size_t>(memory / 10, simdjson::SIMDJSON_MAXSIZE_BYTES);
@@ -97,6 +98,7 @@ int run(const CategoryCheck::Options& options)
                   << '\n';
         return bad_usage_or_input;
     }
+    // The text is read; the check may want its memory.
     text = ReadFault{};
     const CategoryFile& file = std::get<CategoryFile>(read);
     const auto read_end = clock::now();

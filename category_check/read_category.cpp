@@ -55,6 +55,9 @@ struct PendingName {
     std::size_t offset;
 };
 
+// The count of a list that is not read yet.
+constexpr std::size_t any_count = static_cast<std::size_t>(-1);
+
 // A reference read before the list it refers to: an index, or a name looked up at the end.
 struct LateReference {
     std::size_t index;
@@ -196,10 +199,18 @@ struct Reader {
         names.list->emplace_back(name);
     }
 
-    std::string expected_reference(const Names& names) const
+    // What a reference to one of `count` things of a kind is; any count where it is not known yet.
+    static std::string expected_reference(std::string_view kind, std::size_t count)
     {
-        return "the name of " + with_article(names.kind) + " or its index below " +
-               std::to_string(names.list->size());
+        std::string expected = "the name of " + with_article(kind) + " or its index";
+        if (count != any_count)
+            expected += " below " + std::to_string(count);
+        return expected;
+    }
+
+    static std::string expected_reference(const Names& names)
+    {
+        return expected_reference(names.kind, names.list->size());
     }
 
     std::size_t look_up(const Names& names, std::string_view name, std::size_t at) const
@@ -211,20 +222,20 @@ struct Reader {
         return number->second;
     }
 
-    // An index below `count`, refusing a negative, fractional or too large one.
-    std::size_t index_below(ondemand::value& value, std::size_t count, const Names& names) const
+    // An index of one of `count` things of a kind, refusing a negative, fractional or too large
+    // one.
+    std::size_t index_below(ondemand::value& value, std::size_t count, std::string_view kind) const
     {
         const std::size_t at = offset_of(value);
-        const auto kind = take(value.get_number_type(), at);
-        if (kind == ondemand::number_type::floating_point_number)
-            wrong_type(value, expected_reference(names));
-        if (kind == ondemand::number_type::signed_integer && take(value.get_int64(), at) < 0)
-            fail(at, found(value).replace(0, 3, "the negative") + "; expected " +
-                         expected_reference(names));
+        const std::string expected = expected_reference(kind, count);
+        const auto number = take(value.get_number_type(), at);
+        if (number == ondemand::number_type::floating_point_number)
+            wrong_type(value, expected);
+        if (number == ondemand::number_type::signed_integer && take(value.get_int64(), at) < 0)
+            fail(at, found(value).replace(0, 3, "the negative") + "; expected " + expected);
         const std::uint64_t index = take(value.get_uint64(), at);
         if (index >= count)
-            fail(at, "the index " + std::to_string(index) + ", out of range; expected " +
-                         expected_reference(names));
+            fail(at, "the index " + std::to_string(index) + ", out of range; expected " + expected);
         return static_cast<std::size_t>(index);
     }
 
@@ -237,7 +248,7 @@ struct Reader {
             return look_up(names, take(value.get_string(), at), at);
         }
         case json_type::number:
-            return index_below(value, names.list->size(), names);
+            return index_below(value, names.list->size(), names.kind);
         default:
             wrong_type(value, expected_reference(names));
         }
@@ -481,17 +492,11 @@ struct Reader {
                 file.table.composite[pair] = look_up(element_names, name, at);
             return;
         }
-        case json_type::number: {
-            // The elements' names, where they came first, set the count the error names.
-            Names indices{"element", &file.morphism_names};
-            std::vector<std::string> none(n);
-            if (file.morphism_names.empty())
-                indices.list = &none;
-            file.table.composite[pair] = index_below(entry, n, indices);
+        case json_type::number:
+            file.table.composite[pair] = index_below(entry, n, "element");
             return;
-        }
         default:
-            wrong_type(entry, "the name of an element or its index below " + std::to_string(n));
+            wrong_type(entry, expected_reference("element", n));
         }
     }
 
@@ -500,14 +505,11 @@ struct Reader {
         const std::size_t at = offset_of(value);
         switch (type_of(value)) {
         case json_type::string:
-            return {0, as_name(value, expected_reference(names)), at};
-        case json_type::number: {
-            std::vector<std::string> unbounded;
-            Names any{names.kind, &unbounded};
-            return {index_below(value, static_cast<std::size_t>(-1), any), {}, at};
-        }
+            return {0, as_name(value, expected_reference(names.kind, any_count)), at};
+        case json_type::number:
+            return {index_below(value, any_count, names.kind), {}, at};
         default:
-            wrong_type(value, "the name of " + with_article(names.kind) + " or its index");
+            wrong_type(value, expected_reference(names.kind, any_count));
         }
     }
 
@@ -593,7 +595,7 @@ struct Reader {
                     fail(*seen[k], "the member " + in_quotes(member_names[k]) +
                                        " beside multiplication; expected either a multiplication "
                                        "table or objects and morphisms");
-            finish_table(*seen[multiplication], seen[elements]);
+            finish_table(seen[elements]);
             return;
         }
         for (const std::size_t k : {object, elements, identity})
@@ -620,7 +622,7 @@ struct Reader {
         complete_identity_composites();
     }
 
-    void finish_table(std::size_t table_at, std::optional<std::size_t> elements_at)
+    void finish_table(std::optional<std::size_t> elements_at)
     {
         const std::size_t n = file.table.source.size();
         if (elements_at && file.morphism_names.size() != n)
@@ -639,7 +641,6 @@ struct Reader {
         if (identity_reference)
             file.table.identity[0] = resolve(*identity_reference, element_names);
         file.object_names.assign(1, std::string(object_name.empty() ? "*" : object_name));
-        static_cast<void>(table_at);
     }
 };
 
