@@ -4,7 +4,7 @@
 # each compiler, compiles the checks with the category library (typed) and the same laws on plain
 # numbers (plain, the reference), and prints the time and peak memory of each and the ratio of
 # typed to plain time; then how the typed time grows against the number of composable triples.
-# Usage: [REPEATS=N] bench/compile_cost.sh [COMPILER...]
+# Usage: [REPEATS=N] [BEFORE=DIR] bench/compile_cost.sh [COMPILER...]
 #   (default: g++ clang++, each source compiled 3 times; needs /usr/bin/time)
 set -euo pipefail
 bench=$(cd "$(dirname "$0")" && pwd)
@@ -94,4 +94,28 @@ for family in codiscrete cyclic; do
     done
     echo "$line"
     unset first
+done
+
+# The largest cases, before and after: the 256 maps on four points as a monoid and the codiscrete
+# categories on 24 and 32 objects, with this tree's category library and, where BEFORE names the
+# source folder of another version (git archive REV | tar -x -C DIR), with that one's.
+echo
+echo "Large cases (seconds | MB), this tree${BEFORE:+ against $BEFORE}:"
+cp "$bench/maps_monoid.cpp" "$work/maps 4.cpp"
+for objects in 24 32; do
+    { echo "#define OBJECTS $objects"; cat "$root/tests/laws/large_categories.cpp"; } \
+        >"$work/codiscrete $objects.cpp"
+done
+for sample in "maps 4" "codiscrete 24" "codiscrete 32"; do
+    line="  $sample:"
+    for compiler in "${compilers[@]}"; do
+        read -r after after_mb < <(measure "$compiler" "$work/$sample.cpp")
+        if [ -n "${BEFORE:-}" ]; then
+            read -r before before_mb < <(root=$BEFORE measure "$compiler" "$work/$sample.cpp")
+            line+=" $compiler $before | $before_mb -> $after | $after_mb;"
+        else
+            line+=" $compiler $after | $after_mb;"
+        fi
+    done
+    echo "$line"
 done

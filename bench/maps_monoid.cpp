@@ -45,37 +45,29 @@ template <> struct Named<id_code> {
     using type = Tarvelic::Identity<Point>;
 };
 
-constexpr std::size_t power(std::size_t k)
-{
-    std::size_t p = 1;
-    for (std::size_t i = 0; i < k; ++i) {
-        p *= points;
-    }
-    return p;
-}
-// Row f of the multiplication table, computed once, as a table from elsewhere would be read.
-template <std::size_t F> struct Row {
-    std::size_t at[maps];
+// The digits of every map, computed once.
+struct Digits {
+    std::size_t of[maps][points];
 };
-template <std::size_t F>
-constexpr Row<F> row = [] {
-    Row<F> r{};
-    std::size_t f_image[points]{};
-    for (std::size_t i = 0; i < points; ++i) {
-        f_image[i] = F / power(i) % points;
-    }
-    for (std::size_t g = 0; g < maps; ++g) {
-        std::size_t code = 0;
-        for (std::size_t i = 0; i < points; ++i) {
-            code += g / power(f_image[i]) % points * power(i);
+constexpr Digits digits = [] {
+    Digits d{};
+    for (std::size_t c = 0; c < maps; ++c) {
+        for (std::size_t i = 0, rest = c; i < points; ++i, rest /= points) {
+            d.of[c][i] = rest % points;
         }
-        r.at[g] = code;
     }
-    return r;
+    return d;
 }();
+constexpr std::size_t then(std::size_t f, std::size_t g)
+{
+    std::size_t code = 0;
+    for (std::size_t i = points; i-- > 0;) {
+        code = code * points + digits.of[g][digits.of[f][i]];
+    }
+    return code;
+}
 struct Rule {
-    template <class F, class G>
-    using compose = typename Named<row<code_of<F>>.at[code_of<G>]>::type;
+    template <class F, class G> using compose = typename Named<then(code_of<F>, code_of<G>)>::type;
 };
 struct Point {
     using composition = Rule;

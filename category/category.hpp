@@ -10,8 +10,14 @@
 //   id_A then f = f and f then id_B = f, for every f: A -> B     NotNeutral<F, G>
 //   f then g is a morphism from A to C, for f: A -> B, g: B -> C  NotClosed<F, G>
 //   (f then g) then h = f then (g then h)                        NotAssociative<F, G, H>
-// The laws over pairs and triples are decided on the tables of category/detail/, at the cost of
-// the pairs and triples whose ends meet.
+// Each failure names both sides of what it compares (composite and expected, given, left and
+// right). The laws over pairs and triples are decided by the walks of detail/law_table.hpp, the
+// same that check a category given as data (category_data.hpp, category_table.hpp), at the cost
+// of the pairs whose ends meet and of the triples (f, g, h) with g among a few generators. Within
+// a law the first failure is taken in list order: neutrality by f, the left side first; closure
+// by f and then g; associativity by f, then g, then h, g and h each in list order among the
+// morphisms out of an object grouped by target. No triple from an object whose hom-sets have one
+// member at most is walked, since both of its sides then run between the same two objects.
 
 #include "detail/category_laws.hpp"
 #include "detail/end_table.hpp"

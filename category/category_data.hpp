@@ -67,8 +67,10 @@ constexpr DataVerdict check_data(const CategoryData<Objects, Morphisms>& data)
     std::size_t pair_begin[m + 1]{};
     std::size_t by_target[m + 1]{};
     std::size_t next[Objects + 1]{};
-    number_out_lists(Objects, m, data.source.data(), data.target.data(), out_begin, out, rank,
-                     pair_begin, by_target, next);
+    std::size_t out_target[m + 1]{};
+    std::size_t ends_key[m + 1]{};
+    number_out_lists(Objects, m, data.source.data(), data.target.data(),
+                     {out_begin, out, rank, pair_begin, out_target, ends_key}, by_target, next);
     std::size_t composite[m * m + 1]{};
     for (std::size_t f = 0; f < m; ++f) {
         const std::size_t y = data.target[f];
@@ -78,7 +80,7 @@ constexpr DataVerdict check_data(const CategoryData<Objects, Morphisms>& data)
     }
     const LawTable t{
         Objects, m,    data.source.data(), data.target.data(), data.identity.data(), out_begin,
-        out,     rank, pair_begin,         composite};
+        out,     rank, pair_begin,         composite,          out_target,           ends_key};
     std::size_t words[scratch_words(m, Objects)]{};
     bool flags[scratch_flags(m, Objects)]{};
     const TableVerdict v = decide_laws(t, law_scratch(words, flags, m, Objects), Progress{});

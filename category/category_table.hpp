@@ -37,6 +37,8 @@ struct PairNumbering {
     std::vector<std::size_t> out;
     std::vector<std::size_t> rank;
     std::vector<std::size_t> pair_begin;
+    std::vector<std::size_t> out_target;
+    std::vector<std::size_t> ends_key;
 };
 
 inline PairNumbering number_pairs(const CategoryTable& table)
@@ -48,12 +50,15 @@ inline PairNumbering number_pairs(const CategoryTable& table)
                     std::vector<std::size_t>(objects + 1),
                     std::vector<std::size_t>(m),
                     std::vector<std::size_t>(m),
-                    std::vector<std::size_t>(m + 1)};
+                    std::vector<std::size_t>(m + 1),
+                    std::vector<std::size_t>(m),
+                    std::vector<std::size_t>(m)};
     std::vector<std::size_t> by_target(m);
     std::vector<std::size_t> next(objects + 1);
-    detail::number_out_lists(objects, m, n.source.data(), n.target.data(), n.out_begin.data(),
-                             n.out.data(), n.rank.data(), n.pair_begin.data(), by_target.data(),
-                             next.data());
+    detail::number_out_lists(objects, m, n.source.data(), n.target.data(),
+                             {n.out_begin.data(), n.out.data(), n.rank.data(), n.pair_begin.data(),
+                              n.out_target.data(), n.ends_key.data()},
+                             by_target.data(), next.data());
     return n;
 }
 
@@ -82,10 +87,13 @@ inline TableVerdict check_category(const CategoryTable& table, const PairNumberi
                              pairs.out.data(),
                              pairs.rank.data(),
                              pairs.pair_begin.data(),
-                             table.composite.data()};
+                             table.composite.data(),
+                             pairs.out_target.data(),
+                             pairs.ends_key.data()};
     // Scratch of a few words per morphism and object, whatever the number of pairs.
     std::vector<std::size_t> words(detail::scratch_words(m, objects));
-    std::unique_ptr<bool[]> flags(new bool[detail::scratch_flags(m, objects)]);
+    const std::unique_ptr<bool[]> flags =
+        std::make_unique<bool[]>(detail::scratch_flags(m, objects));
     return detail::decide_laws(t, detail::law_scratch(words.data(), flags.get(), m, objects),
                                progress);
 }

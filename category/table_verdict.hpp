@@ -104,7 +104,7 @@ struct LawScratch {
 // The scratch carved out of `words` and `flags`, of these sizes.
 constexpr std::size_t scratch_words(std::size_t m, std::size_t objects)
 {
-    return 8 * m + 3 * objects + 12;
+    return 9 * m + 4 * objects + 14;
 }
 constexpr std::size_t scratch_flags(std::size_t m, std::size_t objects)
 {
@@ -132,6 +132,8 @@ constexpr LawScratch law_scratch(std::size_t* words, bool* flags, std::size_t m,
     s.plan.choose.queue = take_words(m + 1);
     s.plan.choose.ending_at = take_words(objects + 1);
     s.plan.choose.next_ending = take_words(m + 1);
+    s.plan.choose.chosen_from = take_words(objects + 1);
+    s.plan.choose.next_chosen = take_words(m + 1);
     s.plan.into = take_words(objects + 1);
     s.plan.stamp = take_words(m + 1);
     s.plan.distinct = take_words(m + 1);

@@ -39,6 +39,8 @@ template <class Morphisms> struct Generators {
         std::size_t queue[m + 1]{};
         std::size_t ending_at[2 * m + 1]{};
         std::size_t next_ending[m + 1]{};
+        std::size_t chosen_from[2 * m + 1]{};
+        std::size_t next_chosen[m + 1]{};
         std::size_t into[2 * m + 1]{};
         std::size_t stamp[m + 1]{};
         std::size_t distinct[m + 1]{};
@@ -46,7 +48,7 @@ template <class Morphisms> struct Generators {
         std::size_t bucket[m + 2]{};
         p.count = plan_generators(table, p.chosen.at,
                                   {order,
-                                   {given, queue, ending_at, next_ending},
+                                   {given, queue, ending_at, next_ending, chosen_from, next_chosen},
                                    into,
                                    stamp,
                                    distinct,

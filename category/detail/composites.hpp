@@ -66,6 +66,23 @@ template <std::size_t M> struct CompositeTable {
     }
 };
 
+// F then G by the rule, as TryCompose would without asking again whether the ends meet; but a pair
+// with an identity, which is neutral wherever composites are asked for, is its other member and
+// costs no rule.
+template <class F, class G> struct NeutralOrImpl {
+    using type = RuleComposite<F, G>;
+};
+template <class F, class O> struct NeutralOrImpl<F, Identity<O>> {
+    using type = F;
+};
+template <class O, class G> struct NeutralOrImpl<Identity<O>, G> {
+    using type = G;
+};
+template <class O, class P> struct NeutralOrImpl<Identity<O>, Identity<P>> {
+    using type = Identity<O>;
+};
+template <class F, class G> using NeutralOr = typename NeutralOrImpl<F, G>::type;
+
 // The composites of a list of distinct morphisms whose identities are neutral, as the laws of a
 // category come to them: closure is asked of such a list only, and associativity, and the laws of
 // functors and cartesian closed structures, only of a list that is also closed.
@@ -81,77 +98,42 @@ template <class Morphisms> struct Composites {
     {
         return EndsOf<Morphisms>::identity_at.at[i] == i;
     }
-    static constexpr bool with_identity(Pair pair)
-    {
-        return is_identity(pair.first) || is_identity(pair.second);
-    }
-    // The pairs with an identity: (id_A, f) and (f, id_B) for each f: A -> B whose identities are
-    // listed, and an identity's pair with itself once.
-    static constexpr std::size_t with_identity_count = [] {
-        const auto& identity_at = EndsOf<Morphisms>::identity_at;
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < m; ++i) {
-            count += (identity_at.at[i] != none ? 1 : 0) + (identity_at.at[m + i] != none ? 1 : 0) -
-                     (is_identity(i) ? 1 : 0);
-        }
-        return count;
-    }();
-    // The identities are neutral, so a pair with one composes to its other member, and the rule
-    // need be asked only of the other pairs. That pays where the pairs with an identity are many,
-    // as in a category with few composites; where they are few, listing the others costs more
-    // than the rule calls it saves.
-    static constexpr bool skips_identities = 2 * with_identity_count >= pair_count;
-    // The pairs the rule is asked of, where it is not asked of all.
-    static constexpr std::size_t ruled_count =
-        skips_identities ? pair_count - with_identity_count : 0;
-    static constexpr Array<std::size_t, ruled_count> ruled = [] {
-        Array<std::size_t, ruled_count> chosen{};
-        for (std::size_t p = 0, count = 0; count < ruled_count; ++p) {
-            if (!with_identity(pairs.at[p])) {
-                chosen.at[count++] = p;
-            }
-        }
-        return chosen;
-    }();
-    template <std::size_t... Rs>
-    static auto ruled_pairs(std::index_sequence<Rs...>) -> std::index_sequence<ruled.at[Rs]...>;
-
     // The members of pair p, for template arguments: clang reads them through a call with fewer
     // steps than as the member of an array element.
     static constexpr std::size_t first_of(std::size_t p) { return pairs.at[p].first; }
     static constexpr std::size_t second_of(std::size_t p) { return pairs.at[p].second; }
 
-    // The rule is asked once for each of those pairs, as TryCompose would, without asking again
-    // whether the ends meet; where the composite is listed.
-    template <std::size_t... Ps>
-    static constexpr Array<std::size_t, sizeof...(Ps)> compose_pairs(std::index_sequence<Ps...>)
+    // The morphisms out of object Y, in the order of the out-list, as a list to expand the
+    // rule over: a row of composites is then one pack expansion, and no pair looks a member up.
+    template <std::size_t Y, std::size_t... Ks>
+    static auto out_members(std::index_sequence<Ks...>)
+        -> TypeList<At<Morphisms, ends.out[ends.out_begin[Y] + Ks]>...>;
+    template <std::size_t Y>
+    using OutOf = decltype(out_members<Y>(std::make_index_sequence<ends.out_of(Y).size()>{}));
+
+    // Row F: where F then G is listed, for every G out of F's target, into `row`.
+    template <class F, class... Gs>
+    static constexpr void compose_row(TypeList<Gs...>, std::size_t* row)
     {
-        return {
-            {position<Morphisms,
-                      RuleComposite<At<Morphisms, first_of(Ps)>, At<Morphisms, second_of(Ps)>>>...,
-             none}};
-    }
-    // A pair with an identity takes the other's position.
-    static constexpr Array<std::size_t, pair_count> compose()
-    {
-        if constexpr (!skips_identities) {
-            return compose_pairs(std::make_index_sequence<pair_count>{});
-        } else {
-            const Array<std::size_t, ruled_count> by_rule =
-                compose_pairs(decltype(ruled_pairs(std::make_index_sequence<ruled_count>{})){});
-            Array<std::size_t, pair_count> numbers{};
-            for (std::size_t p = 0, r = 0; p < pair_count; ++p) {
-                const Pair pair = pairs.at[p];
-                if (!with_identity(pair)) {
-                    numbers.at[p] = by_rule.at[r++];
-                } else {
-                    numbers.at[p] = is_identity(pair.first) ? pair.second : pair.first;
-                }
-            }
-            return numbers;
+        const std::size_t composites[] = {position<Morphisms, NeutralOr<F, Gs>>..., none};
+        for (std::size_t k = 0; k < sizeof...(Gs); ++k) {
+            row[k] = composites[k];
         }
     }
-    static constexpr Array<std::size_t, pair_count> composite = compose();
+    template <std::size_t... Fs>
+    static constexpr Array<std::size_t, pair_count> compose(std::index_sequence<Fs...>)
+    {
+        Array<std::size_t, pair_count> numbers{};
+        // A list rather than a fold, which clang nests once for each member.
+        const bool rows[] = {(compose_row<At<Morphisms, Fs>>(OutOf<ends.target[Fs]>{},
+                                                             numbers.at + pair_begin.at[Fs]),
+                              true)...,
+                             true};
+        static_cast<void>(rows);
+        return numbers;
+    }
+    static constexpr Array<std::size_t, pair_count> composite =
+        compose(std::make_index_sequence<m>{});
 
     static constexpr CompositeTable<m> table{&ends, pair_begin.at, composite.at};
 
@@ -176,9 +158,29 @@ template <class Morphisms> struct Composites {
         }
         return at;
     }();
-    static constexpr LawTable law_table{
-        ends.object_count, m,        ends.source, ends.target,   identity.at,
-        ends.out_begin,    ends.out, rank.at,     pair_begin.at, composite.at};
+    // The target at each place of the out-lists, and the ends as one number.
+    struct Ends {
+        Array<std::size_t, m> out_target;
+        Array<std::size_t, m> ends_key;
+    };
+    static constexpr Ends ends_numbers = [] {
+        Ends r{};
+        number_ends(ends.object_count, m, ends.source, ends.target, ends.out, r.out_target.at,
+                    r.ends_key.at);
+        return r;
+    }();
+    static constexpr LawTable law_table{ends.object_count,
+                                        m,
+                                        ends.source,
+                                        ends.target,
+                                        identity.at,
+                                        ends.out_begin,
+                                        ends.out,
+                                        rank.at,
+                                        pair_begin.at,
+                                        composite.at,
+                                        ends_numbers.out_target.at,
+                                        ends_numbers.ends_key.at};
 
     // The first pair whose composite is not listed, or not from the first's source to the
     // second's target: item f, right g, left the composite.

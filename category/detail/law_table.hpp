@@ -34,6 +34,10 @@ struct LawTable {
     const std::size_t* pair_begin = nullptr;
     // The composite of each pair, no_index where there is none.
     const std::size_t* composite = nullptr;
+    // The target of the morphism at each place of `out`, and the ends of each morphism as one
+    // number, source * object_count + target.
+    const std::size_t* out_target = nullptr;
+    const std::size_t* ends_key = nullptr;
 
     constexpr std::size_t out_count(std::size_t x) const { return out_begin[x + 1] - out_begin[x]; }
     constexpr std::size_t pair(std::size_t f, std::size_t g) const
@@ -56,14 +60,37 @@ struct TableFound {
     constexpr bool found() const { return item != no_index; }
 };
 
-// Out-lists, ranks and pair numbers from the ends alone: two stable counting sorts, by target
-// and then by source. out_begin has object_count + 1 entries, pair_begin morphism_count + 1;
-// `by_target` is scratch of morphism_count entries and `next` of object_count + 1.
+// Out-lists, ranks, pair numbers, out targets and end keys from the ends alone: two stable counting
+// sorts, by target and then by source. out_begin has object_count + 1 entries, pair_begin
+// morphism_count + 1, out, rank, out_target and ends_key morphism_count; `by_target` is scratch of
+// morphism_count entries and `next` of object_count + 1.
+// The target at each place of `out`, and each morphism's ends as one number.
+constexpr void number_ends(std::size_t objects, std::size_t m, const std::size_t* source,
+                           const std::size_t* target, const std::size_t* out,
+                           std::size_t* out_target, std::size_t* ends_key)
+{
+    for (std::size_t i = 0; i < m; ++i) {
+        ends_key[i] = source[i] * objects + target[i];
+        out_target[i] = target[out[i]];
+    }
+}
+
+struct OutLists {
+    std::size_t* out_begin;
+    std::size_t* out;
+    std::size_t* rank;
+    std::size_t* pair_begin;
+    std::size_t* out_target;
+    std::size_t* ends_key;
+};
 constexpr void number_out_lists(std::size_t objects, std::size_t m, const std::size_t* source,
-                                const std::size_t* target, std::size_t* out_begin, std::size_t* out,
-                                std::size_t* rank, std::size_t* pair_begin, std::size_t* by_target,
+                                const std::size_t* target, OutLists lists, std::size_t* by_target,
                                 std::size_t* next)
 {
+    std::size_t* const out_begin = lists.out_begin;
+    std::size_t* const out = lists.out;
+    std::size_t* const rank = lists.rank;
+    std::size_t* const pair_begin = lists.pair_begin;
     for (std::size_t x = 0; x <= objects; ++x) {
         next[x] = 0;
         out_begin[x] = 0;
@@ -93,6 +120,7 @@ constexpr void number_out_lists(std::size_t objects, std::size_t m, const std::s
     for (std::size_t i = 0; i < m; ++i) {
         pair_begin[i + 1] = pair_begin[i] + (out_begin[target[i] + 1] - out_begin[target[i]]);
     }
+    number_ends(objects, m, source, target, out, lists.out_target, lists.ends_key);
 }
 
 // The first object in [first, last) without an identity from itself to itself (no_index, or any
@@ -134,17 +162,16 @@ inline constexpr std::size_t wrong_ends = 1;
 // than source(f) -> target(g): item f, right g, left the composite given.
 constexpr TableFound first_unclosed(const LawTable& t, std::size_t first, std::size_t last)
 {
+    const std::size_t m = t.morphism_count;
     for (std::size_t f = first; f < last; ++f) {
         const std::size_t y = t.target[f];
         const std::size_t* const c = t.composite + t.pair_begin[f];
-        const std::size_t* const out = t.out + t.out_begin[y];
+        const std::size_t* const out_target = t.out_target + t.out_begin[y];
+        const std::size_t from = t.source[f] * t.object_count;
         for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
             const std::size_t fg = c[k];
-            if (fg == no_index) {
-                return {f, no_composite, fg, out[k]};
-            }
-            if (t.source[fg] != t.source[f] || t.target[fg] != t.target[out[k]]) {
-                return {f, wrong_ends, fg, out[k]};
+            if (fg >= m || t.ends_key[fg] != from + out_target[k]) {
+                return {f, fg >= m ? no_composite : wrong_ends, fg, t.out[t.out_begin[y] + k]};
             }
         }
     }
@@ -165,20 +192,23 @@ constexpr bool thin_from(const LawTable& t, std::size_t x)
     return true;
 }
 
-// Scratch for choose_generators: `given` and `next_ending` of morphism_count entries, `queue` of
-// morphism_count, `ending_at` of object_count.
+// Scratch for choose_generators: `given`, `queue`, `next_ending` and `next_chosen` of
+// morphism_count entries, `ending_at` and `chosen_from` of object_count.
 struct GeneratorScratch {
     bool* given;
     std::size_t* queue;
     std::size_t* ending_at;
     std::size_t* next_ending;
+    std::size_t* chosen_from;
+    std::size_t* next_chosen;
 };
 
 // Generators of a closed category whose identities are neutral, taken from `order` (the
 // non-identities, in the order to try them): one that those before it do not give joins them,
 // and the identities are given from the start. Each given morphism is kept in a list for the
-// object it ends at, so that a new generator meets only those it composes with and each pair
-// (f, g) with g chosen is composed at most twice. Marks `chosen` and returns how many.
+// object it ends at, and each generator in a list for the object it starts at, so that a new
+// generator meets only those it composes with and each pair (f, g) with g chosen is composed at
+// most twice, and no other pair is looked at. Marks `chosen` and returns how many.
 constexpr std::size_t choose_generators(const LawTable& t, const std::size_t* order,
                                         std::size_t order_count, bool* chosen, GeneratorScratch s)
 {
@@ -189,6 +219,7 @@ constexpr std::size_t choose_generators(const LawTable& t, const std::size_t* or
     }
     for (std::size_t x = 0; x < t.object_count; ++x) {
         s.ending_at[x] = no_index;
+        s.chosen_from[x] = no_index;
     }
     std::size_t queued = 0;
     std::size_t done = 0;
@@ -207,6 +238,8 @@ constexpr std::size_t choose_generators(const LawTable& t, const std::size_t* or
             continue;
         }
         chosen[g] = true;
+        s.next_chosen[g] = s.chosen_from[t.source[g]];
+        s.chosen_from[t.source[g]] = g;
         ++count;
         // Those not yet done meet g again below; giving is idempotent.
         for (std::size_t f = s.ending_at[t.source[g]]; f != no_index; f = s.next_ending[f]) {
@@ -215,11 +248,8 @@ constexpr std::size_t choose_generators(const LawTable& t, const std::size_t* or
         give(g);
         for (; done < queued; ++done) {
             const std::size_t r = s.queue[done];
-            const std::size_t y = t.target[r];
-            for (std::size_t k = t.out_begin[y]; k < t.out_begin[y + 1]; ++k) {
-                if (chosen[t.out[k]]) {
-                    give(t.composite_of(r, t.out[k]));
-                }
+            for (std::size_t h = s.chosen_from[t.target[r]]; h != no_index; h = s.next_chosen[h]) {
+                give(t.composite_of(r, h));
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include "category/category.hpp"
 #include "category/category_data.hpp"
+#include "tests/laws/as_data.hpp"
 #include "tests/laws/law_models.hpp"
 
 #include <cstddef>
@@ -18,38 +19,6 @@ using Tarvelic::check;
 using Tarvelic::MonoidTable;
 using Tarvelic::no_morphism;
 using Tarvelic::TableLaw;
-
-// A category of types as data: objects in their order, morphisms in the order of `morphisms`,
-// and the composite of every pair whose ends meet as the position of what the rule gives.
-template <class C> struct AsData;
-template <class... Os, class... Ms>
-struct AsData<Tarvelic::Category<Tarvelic::TypeList<Os...>, Tarvelic::TypeList<Ms...>>> {
-    using C = Tarvelic::Category<Tarvelic::TypeList<Os...>, Tarvelic::TypeList<Ms...>>;
-    using Objects = typename C::objects;
-    using Morphisms = typename C::morphisms;
-    static constexpr std::size_t m = Morphisms::size;
-    template <class F, class... All>
-    static constexpr std::array<std::size_t, m> row(Tarvelic::TypeList<All...>)
-    {
-        return {{[] {
-            if constexpr (Tarvelic::Composable<F, All>) {
-                return Tarvelic::detail::position<Morphisms, Tarvelic::TryCompose<F, All>>;
-            } else {
-                return no_morphism;
-            }
-        }()...}};
-    }
-    template <class... All>
-    static constexpr CategoryData<sizeof...(Os), m> data(Tarvelic::TypeList<All...>)
-    {
-        return {{{Tarvelic::detail::position<Objects, typename All::source>...}},
-                {{Tarvelic::detail::position<Objects, typename All::target>...}},
-                {{Tarvelic::detail::position<Morphisms, Tarvelic::Identity<Os>>...}},
-                {{row<All>(Morphisms{})...}},
-                {}};
-    }
-    static constexpr CategoryData<sizeof...(Os), m> value = data(Morphisms{});
-};
 
 template <class Morphisms, class Failure> struct Expected {
     static constexpr bool known = false;
@@ -97,7 +66,7 @@ constexpr bool same_failure(const Tarvelic::TableFailure& a, const Tarvelic::Tab
 // Both front ends hold, or both fail with the same counterexample.
 template <class C> constexpr bool agree()
 {
-    constexpr Tarvelic::DataVerdict v = check(AsData<C>::value);
+    constexpr Tarvelic::DataVerdict v = check(LawData::AsData<C>::value);
     using Failure = typename C::failure;
     if constexpr (std::is_same_v<Failure, Tarvelic::Holds>) {
         return v.holds;
@@ -150,19 +119,19 @@ static_assert(check(crossed).failure.law == TableLaw::identities_have_their_ends
               check(crossed).failure.g == 0 &&
               check(crossed).laws[1] == Tarvelic::LawVerdict::not_asked);
 
-// A composite with the wrong ends: a then b given as the identity of the target instead of the
-// source, for the pair a: 0 -> 1, b: 1 -> 0.
+// Composites with the wrong ends, for the pair a: 0 -> 1, b: 1 -> 0: a then b given as a, from
+// the right source to the wrong target, and b then a given as the identity of 0, wrong at both.
 constexpr CategoryData<2, 4> wrong_ends{{{0, 1, 0, 1}},
                                         {{0, 1, 1, 0}},
                                         {{0, 1}},
                                         {{{{0, no_morphism, 2, no_morphism}},
                                           {{no_morphism, 1, no_morphism, 3}},
-                                          {{no_morphism, 2, no_morphism, 1}},
-                                          {{3, no_morphism, 1, no_morphism}}}},
+                                          {{no_morphism, 2, no_morphism, 2}},
+                                          {{3, no_morphism, 0, no_morphism}}}},
                                         {"id0", "id1", "a", "b"}};
 constexpr Tarvelic::DataVerdict wrong = check(wrong_ends);
 static_assert(!wrong.holds && wrong.failure.law == TableLaw::closed_under_composition &&
-              wrong.names.f == "a" && wrong.names.g == "b" && wrong.names.left == "id1");
+              wrong.names.f == "a" && wrong.names.g == "b" && wrong.names.left == "a");
 
 } // namespace
 

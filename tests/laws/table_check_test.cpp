@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The run-time checker of categories given as tables: verdicts, counterexamples and figures.
 
+#include "category/category_data.hpp"
 #include "category/category_table.hpp"
+#include "tests/laws/as_data.hpp"
+#include "tests/laws/law_models.hpp"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,59 @@ TEST(TableCheck, ReportsProgressAtMostEvery65536Steps)
                                 &done};
     EXPECT_TRUE(Tarvelic::check_category(table, Tarvelic::number_pairs(table), progress).holds);
     ASSERT_GE(done.size(), 2u);
+}
+
+// The run-time front end and the constexpr one on the category models of the law tests: the
+// same verdict and counterexample, and the same figures.
+template <class C> void expect_same_at_both_times(const char* model)
+{
+    constexpr auto data = LawData::AsData<C>::value;
+    constexpr Tarvelic::DataVerdict at_compile_time = Tarvelic::check(data);
+    CategoryTable table{data.identity.size(),
+                        {data.source.begin(), data.source.end()},
+                        {data.target.begin(), data.target.end()},
+                        {data.identity.begin(), data.identity.end()},
+                        {}};
+    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
+    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
+    for (std::size_t f = 0; f < data.source.size(); ++f) {
+        for (std::size_t g = 0; g < data.source.size(); ++g) {
+            if (const std::size_t p = Tarvelic::pair_of(pairs, f, g); p != no_morphism) {
+                table.composite[p] = data.composite[f][g];
+            }
+        }
+    }
+    const TableVerdict at_run_time = Tarvelic::check_category(table, pairs);
+    EXPECT_EQ(at_run_time.holds, at_compile_time.holds) << model;
+    EXPECT_EQ(at_run_time.laws, at_compile_time.laws) << model;
+    const Tarvelic::TableFailure& r = at_run_time.failure;
+    const Tarvelic::TableFailure& c = at_compile_time.failure;
+    EXPECT_TRUE(r.law == c.law && r.f == c.f && r.g == c.g && r.h == c.h && r.left == c.left &&
+                r.right == c.right)
+        << model;
+    EXPECT_EQ(at_run_time.figures.generators, at_compile_time.figures.generators) << model;
+    EXPECT_EQ(at_run_time.figures.triples_walked, at_compile_time.figures.triples_walked) << model;
+}
+
+TEST(TableCheck, AgreesWithTheConstexprCheckOnTheLawModels)
+{
+    using namespace LawModels;
+    expect_same_at_both_times<PointCategory>("point");
+    expect_same_at_both_times<Discrete>("discrete");
+    expect_same_at_both_times<WalkingArrow>("walking arrow");
+    expect_same_at_both_times<Group2>("group of two");
+    expect_same_at_both_times<Retract>("retract");
+    expect_same_at_both_times<Codiscrete>("codiscrete");
+    expect_same_at_both_times<Unclosed>("unclosed");
+    expect_same_at_both_times<OpenLoop>("open loop");
+    expect_same_at_both_times<Skew>("skew");
+    expect_same_at_both_times<LopsidedCategory>("lopsided");
+    expect_same_at_both_times<Wheel40>("wheel of 40");
+    expect_same_at_both_times<StickyCategory>("sticky");
+    expect_same_at_both_times<LeftOnlyCategory>("left only");
+    expect_same_at_both_times<RightOnlyCategory>("right only");
+    expect_same_at_both_times<KeptCategory>("kept");
+    expect_same_at_both_times<OnwardCategory>("onward");
 }
 
 } // namespace
