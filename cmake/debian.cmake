@@ -76,6 +76,13 @@ if(writer_type STREQUAL SHARED_LIBRARY)
     list(APPEND components quantum_report_runtime)
     list(APPEND packages ${runtime_package})
 endif()
+# category_check, where it is built, in a package of its own: it needs simdjson, which
+# quantum_report does not.
+set(category_check_package category-check)
+if(CATEGORY_CHECK_BUILT)
+    list(APPEND components category_check_program)
+    list(APPEND packages ${category_check_package})
+endif()
 foreach(component package IN ZIP_LISTS components packages)
     install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component}
@@ -147,6 +154,17 @@ The shared library of the writer that quantum_report uses: plain records that
 describe a report, and functions that write it as LaTeX to an output stream,
 escaped.")
 endif()
+
+set(CPACK_DEBIAN_CATEGORY_CHECK_PROGRAM_PACKAGE_NAME ${category_check_package})
+set(CPACK_DEBIAN_CATEGORY_CHECK_PROGRAM_PACKAGE_SECTION "math\nMulti-Arch: foreign")
+# Its --dot output is for Graphviz.
+set(CPACK_DEBIAN_CATEGORY_CHECK_PROGRAM_PACKAGE_SUGGESTS graphviz)
+set(CPACK_DEBIAN_CATEGORY_CHECK_PROGRAM_DESCRIPTION "check the laws of a finite category read from a JSON file
+category_check reads a finite category from a JSON file: objects, morphisms,
+identities and composites, or the multiplication table of a monoid. It checks
+that identities have their ends and are neutral, and that composition is closed
+and associative, and names the first counterexample of a failed law in words.
+It writes its verdicts as text or JSON, and the category as a Graphviz graph.")
 
 # Each description: the summary line, then the long description.
 set(CPACK_DEBIAN_QUANTUM_REPORT_PROGRAM_DESCRIPTION "LaTeX report that quantum measurement is a functor

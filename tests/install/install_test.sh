@@ -27,6 +27,10 @@ expected=("$bindir/quantum_report" "$mandir/man1/quantum_report.1.gz" "$libdir/$
     "$config_dir/quantum_reportConfig.cmake" "$config_dir/quantum_reportConfigVersion.cmake"
     "$config_dir/quantum_reportTargets.cmake" "$libdir/pkgconfig/tarvelic-reporting.pc"
     "$libdir/pkgconfig/tarvelic-category.pc")
+if [ "$category_check_built" = 1 ]; then
+    expected+=("$bindir/category_check" "$mandir/man1/category_check.1.gz"
+        "$datadir/category-check/category-file.schema.json")
+fi
 for header in $headers; do
     expected+=("$includedir/tarvelic/reporting/$header")
 done
@@ -57,6 +61,7 @@ done < <(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n')
 while IFS= read -r entry; do
     case "$entry" in
     "drwxr-xr-x "* | "-rw-r--r-- "* | "-rwxr-xr-x $bindir/quantum_report") ;;
+    "-rwxr-xr-x $bindir/category_check") [ "$category_check_built" = 1 ] || fail "mode: $entry" ;;
     "lrwxrwxrwx "*) [ -n "${links[${entry#* }]:-}" ] || fail "a link besides: $entry" ;;
     *) fail "mode: $entry" ;;
     esac

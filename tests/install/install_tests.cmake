@@ -30,6 +30,9 @@ program_loads_writer='${program_loads_writer}'
 headers='${headers}'
 category_headers='${category_headers}'
 version='${PROJECT_VERSION}'
+# 1 where category_check is built, with its manual page and schema under datadir; else 0.
+category_check_built='$<BOOL:${CATEGORY_CHECK_BUILT}>'
+datadir='${CMAKE_INSTALL_DATADIR}'
 release_date='${QUANTUM_REPORT_RELEASE_DATE}'
 ")
 set(layout ${CMAKE_CURRENT_BINARY_DIR}/install_layout-$<CONFIG>.sh)
@@ -101,7 +104,10 @@ if(PROJECT_IS_TOP_LEVEL)
     # The program's and the development package, and a shared library's own.
     set(package_count 2)
     if(writer_type STREQUAL SHARED_LIBRARY)
-        set(package_count 3)
+        math(EXPR package_count "${package_count} + 1")
+    endif()
+    if(CATEGORY_CHECK_BUILT)
+        math(EXPR package_count "${package_count} + 1")
     endif()
     set(packages "${CMAKE_CURRENT_BINARY_DIR}/debian packages")
     add_test(NAME debian_package

@@ -30,7 +30,13 @@ runtime_name=libtarvelic-reporting${version%%.*}
 program=$(find "$work" -maxdepth 1 -name 'quantum-report_*.deb')
 development=$(find "$work" -maxdepth 1 -name 'libtarvelic-reporting-dev_*.deb')
 runtime=$(find "$work" -maxdepth 1 -name "${runtime_name}_*.deb")
+checker=$(find "$work" -maxdepth 1 -name 'category-check_*.deb')
 debs=("$program" "$development")
+if [ "$category_check_built" = 1 ]; then
+    debs+=("$checker")
+elif [ -n "$checker" ]; then
+    fail "category_check is not built, but a package $checker"
+fi
 if [ -n "$soname_link" ]; then
     debs+=("$runtime")
 elif [ -n "$runtime" ]; then
@@ -38,6 +44,7 @@ elif [ -n "$runtime" ]; then
 fi
 made=$(find "$work" -maxdepth 1 -name '*.deb' | wc -l)
 if [ -z "$program" ] || [ -z "$development" ] || { [ -n "$soname_link" ] && [ -z "$runtime" ]; } ||
+    { [ "$category_check_built" = 1 ] && [ -z "$checker" ]; } ||
     [ "$made" -ne "${#debs[@]}" ]; then
     echo "FAIL: not the ${#debs[@]} packages in $work:"
     ls "$work"
@@ -51,6 +58,14 @@ expected_program=("./usr/$bindir/quantum_report" "./usr/$mandir/man1/quantum_rep
 listed=$(contents "$program")
 [ "$listed" = "$(printf '%s\n' "${expected_program[@]}" | sort)" ] ||
     fail "quantum-report holds: $listed"
+if [ "$category_check_built" = 1 ]; then
+    expected_checker=("./usr/$bindir/category_check" "./usr/$mandir/man1/category_check.1.gz"
+        "./usr/$datadir/category-check/category-file.schema.json"
+        "./usr/$docdir/category-check/changelog.gz" "./usr/$docdir/category-check/copyright")
+    listed=$(contents "$checker")
+    [ "$listed" = "$(printf '%s\n' "${expected_checker[@]}" | sort)" ] ||
+        fail "category-check holds: $listed"
+fi
 dev_listed=$(contents "$development")
 dev_expected=("./usr/$libdir/pkgconfig/tarvelic-reporting.pc"
     "./usr/$libdir/cmake/quantum_report/quantum_reportConfig.cmake"
@@ -83,6 +98,7 @@ for deb in "${debs[@]}"; do
         case "$mode $owner $path" in
         "drwxr-xr-x root/root "* | "-rw-r--r-- root/root "*) ;;
         "-rwxr-xr-x root/root ./usr/$bindir/quantum_report") ;;
+        "-rwxr-xr-x root/root ./usr/$bindir/category_check") ;;
         "lrwxrwxrwx root/root "*)
             [ -n "${links[$path]:-}" ] && [ "$arrow $target" = "-> ${links[$path]}" ] ||
                 fail "$(basename "$deb"): a link $path $arrow $target"
@@ -107,6 +123,7 @@ holder=$(sed -n 's/^Copyright (c) //p' "$licence_file")
 format="Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 packages=(quantum-report libtarvelic-reporting-dev)
 [ -z "$soname_link" ] || packages+=("$runtime_name")
+[ "$category_check_built" = 1 ] && packages+=(category-check)
 for package in "${packages[@]}"; do
     copyright=$root/usr/$docdir/$package/copyright
     [ "$(head -1 "$copyright")" = "$format" ] ||
@@ -255,6 +272,22 @@ if [ -n "$soname_link" ]; then
     description=$(field "$runtime" Description)
     [ "$(head -1 <<<"$description")" = "LaTeX report writer of quantum_report, shared library" ] ||
         fail "$runtime_name's description: $description"
+fi
+
+# category_check: stripped, it runs from the package, and depends on simdjson's package.
+if [ "$category_check_built" = 1 ]; then
+    kept=$(sections "$root/usr/$bindir/category_check" '\.(symtab|debug_[a-z]+|comment)\b')
+    [ -z "$kept" ] || fail "the packaged category_check is not stripped: $kept"
+    verdicts=$(echo '{"multiplication": [[0, 1], [1, 0]]}' | "$root/usr/$bindir/category_check" -)
+    [ "$?" -eq 0 ] && [ "$(head -n 1 <<<"$verdicts")" = "identities have their ends: holds" ] ||
+        fail "the packaged category_check says: $verdicts"
+    [[ "$(field "$checker" Depends)" == *libsimdjson* ]] ||
+        fail "category-check depends on: $(field "$checker" Depends)"
+    for setting in "Multi-Arch foreign" "Section math" "Suggests graphviz"; do
+        name=${setting%% *} expected_value=${setting#* }
+        [ "$(field "$checker" "$name")" = "$expected_value" ] ||
+            fail "category-check: $name '$(field "$checker" "$name")', not '$expected_value'"
+    done
 fi
 
 echo "quantum-report depends on: '$depends'"

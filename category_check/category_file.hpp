@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// A category as read from a file: the table that the law engine checks, and the names by which
+// the file calls its objects and morphisms.
+#pragma once
+
+#include "category/category_table.hpp"
+
+#include <string>
+#include <vector>
+
+namespace CategoryCheck {
+
+struct CategoryFile {
+    Tarvelic::CategoryTable table;
+    Tarvelic::PairNumbering pairs;
+    std::vector<std::string> object_names;
+    std::vector<std::string> morphism_names;
+};
+
+} // namespace CategoryCheck

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "category_check/input_text.hpp"
+
+#include "category_check/huge_pages.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace CategoryCheck {
+namespace {
+
+struct Descriptor {
+    int fd;
+    bool owned;
+    ~Descriptor()
+    {
+        if (owned && fd >= 0)
+            ::close(fd);
+    }
+};
+
+std::string size_text(std::size_t bytes)
+{
+    if (bytes >= (std::size_t{1} << 30))
+        return std::to_string(bytes >> 30) + " GiB";
+    if (bytes >= (std::size_t{1} << 20))
+        return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+ReadFault too_large(std::size_t limit)
+{
+    return {"is larger than the " + size_text(limit) +
+            " that can be read; expected a smaller file"};
+}
+
+ReadFault read_error(int error)
+{
+    return {std::string("could not be read: ") + std::strerror(error)};
+}
+
+// Reads what remains of `fd`, at most `limit` bytes, where its size is not known beforehand.
+std::variant<simdjson::padded_string, ReadFault> read_stream(int fd, std::size_t limit)
+{
+    std::vector<char> bytes(65536);
+    std::size_t used = 0;
+    while (true) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return read_error(errno);
+        }
+        if (got == 0)
+            break;
+        used += static_cast<std::size_t>(got);
+        if (used > limit)
+            return too_large(limit);
+    }
+    return simdjson::padded_string(bytes.data(), used);
+}
+
+// Reads a regular file of `size` bytes straight into the parser's buffer; one that has changed
+// size meanwhile is read as a stream.
+std::variant<simdjson::padded_string, ReadFault> read_file(int fd, std::size_t size,
+                                                           std::size_t limit)
+{
+    simdjson::padded_string text(size);
+    ask_for_huge_pages(text.data(), size);
+    std::size_t used = 0;
+    while (used < size) {
+        const ssize_t got = ::read(fd, text.data() + used, size - used);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return read_error(errno);
+        }
+        if (got == 0)
+            break;
+        used += static_cast<std::size_t>(got);
+    }
+    char probe = 0;
+    if (used != size || ::read(fd, &probe, 1) != 0) {
+        if (::lseek(fd, 0, SEEK_SET) != 0)
+            return read_error(errno);
+        return read_stream(fd, limit);
+    }
+    return text;
+}
+
+} // namespace
+
+std::variant<simdjson::padded_string, ReadFault> read_input(const std::string& name,
+                                                            std::size_t size_limit)
+{
+    try {
+        const bool standard = name == standard_input_name;
+        Descriptor input{standard ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC),
+                         !standard};
+        if (input.fd < 0)
+            return ReadFault{std::string("could not be opened: ") + std::strerror(errno)};
+        struct stat status {};
+        if (::fstat(input.fd, &status) != 0)
+            return read_error(errno);
+        if (S_ISDIR(status.st_mode))
+            return ReadFault{"is a folder; expected a JSON file"};
+        std::variant<simdjson::padded_string, ReadFault> text;
+        if (S_ISREG(status.st_mode) && !standard) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            if (size > size_limit)
+                return too_large(size_limit);
+            text = read_file(input.fd, size, size_limit);
+        } else {
+            text = read_stream(input.fd, size_limit);
+        }
+        if (const auto* read = std::get_if<simdjson::padded_string>(&text);
+            read && read->size() == 0)
+            return ReadFault{"is empty; expected a category in JSON"};
+        return text;
+    } catch (const std::bad_alloc&) {
+        return ReadFault{"does not fit in the memory available"};
+    }
+}
+
+} // namespace CategoryCheck

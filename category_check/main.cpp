@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// category_check: reads a finite category from a JSON file and checks the laws of a category.
+
+#include "category_check/check_output.hpp"
+#include "category_check/input_text.hpp"
+#include "category_check/options.hpp"
+#include "category_check/progress_line.hpp"
+#include "category_check/read_category.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+#ifndef CATEGORY_CHECK_VERSION
+#error "CATEGORY_CHECK_VERSION: the version, defined by the build"
+#endif
+
+namespace {
+
+constexpr int all_laws_hold = 0;
+constexpr int a_law_fails = 1;
+constexpr int bad_usage_or_input = 2;
+
+constexpr const char* help_text = R"(Usage: category_check [OPTION]... FILE
+Check that the finite category in the JSON file FILE (- for standard input) is a
+category: identities have their ends and are neutral, composition is closed and
+associative. Prints each law with its verdict, the first counterexample of a
+failed law, and the figures of the check.
+
+  --json       write the verdicts and counterexamples as JSON
+  --dot        write the category as a Graphviz graph: its objects, and its
+               morphisms other than the identities
+  --help       display this help and exit
+  --version    output version information and exit
+
+Exit status: 0 if every law asked holds, 1 if one fails, 2 for bad usage or a
+file that cannot be read as a category.
+
+The file format is described in category_check(1).
+)";
+
+// The memory of this machine, as far as it can be found.
+std::size_t physical_memory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long page_size = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || page_size <= 0)
+        return std::size_t{1} << 32;
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(page_size);
+}
+
+std::chrono::duration<double> progress_delay()
+{
+    // For the rare wish to see it sooner or never; the default is a second.
+    if (const char* setting = std::getenv("CATEGORY_CHECK_PROGRESS_DELAY")) {
+        char* end = nullptr;
+        const double seconds = std::strtod(setting, &end);
+        if (end != setting && *end == '\0' && seconds >= 0)
+            return std::chrono::duration<double>(seconds);
+    }
+    return std::chrono::seconds(1);
+}
+
+int usage_fault(const std::string& what)
+{
+    std::cerr << "category_check: " << what
+              << "\nTry 'category_check --help' for more information.\n";
+    return bad_usage_or_input;
+}
+
+int run(const CategoryCheck::Options& options)
+{
+    using namespace CategoryCheck;
+    using clock = std::chrono::steady_clock;
+    const std::string shown_name =
+        options.file == standard_input_name ? "standard input" : options.file;
+    const auto start = clock::now();
+
+    // The parser's index of the text takes up to four bytes for each of its bytes, the table it
+    // holds more: a file is refused beyond what that leaves room for, and beyond the 4 GiB that
+    // simdjson reads.
+    const std::size_t memory = physical_memory();
+    const std::size_t size_limit =
+        std::min<std::size_t>(memory / 10, simdjson::SIMDJSON_MAXSIZE_BYTES);
+    auto text = read_input(options.file, size_limit);
+    if (const auto* fault = std::get_if<ReadFault>(&text)) {
+        std::cerr << "category_check: " << shown_name << " " << fault->what << '\n';
+        return bad_usage_or_input;
+    }
+    // Each composable pair takes a word in the table, and the check a few more.
+    auto read = read_category(std::get<simdjson::padded_string>(text),
+                              ReadLimits{memory / (4 * sizeof(std::size_t))});
+    if (const auto* fault = std::get_if<InputFault>(&read)) {
+        std::cerr << "category_check: " << shown_name << ":" << fault->where << ": " << fault->what
+                  << '\n';
+        return bad_usage_or_input;
+    }
+    // The text is read; the check may want its memory.
+    text = ReadFault{};
+    const CategoryFile& file = std::get<CategoryFile>(read);
+    const auto read_end = clock::now();
+
+    ProgressLine line{::isatty(STDERR_FILENO) ? stderr : nullptr, progress_delay()};
+    line.start = start;
+    const Tarvelic::TableVerdict verdict =
+        Tarvelic::check_category(file.table, file.pairs, progress_on(line));
+    end_progress(line);
+    const CheckTimes times{read_end - start, clock::now() - read_end};
+
+    switch (options.form) {
+    case OutputForm::text:
+        write_text(std::cout, file, verdict, times);
+        break;
+    case OutputForm::json:
+        write_json(std::cout, file, verdict, times);
+        break;
+    case OutputForm::dot:
+        write_dot(std::cout, file);
+        break;
+    }
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "category_check: cannot write the output"
+                  << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
+        return bad_usage_or_input;
+    }
+    return verdict.holds ? all_laws_hold : a_law_fails;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::ios_base::sync_with_stdio(false);
+    const auto parsed = CategoryCheck::parse_options({argv + 1, argv + argc});
+    if (const auto* fault = std::get_if<CategoryCheck::UsageFault>(&parsed))
+        return usage_fault(fault->what);
+    if (std::holds_alternative<CategoryCheck::ShowHelp>(parsed)) {
+        std::cout << help_text << std::flush;
+        return std::cout ? all_laws_hold : bad_usage_or_input;
+    }
+    if (std::holds_alternative<CategoryCheck::ShowVersion>(parsed)) {
+        std::cout << "category_check (quantum_report) " CATEGORY_CHECK_VERSION "\n"
+                     "Copyright (c) 2026 The quantum_report developers\n"
+                     "License: MIT.\n"
+                     "This is free software: you are free to change and redistribute it.\n"
+                     "There is NO WARRANTY, to the extent permitted by law.\n"
+                  << std::flush;
+        return std::cout ? all_laws_hold : bad_usage_or_input;
+    }
+    try {
+        return run(std::get<CategoryCheck::Options>(parsed));
+    } catch (const std::bad_alloc&) {
+        std::cerr << "category_check: the check does not fit in the memory available\n";
+        return bad_usage_or_input;
+    }
+}

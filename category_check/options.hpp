@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// category_check's command line.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace CategoryCheck {
+
+enum class OutputForm { text, json, dot };
+
+struct Options {
+    std::string file;
+    OutputForm form = OutputForm::text;
+};
+
+struct ShowHelp {};
+struct ShowVersion {};
+struct UsageFault {
+    std::string what;
+};
+
+std::variant<Options, ShowHelp, ShowVersion, UsageFault>
+parse_options(const std::vector<std::string>& arguments);
+
+} // namespace CategoryCheck

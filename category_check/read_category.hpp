@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// Reading a category from the JSON text of a category file (docs/category-file.md).
+#pragma once
+
+#include "category_check/category_file.hpp"
+
+#include <simdjson.h>
+
+#include <cstddef>
+#include <string>
+#include <variant>
+
+namespace CategoryCheck {
+
+// Where a file is wrong, "LINE:COLUMN", and what was expected there.
+struct InputFault {
+    std::string where;
+    std::string what;
+};
+
+struct ReadLimits {
+    // The most composable pairs a category may have: its table holds one entry for each.
+    std::size_t max_pairs;
+};
+
+std::variant<CategoryFile, InputFault> read_category(const simdjson::padded_string& text,
+                                                     const ReadLimits& limits);
+
+} // namespace CategoryCheck
