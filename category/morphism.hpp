@@ -61,6 +61,10 @@ template <> struct IdentityPick<false, false> {
     template <class Listed, class F, class G>
     using composite = typename Listed::template compose<F, G>;
 };
+template <class Listed, class F, class G>
+using WithIdentitiesComposite =
+    typename IdentityPick<is_identity_morphism<F>,
+                          is_identity_morphism<G>>::template composite<Listed, F, G>;
 
 } // namespace detail
 
@@ -72,11 +76,7 @@ template <> struct IdentityPick<false, false> {
 //         using composition = Tarvelic::WithIdentities<ListedComposites>;
 //     };
 template <class Listed> struct WithIdentities {
-    template <class F, class G>
-    using compose =
-        typename detail::IdentityPick<detail::is_identity_morphism<F>,
-                                      detail::is_identity_morphism<G>>::template composite<Listed,
-                                                                                           F, G>;
+    template <class F, class G> using compose = detail::WithIdentitiesComposite<Listed, F, G>;
 };
 
 // What a composite is where there is none: G cannot follow F.

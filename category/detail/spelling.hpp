@@ -11,10 +11,13 @@
 //   a value of a class type     "{1, 2}" (GCC: "Point{1, 2}")
 //   spaces                      none between ">>", before "*", "&", "[" or a "(" that follows a
 //                               name, as in "void(int)"; one after "*" before "const"
-// Clang spells a non-type argument of type signed char or unsigned char that its template
-// declares (not one deduced by `auto`) as a character literal, so that its sign is lost: read as
-// a char, such a value outside 0 to 127 reads the same under both compilers only where char has
-// the type's signedness.
+// What still differs, having no spelling that both compilers give:
+//   a lambda's type              GCC "f()::<lambda()>", clang "(lambda at file.cpp:3:5)"
+//   a class local to a function  GCC "f()::Local", clang "Local"
+//   a value of type signed char or unsigned char given to a parameter of that type (not to
+//   `auto`): clang writes it as a character and so loses its sign; read with the sign of char,
+//   one outside 0 to 127 differs where char's sign is not the parameter type's
+//   a floating-point value, which clang 14 does not take as a template argument.
 
 #include <cstddef>
 #include <cstdint>
