@@ -3,7 +3,9 @@
 # Compile-time cost of the category checks. For each generated category (bench/generate.sh) and
 # each compiler, compiles the checks with the category library (typed) and the same laws on plain
 # numbers (plain, the reference), and prints the time and peak memory of each and the ratio of
-# typed to plain time; then how the typed time grows against the number of composable triples.
+# typed to plain time; then how the typed time grows against the number of composable triples;
+# then the largest cases, and the pair-by-pair exponential search against the commit before the
+# failures were named.
 # Usage: [REPEATS=N] [BEFORE=DIR] [SEARCH_BASE=REV] bench/compile_cost.sh [COMPILER...]
 #   (default: g++ clang++, each source compiled 3 times; needs /usr/bin/time)
 set -euo pipefail

@@ -82,13 +82,6 @@ requires(F.item == none) struct ExponentialFailure<C, W, A, B, F, w> {
     using type = Holds;
 };
 
-template <class C, class W> struct PairLaw {
-    using Tables = ClosedTables<C, W>;
-    static constexpr std::size_t n = Tables::n;
-    static constexpr std::size_t count = n * n;
-    template <std::size_t I> using ObjectAt = At<typename C::objects, I>;
-};
-
 // The walk over the products of all pairs, keyed by the numbers the witness names, so that
 // witnesses that name the same products share it.
 template <class C, auto Products> struct ProductWalk {
@@ -118,9 +111,10 @@ template <class C, class W> struct ProductLaw {
 };
 
 // The evaluations over all pairs of objects, the products presupposed.
-template <class C, class W> struct EvaluationLaw : PairLaw<C, W> {
+template <class C, class W> struct EvaluationLaw {
     using Tables = ClosedTables<C, W>;
     static constexpr std::size_t n = Tables::n;
+    static constexpr std::size_t count = n * n;
     static constexpr std::size_t cost(std::size_t) { return 1; }
     static constexpr Found at(std::size_t i)
     {
@@ -134,9 +128,10 @@ template <class C, class W> struct EvaluationLaw : PairLaw<C, W> {
 };
 
 // The exponentials over all pairs of objects, the products and evaluations presupposed.
-template <class C, class W> struct ExponentialLaw : PairLaw<C, W> {
+template <class C, class W> struct ExponentialLaw {
     using Tables = ClosedTables<C, W>;
     static constexpr std::size_t n = Tables::n;
+    static constexpr std::size_t count = n * n;
     static constexpr std::size_t cost(std::size_t i)
     {
         return Tables::exponential_cost(i % n, Tables::exponentials.at[i]);

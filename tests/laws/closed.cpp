@@ -134,4 +134,14 @@ static_assert(
     !CodiscreteClosed::is_product<P, Stranger> && !CodiscreteClosed::has_evaluation<P, Stranger> &&
     !CodiscreteClosed::is_exponential<P, Stranger>);
 
+// On two objects with nothing between them there is no terminal object and no product: every
+// later property fails with them, and holds of nothing; the missing product names its pair.
+using DiscreteClosed = CartesianClosed<Discrete, TerminalWitness<Left>>;
+static_assert(
+    !DiscreteClosed::curry_uncurry && !DiscreteClosed::exponentials && !DiscreteClosed::valid &&
+    same<DiscreteClosed::curry_uncurry_failure, Presupposes<NotTerminal<Right>>> &&
+    same<DiscreteClosed::product_failure_at<Left, Right>, NoProductObject<Left, Right, Point>> &&
+    same<Tarvelic::detail::ProductLaw<Discrete, TerminalWitness<Left>>::failure,
+         NoProductObject<Left, Left, Point>>);
+
 } // namespace LawModels

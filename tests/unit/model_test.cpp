@@ -149,8 +149,8 @@ using Tarvelic::Presupposes;
 template <template <class> class Object, template <class> class Morphism, class F>
 using OutsideOf =
     MorphismOutside<F, Morphism<F>, Object<typename F::source>, Object<typename F::target>>;
-using Tarvelic::NotAMorphism;
 using Tarvelic::NotAnObject;
+using Tarvelic::NotAProjection;
 using Tarvelic::sentence;
 
 // The verdict words of one part of the document, in order, one letter each: V for Verified, F for
@@ -335,9 +335,9 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{
             MODEL(measurement_sends_one_to_zero), "VVF FVVVFF FVVFFF", "VVVVV", category_false,
             "The compile-time expression evaluated to false.",
-            sentence<Presupposes<
-                OutsideOf<models::measurement_sends_one_to_zero::MeasureObject,
-                          models::measurement_sends_one_to_zero::MeasureMorphism, Quantum::ZeroToOne>>>()},
+            sentence<Presupposes<OutsideOf<models::measurement_sends_one_to_zero::MeasureObject,
+                                           models::measurement_sends_one_to_zero::MeasureMorphism,
+                                           Quantum::ZeroToOne>>>()},
         ModelCase{MODEL(measurement_outside_the_values), "VVF F????? F?????", "VVVVV",
                   category_false,
                   "Measurement does not preserve identities for every quantum object.",
@@ -345,15 +345,15 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{
             MODEL(measurement_image_outside_the_target), "VVF FVVVVF FVVVVF", "VVVVV",
             category_false, "The compile-time expression evaluated to false.",
+            sentence<Presupposes<OutsideOf<
+                ::MeasureObject, models::measurement_image_outside_the_target::MeasureMorphism,
+                Quantum::ZeroToOne>>>()},
+        ModelCase{
+            MODEL(measurement_moves_an_identity), "VVF VVVVVV FVVFVF", "VVVVV", category_false,
+            "Measurement does not preserve identities for every quantum object.",
             sentence<Presupposes<
-                OutsideOf<::MeasureObject, models::measurement_image_outside_the_target::MeasureMorphism,
-                          Quantum::ZeroToOne>>>()},
-        ModelCase{MODEL(measurement_moves_an_identity), "VVF VVVVVV FVVFVF", "VVVVV",
-                  category_false,
-                  "Measurement does not preserve identities for every quantum object.",
-                  sentence<Presupposes<
-                      OutsideOf<::MeasureObject, models::measurement_moves_an_identity::MeasureMorphism,
-                                Tarvelic::Identity<Quantum::One>>>>()},
+                OutsideOf<::MeasureObject, models::measurement_moves_an_identity::MeasureMorphism,
+                          Tarvelic::Identity<Quantum::One>>>>()},
         ModelCase{
             MODEL(target_lacks_a_function), "VVF FVVVVF FVVVVF", "VVVVV", category_false,
             "The compile-time expression evaluated to false.",
@@ -370,8 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
             "The category proposition is \\textbf{true}. The CCC proposition is "
             "\\textbf{false}.",
             "Product objects and projections fail the product witness.",
-            sentence<
-                NotAMorphism<Tarvelic::Identity<Quantum::Zero>, Quantum::Zero, Quantum::One>>()}),
+            sentence<NotAProjection<Quantum::Zero, Quantum::One, Tarvelic::Identity<Quantum::Zero>,
+                                    Quantum::Zero, Quantum::One>>()}),
     [](const testing::TestParamInfo<ModelCase>& info) { return info.param.name; });
 
 #undef MODEL
