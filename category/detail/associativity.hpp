@@ -34,31 +34,15 @@ template <class Morphisms> struct Generators {
     };
     static constexpr Plan plan = [] {
         Plan p{};
-        std::size_t order[m + 1]{};
-        bool given[m + 1]{};
-        std::size_t queue[m + 1]{};
-        std::size_t ending_at[2 * m + 1]{};
-        std::size_t next_ending[m + 1]{};
-        std::size_t chosen_from[2 * m + 1]{};
-        std::size_t next_chosen[m + 1]{};
-        std::size_t into[2 * m + 1]{};
-        std::size_t stamp[m + 1]{};
-        std::size_t distinct[m + 1]{};
-        bool decomposable[m + 1]{};
-        std::size_t bucket[m + 2]{};
-        p.count = plan_generators(table, p.chosen.at,
-                                  {order,
-                                   {given, queue, ending_at, next_ending, chosen_from, next_chosen},
-                                   into,
-                                   stamp,
-                                   distinct,
-                                   decomposable,
-                                   bucket});
+        // An object is an end of some morphism: there are at most 2m.
+        std::size_t words[scratch_words(m, 2 * m)]{};
+        bool flags[scratch_flags(m, 2 * m)]{};
+        const LawScratch s = law_scratch(words, flags, m, table.object_count);
+        p.count = plan_generators(table, p.chosen.at, s.plan);
         return p;
     }();
-    // The generators with the identities, for a law that is not asked only where the identities
-    // are neutral: a functor's preservation of composition is asked of the pairs (f, g) with g
-    // among them.
+    // The generators with the identities, for a functor's composition law: it is asked of the
+    // pairs (f, g) with g among them, and also of functors that do not preserve identities.
     static constexpr Array<bool, m> generator = [] {
         Array<bool, m> with_identities = plan.chosen;
         for (std::size_t i = 0; i < m; ++i) {

@@ -459,4 +459,55 @@ constexpr void list_walked_middles(const LawTable& t, const bool* chosen, std::s
     begin[t.object_count] = count;
 }
 
+// Scratch of the driver: flags and words of a few for each morphism and object.
+struct LawScratch {
+    bool* thin;
+    bool* chosen;
+    PlanScratch plan;
+    std::size_t* middles_begin;
+    std::size_t* middles;
+};
+
+// The scratch carved out of `words` and `flags`, of these sizes.
+constexpr std::size_t scratch_words(std::size_t m, std::size_t objects)
+{
+    return 9 * m + 4 * objects + 14;
+}
+constexpr std::size_t scratch_flags(std::size_t m, std::size_t objects)
+{
+    return 3 * m + objects + 4;
+}
+constexpr LawScratch law_scratch(std::size_t* words, bool* flags, std::size_t m,
+                                 std::size_t objects)
+{
+    auto take_words = [&](std::size_t n) {
+        std::size_t* const at = words;
+        words += n;
+        return at;
+    };
+    auto take_flags = [&](std::size_t n) {
+        bool* const at = flags;
+        flags += n;
+        return at;
+    };
+    LawScratch s{};
+    s.thin = take_flags(objects + 1);
+    s.chosen = take_flags(m + 1);
+    s.plan.choose.given = take_flags(m + 1);
+    s.plan.decomposable = take_flags(m + 1);
+    s.plan.order = take_words(m + 1);
+    s.plan.choose.queue = take_words(m + 1);
+    s.plan.choose.ending_at = take_words(objects + 1);
+    s.plan.choose.next_ending = take_words(m + 1);
+    s.plan.choose.chosen_from = take_words(objects + 1);
+    s.plan.choose.next_chosen = take_words(m + 1);
+    s.plan.into = take_words(objects + 1);
+    s.plan.stamp = take_words(m + 1);
+    s.plan.distinct = take_words(m + 1);
+    s.plan.bucket = take_words(m + 2);
+    s.middles_begin = take_words(objects + 2);
+    s.middles = take_words(m + 1);
+    return s;
+}
+
 } // namespace Tarvelic::detail
