@@ -114,14 +114,6 @@ struct RuleCompositeOf<F, G> {
 // The composite by the rule of F's category, for a pair whose ends meet.
 template <class F, class G> using RuleComposite = typename RuleCompositeOf<F, G>::type;
 
-// The rule's composites of the pairs (Fs, Gs), in order, where it gives one for every pair, else
-// NoComposites: asked of a whole list at once, which costs the compilers far less than asking of
-// each pair whether the rule gives it a type.
-struct NoComposites {};
-template <class... Fs, class... Gs>
-auto rule_composites(TypeList<Fs...>, TypeList<Gs...>) -> TypeList<RuleGives<Fs, Gs>...>;
-NoComposites rule_composites(...);
-
 // The composite where the ends meet, else NoComposite<F, G>.
 template <class F, class G> struct BinaryComposeImpl {
     using type = NoComposite<F, G>;

@@ -14,6 +14,7 @@
 #include "type_index.hpp"
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace Tarvelic::detail {
@@ -83,6 +84,26 @@ template <class O, class P> struct NeutralOrImpl<Identity<O>, Identity<P>> {
 };
 template <class F, class G> using NeutralOr = typename NeutralOrImpl<F, G>::type;
 
+// The same for a whole row F then Gs..., in one substitution: the rule's composites, or
+// NoComposites where it gives no type for some pair. Asking of the row at once costs the compilers
+// far less than asking of each pair whether the rule gives it a type; a row that fails is asked
+// again pair by pair, so that the build stops at one error that names the pair.
+template <bool FirstIsIdentity, bool SecondIsIdentity> struct NeutralPick {
+    template <class F, class G> using composite = RuleGives<F, G>;
+};
+template <bool SecondIsIdentity> struct NeutralPick<true, SecondIsIdentity> {
+    template <class F, class G> using composite = G;
+};
+template <> struct NeutralPick<false, true> {
+    template <class F, class G> using composite = F;
+};
+struct NoComposites {};
+template <class F, class... Gs>
+auto row_composites(TypeList<Gs...>)
+    -> TypeList<typename NeutralPick<is_identity_morphism<F>,
+                                     is_identity_morphism<Gs>>::template composite<F, Gs>...>;
+template <class F> NoComposites row_composites(...);
+
 // The composites of a list of distinct morphisms whose identities are neutral, as the laws of a
 // category come to them: closure is asked of such a list only, and associativity, and the laws of
 // functors and cartesian closed structures, only of a list that is also closed.
@@ -115,9 +136,19 @@ template <class Morphisms> struct Composites {
     template <class F, class... Gs>
     static constexpr void compose_row(TypeList<Gs...>, std::size_t* row)
     {
-        const std::size_t composites[] = {position<Morphisms, NeutralOr<F, Gs>>..., none};
-        for (std::size_t k = 0; k < sizeof...(Gs); ++k) {
-            row[k] = composites[k];
+        using Given = decltype(row_composites<F>(TypeList<Gs...>{}));
+        if constexpr (!std::is_same_v<Given, NoComposites>) {
+            [row]<class... Cs>(TypeList<Cs...>) {
+                const std::size_t composites[] = {position<Morphisms, Cs>..., none};
+                for (std::size_t k = 0; k < sizeof...(Cs); ++k) {
+                    row[k] = composites[k];
+                }
+            }(Given{});
+        } else {
+            const std::size_t composites[] = {position<Morphisms, NeutralOr<F, Gs>>..., none};
+            for (std::size_t k = 0; k < sizeof...(Gs); ++k) {
+                row[k] = composites[k];
+            }
         }
     }
     template <std::size_t... Fs>
