@@ -28,11 +28,28 @@ struct Broken {
     std::size_t offset;
 };
 
+// A name from the file in a message, escaped as in JSON: an unknown name or member may hold
+// control characters (by escapes), which must not reach a terminal as they are.
 std::string in_quotes(std::string_view text)
 {
+    static constexpr char digits[] = "0123456789abcdef";
     std::string quoted;
     quoted.reserve(text.size() + 2);
-    quoted.append(1, '"').append(text).append(1, '"');
+    quoted += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            quoted += "\\u00";
+            quoted += digits[byte >> 4];
+            quoted += digits[byte & 15];
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += '"';
     return quoted;
 }
 
