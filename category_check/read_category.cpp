@@ -146,7 +146,15 @@ struct Reader {
             while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\n' ||
                                     raw.back() == '\r'))
                 raw.remove_suffix(1);
-            return std::string(raw);
+            // A long string or number is cut short, at a character's start, to keep the
+            // message one readable line.
+            constexpr std::size_t longest = 60;
+            if (raw.size() <= longest)
+                return std::string(raw);
+            std::size_t cut = longest - 3;
+            while (cut > 0 && (static_cast<unsigned char>(raw[cut]) & 0xC0) == 0x80)
+                --cut;
+            return std::string(raw.substr(0, cut)) + "...";
         };
         switch (type_of(value)) {
         case json_type::array:
