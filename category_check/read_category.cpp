@@ -28,11 +28,28 @@ struct Broken {
     std::size_t offset;
 };
 
+// A name from the file in a message, escaped as in JSON: an unknown name or member may hold
+// control characters (by escapes), which must not reach a terminal as they are.
 std::string in_quotes(std::string_view text)
 {
+    static constexpr char digits[] = "0123456789abcdef";
     std::string quoted;
     quoted.reserve(text.size() + 2);
-    quoted.append(1, '"').append(text).append(1, '"');
+    quoted += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            quoted += "\\u00";
+            quoted += digits[byte >> 4];
+            quoted += digits[byte & 15];
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += '"';
     return quoted;
 }
 
@@ -129,7 +146,15 @@ struct Reader {
             while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\n' ||
                                     raw.back() == '\r'))
                 raw.remove_suffix(1);
-            return std::string(raw);
+            // A long string or number is cut short, at a character's start, to keep the
+            // message one readable line.
+            constexpr std::size_t longest = 60;
+            if (raw.size() <= longest)
+                return std::string(raw);
+            std::size_t cut = longest - 3;
+            while (cut > 0 && (static_cast<unsigned char>(raw[cut]) & 0xC0) == 0x80)
+                --cut;
+            return std::string(raw.substr(0, cut)) + "...";
         };
         switch (type_of(value)) {
         case json_type::array:

@@ -108,6 +108,12 @@ expect_refusal "a path through a file" \
     "$corpus/bad/not_json.json/x could not be opened: Not a directory" "$corpus/bad/not_json.json/x"
 : >empty.json
 expect_refusal "an empty file" "empty.json is empty; expected a category in JSON" empty.json
+# A file whose stated size is 0 though it holds text (Linux's /proc): read to its end all the same.
+if have /proc/version "Linux's /proc" test -r /proc/version; then
+    expect_refusal "a file of no stated size" \
+        "/proc/version:1:1: 'L'; expected a value (an object, array, string, number, true, false or null)" \
+        /proc/version
+fi
 expect_refusal "empty standard input" "standard input is empty; expected a category in JSON" - </dev/null
 printf ' \n\t\n' >blank.json
 expect_refusal "a file of white space" "blank.json:3:1: the end of the file; expected a JSON value" blank.json
@@ -136,6 +142,23 @@ run rows.json
 [ "$status" -eq 2 ] && [ -z "$out" ] &&
     [[ "$err" == "category_check: rows.json:1:21: a row of length 400001: more composable pairs than the "*" that fit in memory here; expected a smaller table" ]] ||
     fail "a table of 400001 elements: exit status $status, standard error '$err'"
+# Two objects whose pairs each fit but together do not: refused from their sum before the table
+# is made. The address space is capped so that a table made instead fails as well.
+limit=$(($(getconf _PHYS_PAGES) * $(getconf PAGESIZE) / 32))
+side=$(awk -v limit="$limit" 'BEGIN { printf "%d", sqrt(0.6 * limit) + 1 }')
+awk -v m="$side" 'BEGIN {
+    printf "{\"objects\": [\"A\", \"B\"], \"identities\": {\"A\": \"A0\", \"B\": \"B0\"}, \"morphisms\": ["
+    for (k = 0; k < 2 * m; ++k) {
+        x = k < m ? "A" : "B"
+        printf "%s{\"name\": \"%s%d\", \"source\": \"%s\", \"target\": \"%s\"}", (k ? "," : ""), x, k % m, x, x
+    }
+    printf "]}"
+}' >two_objects.json
+(ulimit -v 4194304 && "$program" two_objects.json >"$work/out" 2>"$work/err")
+status=$?
+[ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
+    [[ "$(<"$work/err")" == "category_check: two_objects.json:1:1: more composable pairs than the $limit that fit in memory here; expected a smaller category" ]] ||
+    fail "two objects of $side morphisms each: exit status $status, standard error '$(<"$work/err")'"
 
 # The options.
 run --help
@@ -156,6 +179,8 @@ expect_usage "no file" "no file given; expected FILE, or - for standard input"
 expect_usage "an unknown option" "unknown option '--functor'" --functor "$corpus/good/monoid_z3.json"
 expect_usage "two files" "more than one file: 'a.json' and 'b.json'" a.json b.json
 expect_usage "--json with --dot" "--json and --dot exclude each other" --json --dot a.json
+run --json --json "$corpus/good/monoid_z3.json"
+[ "$status" -eq 0 ] && [ -z "$err" ] || fail "--json given twice: exit status $status, standard error '$err'"
 cp "$corpus/good/monoid_z3.json" ./-x.json
 run -- -x.json
 [ "$status" -eq 0 ] || fail "-- before a file named -x.json: exit status $status: $err"
@@ -182,6 +207,9 @@ if have script "Debian: bsdutils"; then
         fail "no progress line on a terminal: $(cat -v terminal.txt)"
     grep -q $'\r\033\\[K' terminal.txt || fail "the progress line is not cleared: $(cat -v terminal.txt)"
     grep -q 'progress\|a second' out.txt && fail "the progress line went to standard output"
+    # Standard output on the terminal and standard error elsewhere: no line.
+    script -qec "env CATEGORY_CHECK_PROGRESS_DELAY=0 '$program' cyclic.json 2>err.txt" /dev/null >terminal.txt 2>&1
+    [ -s err.txt ] && fail "a progress line on a standard error that is no terminal: $(cat -v err.txt)"
     on_terminal CATEGORY_CHECK_UNSET=1
     [ -s terminal.txt ] && fail "a progress line for a check of less than a second: $(cat -v terminal.txt)"
 fi
