@@ -4,11 +4,14 @@
 # copies, every bad file of bad_files.tsv and the inputs made here (a folder, a missing, empty,
 # unreadable or huge file, a table too large for memory) with their one message, the options,
 # the progress line on a terminal and nowhere else, and a failed write.
-# Usage: category_check_test.sh PROGRAM VERSION
+# Usage: category_check_test.sh PROGRAM VERSION [SANITIZED]
+#   SANITIZED: 1 where the program is built with AddressSanitizer, which cannot start within a
+#   capped address space
 set -u
 # The program by an absolute path, for the test changes folders.
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 version=$2
+sanitized=${3:-0}
 corpus=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
@@ -154,7 +157,12 @@ awk -v m="$side" 'BEGIN {
     }
     printf "]}"
 }' >two_objects.json
-(ulimit -v 4194304 && "$program" two_objects.json >"$work/out" 2>"$work/err")
+if [ "$sanitized" = 1 ]; then
+    echo "NOTE: a sanitized build runs the two objects without the cap on its address space"
+    "$program" two_objects.json >"$work/out" 2>"$work/err"
+else
+    (ulimit -v 4194304 && "$program" two_objects.json >"$work/out" 2>"$work/err")
+fi
 status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
     [[ "$(<"$work/err")" == "category_check: two_objects.json:1:1: more composable pairs than the $limit that fit in memory here; expected a smaller category" ]] ||
