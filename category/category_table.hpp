@@ -73,29 +73,38 @@ inline std::size_t pair_of(const PairNumbering& pairs, std::size_t f, std::size_
     return pairs.target[f] == pairs.source[g] ? pairs.pair_begin[f] + pairs.rank[g] : no_morphism;
 }
 
+namespace detail {
+
+// The walks' view of a table and its numbering, which it points into.
+inline LawTable law_table_of(const CategoryTable& table, const PairNumbering& pairs)
+{
+    return {table.object_count,     table.source.size(),     table.source.data(),
+            table.target.data(),    table.identity.data(),   pairs.out_begin.data(),
+            pairs.out.data(),       pairs.rank.data(),       pairs.pair_begin.data(),
+            table.composite.data(), pairs.out_target.data(), pairs.ends_key.data()};
+}
+
+// Scratch of a few words per morphism and object, whatever the number of pairs.
+struct RunScratch {
+    std::vector<std::size_t> words;
+    std::unique_ptr<bool[]> flags;
+    LawScratch law;
+    explicit RunScratch(const LawTable& t)
+        : words(scratch_words(t.morphism_count, t.object_count)),
+          flags(std::make_unique<bool[]>(scratch_flags(t.morphism_count, t.object_count))),
+          law(law_scratch(words.data(), flags.get(), t.morphism_count, t.object_count))
+    {
+    }
+};
+
+} // namespace detail
+
 inline TableVerdict check_category(const CategoryTable& table, const PairNumbering& pairs,
                                    Progress progress = {})
 {
-    const std::size_t m = table.source.size();
-    const std::size_t objects = table.object_count;
-    const detail::LawTable t{objects,
-                             m,
-                             table.source.data(),
-                             table.target.data(),
-                             table.identity.data(),
-                             pairs.out_begin.data(),
-                             pairs.out.data(),
-                             pairs.rank.data(),
-                             pairs.pair_begin.data(),
-                             table.composite.data(),
-                             pairs.out_target.data(),
-                             pairs.ends_key.data()};
-    // Scratch of a few words per morphism and object, whatever the number of pairs.
-    std::vector<std::size_t> words(detail::scratch_words(m, objects));
-    const std::unique_ptr<bool[]> flags =
-        std::make_unique<bool[]>(detail::scratch_flags(m, objects));
-    return detail::decide_laws(t, detail::law_scratch(words.data(), flags.get(), m, objects),
-                               progress);
+    const detail::LawTable t = detail::law_table_of(table, pairs);
+    detail::RunScratch scratch(t);
+    return detail::decide_laws(t, scratch.law, progress);
 }
 
 } // namespace Tarvelic

@@ -7,6 +7,7 @@
 #include "blocks.hpp"
 #include "composites.hpp"
 #include "end_table.hpp"
+#include "functor_table.hpp"
 #include "law_table.hpp"
 #include "type_index.hpp"
 
@@ -44,11 +45,9 @@ template <class Morphisms> struct Generators {
     // The generators with the identities, for a functor's composition law: it is asked of the
     // pairs (f, g) with g among them, and also of functors that do not preserve identities.
     static constexpr Array<bool, m> generator = [] {
-        Array<bool, m> with_identities = plan.chosen;
-        for (std::size_t i = 0; i < m; ++i) {
-            with_identities.at[i] = with_identities.at[i] || table.is_identity(i);
-        }
-        return with_identities;
+        Array<bool, m> walked{};
+        with_identities(table, plan.chosen.at, walked.at);
+        return walked;
     }();
 };
 

@@ -10,6 +10,8 @@
 #include "associativity.hpp"
 #include "category_laws.hpp"
 #include "composites.hpp"
+#include "end_table.hpp"
+#include "functor_table.hpp"
 #include "presupposed.hpp"
 #include "type_index.hpp"
 
@@ -40,8 +42,8 @@ constexpr bool maps_between()
 
 template <class Source, class Target, template <class> class ObjectMap> struct MapsObjects {
     static constexpr std::size_t outside = []<class... As>(TypeList<As...>) {
-        const bool inside[] = {member_of<typename Target::objects, ObjectMap<As>>()..., true};
-        return first_false(inside);
+        const std::size_t image[] = {position<typename Target::objects, ObjectMap<As>>..., none};
+        return first_image_outside(image, sizeof...(As), Target::objects::size);
     }(typename Source::objects{});
     using failure = typename FailureAt<ObjectOutside, typename Source::objects, outside>::type;
 };
@@ -52,14 +54,42 @@ template <template <class> class ObjectMap, template <class> class MorphismMap, 
 using MorphismOutsideOf = MorphismOutside<M, MorphismMap<M>, ObjectMap<typename M::source>,
                                           ObjectMap<typename M::target>>;
 
+// F(f then g) and F(f) then F(g), for morphisms F and G of the source whose ends meet and whose
+// images are morphisms of the target.
+template <template <class> class MorphismMap, class F, class G>
+using CompositionNotPreservedOf =
+    CompositionNotPreserved<F, G, MorphismMap<TryCompose<F, G>>,
+                            TryCompose<MorphismMap<F>, MorphismMap<G>>>;
+
+// The functor as positions over the tables of two categories, for the walks of
+// functor_table.hpp: objects by their numbers among the ends, morphisms by where they are listed.
+// Asked only where source and target are categories and every object maps inside.
+template <class Source, class Target, template <class> class ObjectMap,
+          template <class> class MorphismMap>
+struct FunctorTables {
+    using SourceMorphisms = typename Source::morphisms;
+    using TargetMorphisms = typename Target::morphisms;
+    using Pairs = Composites<SourceMorphisms>;
+    using TargetPairs = Composites<TargetMorphisms>;
+
+    // The image of each object of the source, by its number, as a number of the target.
+    static constexpr auto object_image = []<class... Xs>(TypeList<Xs...>) {
+        return Array<std::size_t, sizeof...(Xs)>{
+            {end_number<TargetMorphisms, ObjectMap<Xs>>..., none}};
+    }(typename EndsOf<SourceMorphisms>::Objects{});
+    // Where each morphism's image is listed in the target.
+    static constexpr auto image = []<class... Ms>(TypeList<Ms...>) {
+        return Array<std::size_t, sizeof...(Ms)>{{position<TargetMorphisms, MorphismMap<Ms>>...}};
+    }(SourceMorphisms{});
+    static constexpr FunctorTable table{&Pairs::law_table, &TargetPairs::law_table, object_image.at,
+                                        image.at};
+};
+
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
 struct MapsMorphisms {
-    static constexpr std::size_t outside = []<class... Ms>(TypeList<Ms...>) {
-        const bool inside[] = {
-            maps_between<typename Target::morphisms, ObjectMap, Ms, MorphismMap<Ms>>()..., true};
-        return first_false(inside);
-    }(typename Source::morphisms{});
+    using Tables = FunctorTables<Source, Target, ObjectMap, MorphismMap>;
+    static constexpr std::size_t outside = first_morphism_outside(Tables::table);
     static constexpr auto failure_of()
     {
         if constexpr (outside == none) {
@@ -72,64 +102,31 @@ struct MapsMorphisms {
     using failure = typename decltype(failure_of())::type;
 };
 
+// Walked in the order of the source's objects, each by its number among the ends.
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
 struct MapsIdentities {
+    using Tables = FunctorTables<Source, Target, ObjectMap, MorphismMap>;
     static constexpr std::size_t unpreserved = []<class... As>(TypeList<As...>) {
-        const bool preserved[] = {
-            (std::is_same_v<MorphismMap<Identity<As>>, Identity<ObjectMap<As>>> &&
-             member_of<typename Target::morphisms, Identity<ObjectMap<As>>>())...,
-            true};
-        return first_false(preserved);
+        const std::size_t order[] = {end_number<typename Source::morphisms, As>..., none};
+        return first_identity_unpreserved(Tables::table, order, sizeof...(As));
     }(typename Source::objects{});
     using failure =
         typename FailureAt<IdentityNotPreserved, typename Source::objects, unpreserved>::type;
 };
 
-// F(f then g) and F(f) then F(g), for morphisms F and G of the source whose ends meet and whose
-// images are morphisms of the target.
-template <template <class> class MorphismMap, class F, class G>
-using CompositionNotPreservedOf =
-    CompositionNotPreserved<F, G, MorphismMap<TryCompose<F, G>>,
-                            TryCompose<MorphismMap<F>, MorphismMap<G>>>;
-
-// The images of the source's morphisms in the target's list, and the law over composable pairs,
-// on the tables of two categories, every morphism mapping between the images of its ends.
+// The first pair named is the first, in the order of the source's pairs (f-major, in the order of
+// the list), whose second is a generator or an identity and that fails.
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
-struct FunctorTables {
+struct CompositionWalk {
+    using Tables = FunctorTables<Source, Target, ObjectMap, MorphismMap>;
     using SourceMorphisms = typename Source::morphisms;
-    using TargetMorphisms = typename Target::morphisms;
-    using Pairs = Composites<SourceMorphisms>;
-    using TargetPairs = Composites<TargetMorphisms>;
-
-    // Where each morphism's image is listed in the target.
-    static constexpr auto image = []<class... Ms>(TypeList<Ms...>) {
-        return Array<std::size_t, sizeof...(Ms)>{{position<TargetMorphisms, MorphismMap<Ms>>...}};
-    }(SourceMorphisms{});
-
-    // F(f then g) = F(f) then F(g) for pair p. Both categories are closed and the images are
-    // morphisms of the target, so the two sides are positions.
-    static constexpr bool preserves_at(std::size_t p)
-    {
-        const auto [f, g] = Pairs::pairs.at[p];
-        return image.at[Pairs::composite.at[p]] ==
-               TargetPairs::table.composite_of(image.at[f], image.at[g]);
-    }
-
-    // F(f then g) = F(f) then F(g) for the pairs whose second is among the source's generators
-    // gives it for every pair: for g = r then s, F(f then (r then s)) = F((f then r) then s)
-    // = (F(f) then F(r)) then F(s) = F(f) then (F(r) then F(s)) = F(f) then F(r then s). So the
-    // first pair named is the first, in the order of the source's pairs (f-major, in the order
-    // of the list), whose second is a generator and that fails.
+    using Pairs = typename Tables::Pairs;
     static constexpr std::size_t unpreserved = [] {
-        for (std::size_t p = 0; p < Pairs::pair_count; ++p) {
-            if (Generators<SourceMorphisms>::generator.at[Pairs::pairs.at[p].second] &&
-                !preserves_at(p)) {
-                return p;
-            }
-        }
-        return none;
+        const Unpreserved found = first_composition_unpreserved(
+            Tables::table, Generators<typename Source::morphisms>::generator.at, 0, Pairs::m);
+        return found.found() ? Pairs::law_table.pair(found.f, found.g) : none;
     }();
 };
 
@@ -149,9 +146,8 @@ struct CompositionNotPreservedAt<Tables, MorphismMap, none> {
 template <class Source, class Target, template <class> class ObjectMap,
           template <class> class MorphismMap>
 struct PreservesComposition {
-    using Tables = FunctorTables<Source, Target, ObjectMap, MorphismMap>;
-    using failure =
-        typename CompositionNotPreservedAt<Tables, MorphismMap, Tables::unpreserved>::type;
+    using Walk = CompositionWalk<Source, Target, ObjectMap, MorphismMap>;
+    using failure = typename CompositionNotPreservedAt<Walk, MorphismMap, Walk::unpreserved>::type;
 };
 
 // The law at one pair, on the pair alone: F and G are morphisms of the source whose ends meet,

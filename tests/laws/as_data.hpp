@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A category of types written out as data, for holding the data front ends to the type front end.
+// Categories and functors of types written out as data, for holding the data front ends to the type
+// front end.
 
 #include "category/category.hpp"
 #include "category/category_data.hpp"
+#include "category/category_table.hpp"
+#include "category/functor.hpp"
 
 #include <array>
 #include <cstddef>
@@ -45,5 +48,41 @@ struct AsData<Tarvelic::Category<Tarvelic::TypeList<Os...>, Tarvelic::TypeList<M
     }
     static constexpr CategoryData<sizeof...(Os), m> value = data(Morphisms{});
 };
+
+// A functor of types as data: the image of each object and morphism as its position in the
+// target's lists, none where it is not listed.
+template <class F> struct FunctorAsData;
+template <class S, class T, template <class> class ObjectMap, template <class> class MorphismMap>
+struct FunctorAsData<Tarvelic::Functor<S, T, ObjectMap, MorphismMap>> {
+    static constexpr auto objects = []<class... As>(Tarvelic::TypeList<As...>) {
+        return std::array<std::size_t, sizeof...(As)>{
+            {Tarvelic::detail::position<typename T::objects, ObjectMap<As>>...}};
+    }(typename S::objects{});
+    static constexpr auto morphisms = []<class... Ms>(Tarvelic::TypeList<Ms...>) {
+        return std::array<std::size_t, sizeof...(Ms)>{
+            {Tarvelic::detail::position<typename T::morphisms, MorphismMap<Ms>>...}};
+    }(typename S::morphisms{});
+};
+
+// A category as data as the run-time checker's table.
+template <std::size_t Objects, std::size_t Morphisms>
+Tarvelic::CategoryTable as_table(const CategoryData<Objects, Morphisms>& data)
+{
+    Tarvelic::CategoryTable table{Objects,
+                                  {data.source.begin(), data.source.end()},
+                                  {data.target.begin(), data.target.end()},
+                                  {data.identity.begin(), data.identity.end()},
+                                  {}};
+    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
+    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
+    for (std::size_t f = 0; f < Morphisms; ++f) {
+        for (std::size_t g = 0; g < Morphisms; ++g) {
+            if (const std::size_t p = Tarvelic::pair_of(pairs, f, g); p != no_morphism) {
+                table.composite[p] = data.composite[f][g];
+            }
+        }
+    }
+    return table;
+}
 
 } // namespace LawData

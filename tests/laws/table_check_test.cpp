@@ -213,21 +213,8 @@ template <class C> void expect_same_at_both_times(const char* model)
 {
     constexpr auto data = LawData::AsData<C>::value;
     constexpr Tarvelic::DataVerdict at_compile_time = Tarvelic::check(data);
-    CategoryTable table{data.identity.size(),
-                        {data.source.begin(), data.source.end()},
-                        {data.target.begin(), data.target.end()},
-                        {data.identity.begin(), data.identity.end()},
-                        {}};
-    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
-    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
-    for (std::size_t f = 0; f < data.source.size(); ++f) {
-        for (std::size_t g = 0; g < data.source.size(); ++g) {
-            if (const std::size_t p = Tarvelic::pair_of(pairs, f, g); p != no_morphism) {
-                table.composite[p] = data.composite[f][g];
-            }
-        }
-    }
-    const TableVerdict at_run_time = Tarvelic::check_category(table, pairs);
+    const CategoryTable table = LawData::as_table(data);
+    const TableVerdict at_run_time = check(table);
     EXPECT_EQ(at_run_time.holds, at_compile_time.holds) << model;
     EXPECT_EQ(at_run_time.laws, at_compile_time.laws) << model;
     const Tarvelic::TableFailure& r = at_run_time.failure;
