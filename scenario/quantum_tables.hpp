@@ -130,23 +130,23 @@ constexpr Tarvelic::Reporting::ProofDescription quantum_ccc_proofs[] = {
                   {"The chosen terminal object has one morphism from each listed object.",
                    "The chosen terminal object does not have exactly one morphism from each "
                    "listed object."},
-                  Tarvelic::sentence<QuantumCCCWitness::terminal_failure>()),
+                  Tarvelic::sentence<QuantumCCCWitness::failures::terminal>()),
     formula_check("Binary products exist", TARVELIC_CHECK(QuantumCCCWitness::products),
                   {"Product objects and projections satisfy the product witness.",
                    "Product objects and projections fail the product witness."},
-                  Tarvelic::sentence<QuantumCCCWitness::products_failure>()),
+                  Tarvelic::sentence<QuantumCCCWitness::failures::products>()),
     formula_check("Exponentials exist", TARVELIC_CHECK(QuantumCCCWitness::exponentials),
                   {"Exponential objects satisfy the exponential witness.",
                    "Exponential objects fail the exponential witness."},
-                  Tarvelic::sentence<QuantumCCCWitness::exponentials_failure>()),
+                  Tarvelic::sentence<QuantumCCCWitness::failures::exponentials>()),
     formula_check("Evaluation exists", TARVELIC_CHECK(QuantumCCCWitness::evaluation),
                   {"The evaluation morphism is supplied by the CCC witness.",
                    "The CCC witness supplies no evaluation morphism of the right type."},
-                  Tarvelic::sentence<QuantumCCCWitness::evaluation_failure>()),
+                  Tarvelic::sentence<QuantumCCCWitness::failures::evaluation>()),
     formula_check("Curry and uncurry are inverse", TARVELIC_CHECK(QuantumCCCWitness::curry_uncurry),
                   {"The curry/uncurry equations hold for the supplied witness.",
                    "The curry/uncurry equations fail for the supplied witness."},
-                  Tarvelic::sentence<QuantumCCCWitness::curry_uncurry_failure>()),
+                  Tarvelic::sentence<QuantumCCCWitness::failures::curry_uncurry>()),
 };
 
 // Both bibliography addresses are on this host.
