@@ -94,7 +94,8 @@ template <class C> constexpr bool has_terminal_object()
 //                                                                   n, g>
 //   curry: (X x A -> B) -> (X -> B^A) and uncurry are inverse
 //     bijections                                                    CurryNotInverse<X, A, B, F>
-// Each verdict is whether its failure is Holds.
+// Each verdict is whether its failure is Holds; a verdict at one pair is decided on the walk of
+// its failure at that pair, without naming the failure.
 template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed {
     using objects = typename C::objects;
     template <class A, class B> using hom = typename C::template hom<A, B>;
@@ -114,24 +115,31 @@ template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed 
     using Exponentials = detail::ExponentialLaw<C, W>;
     using Curry = detail::CurryUncurry<C, W>;
     template <class A, class B> using Pair = detail::AtPair<C, W, A, B>;
+    using Walks = detail::ClosedWalks<C>;
+    using Named = detail::WitnessOf<C, W>;
+    using Verdicts = detail::PairVerdicts<C>;
+    template <class T> static constexpr std::size_t object = Walks::template object<T>;
 
   public:
     // The first failure of each property, NotACategory where C is no category; Holds where the
     // property holds. Each presupposes those before it, in the order terminal, products,
     // evaluation, exponentials, curry and uncurry: where one fails, the later ones name its
     // failure as Presupposes<Failure>. Pairs of objects are asked in the order of the objects,
-    // A before B.
-    using terminal_failure = first_failure<Terminal>;
-    using products_failure = first_failure<Presupposed<Terminal>, Products>;
-    using evaluation_failure =
-        first_failure<Presupposed<Terminal>, Presupposed<Products>, Evaluations>;
-    using exponentials_failure = first_failure<Presupposed<Terminal>, Presupposed<Products>,
-                                               Presupposed<Evaluations>, Exponentials>;
-    using curry_uncurry_failure =
-        first_failure<Presupposed<Terminal>, Presupposed<Products>, Presupposed<Evaluations>,
-                      Presupposed<Exponentials>, Curry>;
-    // The first failure of all of them, in the order above.
-    using failure = first_failure<Terminal, Products, Evaluations, Exponentials, Curry>;
+    // A before B. A member class, made only where one of them is asked: member aliases of
+    // CartesianClosed itself would walk the whole structure for every witness, even one asked
+    // about a single pair.
+    struct failures {
+        using terminal = first_failure<Terminal>;
+        using products = first_failure<Presupposed<Terminal>, Products>;
+        using evaluation = first_failure<Presupposed<Terminal>, Presupposed<Products>, Evaluations>;
+        using exponentials = first_failure<Presupposed<Terminal>, Presupposed<Products>,
+                                           Presupposed<Evaluations>, Exponentials>;
+        using curry_uncurry =
+            first_failure<Presupposed<Terminal>, Presupposed<Products>, Presupposed<Evaluations>,
+                          Presupposed<Exponentials>, Curry>;
+        // The first failure of all of them, in the order above.
+        using first = first_failure<Terminal, Products, Evaluations, Exponentials, Curry>;
+    };
 
     // The same at one pair of objects A and B, each presupposing only what it touches: A and B
     // are objects (else NotAnObject), the evaluation presupposes the product B^A x A, and the
@@ -144,29 +152,36 @@ template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed 
     using exponential_failure_at = first_failure<typename Pair<A, B>::Exponential>;
 
     // The chosen object has exactly one morphism from every object.
-    static constexpr bool terminal = std::is_same_v<terminal_failure, Holds>;
+    static constexpr bool terminal = std::is_same_v<typename failures::terminal, Holds>;
 
     // A x B is an object with projections to A and B, and for every f: X -> A and g: X -> B
     // there is exactly one h: X -> A x B with h then first = f and h then second = g.
-    template <class A, class B> static constexpr bool is_product = Pair<A, B>::product_holds;
-    static constexpr bool products = std::is_same_v<products_failure, Holds>;
+    template <class A, class B>
+    static constexpr bool is_product =
+        Verdicts::template product<object<A>, object<B>, Named::template product_at<A, B>>;
+    static constexpr bool products = std::is_same_v<typename failures::products, Holds>;
 
     // The evaluation morphism goes from B^A x A to B.
-    template <class A, class B> static constexpr bool has_evaluation = Pair<A, B>::evaluation_holds;
-    static constexpr bool evaluation = std::is_same_v<evaluation_failure, Holds>;
+    template <class A, class B>
+    static constexpr bool has_evaluation =
+        Verdicts::template evaluation<object<A>, object<B>, Named::template exponential_at<A, B>,
+                                      Named::template product_at<exponential<A, B>, A>>;
+    static constexpr bool evaluation = std::is_same_v<typename failures::evaluation, Holds>;
 
     // With its evaluation, B^A is universal: for every f: X x A -> B there is exactly one
     // g: X -> B^A with (g x id_A) then evaluation = f, where g x id_A is the morphism that the
     // products give for the pair (first then g, second).
     template <class A, class B>
-    static constexpr bool is_exponential = Pair<A, B>::exponential_holds;
-    static constexpr bool exponentials = std::is_same_v<exponentials_failure, Holds>;
+    static constexpr bool is_exponential =
+        Verdicts::template exponential<object<A>, object<B>, Named::template exponential_at<A, B>,
+                                       Named::template column<A>>;
+    static constexpr bool exponentials = std::is_same_v<typename failures::exponentials, Holds>;
 
     // curry and uncurry are inverse bijections between X x A -> B and X -> B^A.
-    static constexpr bool curry_uncurry = std::is_same_v<curry_uncurry_failure, Holds>;
+    static constexpr bool curry_uncurry = std::is_same_v<typename failures::curry_uncurry, Holds>;
 
     // Every property holds: the structure is cartesian closed.
-    static constexpr bool valid = std::is_same_v<failure, Holds>;
+    static constexpr bool valid = std::is_same_v<typename failures::first, Holds>;
 };
 
 } // namespace Tarvelic

@@ -68,8 +68,8 @@ struct ExponentialFailure {
         if constexpr (F.how == no_evaluation) {
             return std::type_identity<NoEvaluation<A, B>>{};
         } else {
-            constexpr Unmet unmet = Walks::unmet_exponential(
-                Walks::template object<B>, F.at, w, WitnessOf<C, W>::template column<A>.at);
+            constexpr Unmet unmet = Walks::unmet_exponential(Walks::template object<B>, F.at, w,
+                                                             WitnessOf<C, W>::template column<A>);
             return std::type_identity<
                 NotAnExponential<A, B, At<typename C::objects, F.at>, MorphismNumbered<unmet.left>,
                                  unmet.count, MorphismNumbered<unmet.example>>>{};
@@ -139,7 +139,7 @@ template <class C, class W> struct ExponentialLaw {
     static constexpr Found at(std::size_t i)
     {
         return Tables::exponential_at(i / n, i % n, Tables::exponentials.at[i],
-                                      Tables::columns.at[i / n].at);
+                                      Tables::columns.at[i / n]);
     }
     static constexpr Found found = PairWalk<ExponentialLaw>::found;
     static constexpr std::size_t item = found.item == none ? 0 : found.item;
@@ -148,7 +148,62 @@ template <class C, class W> struct ExponentialLaw {
                                                 Tables::exponentials.at[item]>::type;
 };
 
-// The laws at one pair of objects A, B: the objects first, then what each property touches.
+// The verdicts at one pair of objects, numbered a and b, on numbers alone: a verdict that holds
+// needs no failure, and one that fails no words. Keyed by what the witness names rather than by
+// the witness, so that witnesses naming the same products share their walks; each is the walk of
+// its failure in AtPair, presupposing the same.
+template <class C> struct PairVerdicts {
+    using Walks = ClosedWalks<C>;
+    static constexpr std::size_t n = Walks::n;
+    using Column = Array<ProductWitness, n>;
+    static constexpr bool category = std::is_same_v<typename IsACategory<C>::failure, Holds>;
+
+    // The first X whose X x A, as column names it, is no product; or none.
+    template <std::size_t a, Column column>
+    static constexpr std::size_t unmade = [] {
+        for (std::size_t x = 0; x < n; ++x) {
+            if (Walks::product_at(x, a, column.at[x]).item != none) {
+                return x;
+            }
+        }
+        return none;
+    }();
+
+    template <std::size_t a, std::size_t b, ProductWitness w>
+    static constexpr bool product = [] {
+        if constexpr (!category || a == none || b == none) {
+            return false;
+        } else {
+            return Walks::product_at(a, b, w).item == none;
+        }
+    }();
+
+    // evaluated names the product B^A x A.
+    template <std::size_t a, std::size_t b, ExponentialWitness w, ProductWitness evaluated>
+    static constexpr bool evaluation = [] {
+        if constexpr (!category || a == none || b == none || w.exponential == none) {
+            return false;
+        } else {
+            return Walks::product_at(w.exponential, a, evaluated).item == none &&
+                   Walks::evaluation_at(a, b, w).item == none;
+        }
+    }();
+
+    template <std::size_t a, std::size_t b, ExponentialWitness w, Column column>
+    static constexpr bool exponential = [] {
+        if constexpr (!category || a == none || b == none) {
+            return false;
+        } else if constexpr (unmade<a, column> != none) {
+            return false;
+        } else {
+            return Walks::evaluation_at(a, b, w).item == none &&
+                   Walks::exponential_at(a, b, w, column).item == none;
+        }
+    }();
+};
+
+// The failures at one pair of objects A, B: the objects first, then what each property touches.
+// Member classes, each made only where its failure is asked.
 template <class C, class W, class A, class B> struct AtPair {
     using Walks = ClosedWalks<C>;
     using Named = WitnessOf<C, W>;
@@ -176,22 +231,6 @@ template <class C, class W, class A, class B> struct AtPair {
     struct Product {
         using failure = typename decltype(objects_then<ProductOf<A, B>>())::type;
     };
-    // The verdicts, from the same walks as the failures, on numbers alone: a verdict that holds
-    // needs no failure, and one that fails no words.
-    static constexpr bool objects = [] {
-        if constexpr (!std::is_same_v<typename IsACategory<C>::failure, Holds>) {
-            return false;
-        } else {
-            return a != none && b != none;
-        }
-    }();
-    static constexpr bool product_holds = [] {
-        if constexpr (!objects) {
-            return false;
-        } else {
-            return Walks::product_at(a, b, Named::template product_at<A, B>).item == none;
-        }
-    }();
 
     // The evaluation, with the product B^A x A presupposed where B^A is an object.
     struct EvaluationOf {
@@ -214,32 +253,12 @@ template <class C, class W, class A, class B> struct AtPair {
     struct Evaluation {
         using failure = typename decltype(objects_then<EvaluationOf>())::type;
     };
-    static constexpr bool evaluation_holds = [] {
-        if constexpr (!objects) {
-            return false;
-        } else if constexpr (EvaluationOf::w.exponential == none) {
-            return false;
-        } else {
-            using E = typename W::template exponential<A, B>;
-            return Walks::product_at(EvaluationOf::w.exponential, a,
-                                     Named::template product_at<E, A>)
-                           .item == none &&
-                   Walks::evaluation_at(a, b, EvaluationOf::w).item == none;
-        }
-    }();
 
     // The exponential, with every product X x A and the evaluation presupposed.
     struct ExponentialOf {
         static constexpr const Array<ProductWitness, Walks::n>& column = Named::template column<A>;
         static constexpr ExponentialWitness w = Named::template exponential_at<A, B>;
-        static constexpr std::size_t unmade = [] {
-            for (std::size_t x = 0; x < Walks::n; ++x) {
-                if (Walks::product_at(x, a, column.at[x]).item != none) {
-                    return x;
-                }
-            }
-            return none;
-        }();
+        static constexpr std::size_t unmade = PairVerdicts<C>::template unmade<a, column>;
         static constexpr auto failure_of()
         {
             if constexpr (unmade != none) {
@@ -249,7 +268,7 @@ template <class C, class W, class A, class B> struct AtPair {
                 return std::type_identity<Presupposes<NoEvaluation<A, B>>>{};
             } else {
                 return std::type_identity<typename ExponentialFailure<
-                    C, W, A, B, Walks::exponential_at(a, b, w, column.at), w>::type>{};
+                    C, W, A, B, Walks::exponential_at(a, b, w, column), w>::type>{};
             }
         }
         using failure = typename decltype(failure_of())::type;
@@ -257,15 +276,6 @@ template <class C, class W, class A, class B> struct AtPair {
     struct Exponential {
         using failure = typename decltype(objects_then<ExponentialOf>())::type;
     };
-    static constexpr bool exponential_holds = [] {
-        if constexpr (!objects) {
-            return false;
-        } else {
-            using Of = ExponentialOf;
-            return Of::unmade == none && Walks::evaluation_at(a, b, Of::w).item == none &&
-                   Walks::exponential_at(a, b, Of::w, Of::column.at).item == none;
-        }
-    }();
 };
 
 // The chosen terminal object is an object with exactly one morphism from every object.

@@ -95,7 +95,7 @@ template <class C> struct ClosedWalks {
     // For f: X -> A and g: X -> B, each cell of the grid, the first whose number of h: X -> A x B
     // with h then first = f and h then second = g is not one; or none.
     static constexpr Unmet unmet_product(std::size_t a, std::size_t b, std::size_t x,
-                                         const ProductWitness& w)
+                                         ProductWitness w)
     {
         const Range to_a = hom(x, a);
         const Range to_b = hom(x, b);
@@ -126,7 +126,7 @@ template <class C> struct ClosedWalks {
     // The chosen A x B is a product: an object with projections to A and B, and for every
     // f: X -> A and g: X -> B exactly one h: X -> A x B with h then first = f and h then second
     // = g.
-    static constexpr Found product_at(std::size_t a, std::size_t b, const ProductWitness& w)
+    static constexpr Found product_at(std::size_t a, std::size_t b, ProductWitness w)
     {
         const std::size_t i = a * n + b;
         if (w.product == none) {
@@ -165,13 +165,13 @@ template <class C> struct ClosedWalks {
         }
         return {};
     }
-    static constexpr std::size_t product_cost(std::size_t a, std::size_t b, const ProductWitness& w)
+    static constexpr std::size_t product_cost(std::size_t a, std::size_t b, ProductWitness w)
     {
         return n + incoming(w.product) + incoming(a) * most_incoming(b);
     }
 
     // The evaluation goes from B^A x A to B, both objects.
-    static constexpr Found evaluation_at(std::size_t a, std::size_t b, const ExponentialWitness& w)
+    static constexpr Found evaluation_at(std::size_t a, std::size_t b, ExponentialWitness w)
     {
         return w.exponential != none && goes_between(w.evaluation, w.evaluated, b)
                    ? Found{}
@@ -182,12 +182,11 @@ template <class C> struct ClosedWalks {
     // (g x id_A) then evaluation, where g x id_A is the one h: X x A -> B^A x A with h then first
     // = first then g and h then second = second; or none. Column x is the witness for X x A,
     // and the products are those of the witness.
-    static constexpr Unmet unmet_exponential(std::size_t b, std::size_t x,
-                                             const ExponentialWitness& w,
-                                             const ProductWitness* column)
+    static constexpr Unmet unmet_exponential(std::size_t b, std::size_t x, ExponentialWitness w,
+                                             const Array<ProductWitness, n>& column)
     {
-        const ProductWitness we = column[w.exponential];
-        const ProductWitness wx = column[x];
+        const ProductWitness we = column.at[w.exponential];
+        const ProductWitness wx = column.at[x];
         const Range to_exponential = hom(x, w.exponential);
         const Range mediating = hom(wx.product, w.evaluated);
         const Range to_b = hom(wx.product, b);
@@ -228,8 +227,8 @@ template <class C> struct ClosedWalks {
     // With its evaluation, B^A is universal: for every X and f: X x A -> B exactly one
     // g: X -> B^A with (g x id_A) then evaluation = f. The evaluation and the products X x A,
     // B^A x A among them, are presupposed.
-    static constexpr Found exponential_at(std::size_t a, std::size_t b, const ExponentialWitness& w,
-                                          const ProductWitness* column)
+    static constexpr Found exponential_at(std::size_t a, std::size_t b, ExponentialWitness w,
+                                          Array<ProductWitness, n> column)
     {
         for (std::size_t x = 0; x < n; ++x) {
             if (unmet_exponential(b, x, w, column).left != none) {
@@ -238,7 +237,7 @@ template <class C> struct ClosedWalks {
         }
         return {};
     }
-    static constexpr std::size_t exponential_cost(std::size_t b, const ExponentialWitness& w)
+    static constexpr std::size_t exponential_cost(std::size_t b, ExponentialWitness w)
     {
         return n + incoming(w.exponential) * (1 + most_incoming(w.evaluated)) + incoming(b);
     }

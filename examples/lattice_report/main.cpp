@@ -150,19 +150,19 @@ template <const Lattice& L> struct LatticeChecks {
     static constexpr ProofDescription ccc[] = {
         formula_check("A terminal object exists", TARVELIC_CHECK(Closed::terminal),
                       {"The top is terminal.", "The top is not terminal."},
-                      Tarvelic::sentence<typename Closed::terminal_failure>()),
+                      Tarvelic::sentence<typename Closed::failures::terminal>()),
         formula_check("Binary products exist", TARVELIC_CHECK(Closed::products),
                       {"Meets are products.", "Meets are not products."},
-                      Tarvelic::sentence<typename Closed::products_failure>()),
+                      Tarvelic::sentence<typename Closed::failures::products>()),
         formula_check("Exponentials exist", TARVELIC_CHECK(Closed::exponentials),
                       {"Implications are exponentials.", "Implications are not exponentials."},
-                      Tarvelic::sentence<typename Closed::exponentials_failure>()),
+                      Tarvelic::sentence<typename Closed::failures::exponentials>()),
         formula_check("Evaluation exists", TARVELIC_CHECK(Closed::evaluation),
                       {"Every evaluation is a morphism.", "Some evaluation is no morphism."},
-                      Tarvelic::sentence<typename Closed::evaluation_failure>()),
+                      Tarvelic::sentence<typename Closed::failures::evaluation>()),
         formula_check("Curry and uncurry are inverse", TARVELIC_CHECK(Closed::curry_uncurry),
                       {"Curry and uncurry are inverse.", "Curry and uncurry are not inverse."},
-                      Tarvelic::sentence<typename Closed::curry_uncurry_failure>()),
+                      Tarvelic::sentence<typename Closed::failures::curry_uncurry>()),
     };
 };
 

@@ -57,62 +57,70 @@ static_assert(!Tarvelic::CartesianClosed<Codiscrete, UnlistedEvaluation>::evalua
               !Tarvelic::CartesianClosed<Codiscrete, UnlistedEvaluation>::exponentials);
 static_assert(!Tarvelic::CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::evaluation);
 static_assert(ClosedAtP::evaluation && ClosedAtP::exponentials && ClosedAtP::curry_uncurry);
-static_assert(
-    same<CartesianClosed<Discrete, TerminalWitness<Left>>::terminal_failure, NotTerminal<Right>> &&
-    same<CartesianClosed<Group2, TerminalWitness<Flipped>>::terminal_failure,
-         NotTerminal<Flipped>> &&
-    same<CartesianClosed<PointCategory, TerminalWitness<Left>>::terminal_failure,
-         NotAnObject<Left>>);
-static_assert(same<CartesianClosed<Outside, TerminalWitness<Right>>::terminal_failure,
+static_assert(same<CartesianClosed<Discrete, TerminalWitness<Left>>::failures::terminal,
+                   NotTerminal<Right>> &&
+              same<CartesianClosed<Group2, TerminalWitness<Flipped>>::failures::terminal,
+                   NotTerminal<Flipped>> &&
+              same<CartesianClosed<PointCategory, TerminalWitness<Left>>::failures::terminal,
+                   NotAnObject<Left>>);
+static_assert(same<CartesianClosed<Outside, TerminalWitness<Right>>::failures::terminal,
                    NotACategory<EndOutside<Arrow<Left, Right>>>>);
 static_assert(
-    same<StrangerClosed::products_failure, NotACategory<EndOutside<Arrow<Stranger, Left>>>>);
-static_assert(same<StrayProjection::products_failure,
+    same<StrangerClosed::failures::products, NotACategory<EndOutside<Arrow<Stranger, Left>>>>);
+static_assert(same<StrayProjection::failures::products,
                    NotAProjection<Point, Point, Arrow<Point, Point>, Point, Point>>);
-static_assert(same<CartesianClosed<Codiscrete, UnlistedFirst>::products_failure,
+static_assert(same<CartesianClosed<Codiscrete, UnlistedFirst>::failures::products,
                    NotAProjection<P, P, UnlistedBetween<P, P>, P, P>> &&
-              same<CartesianClosed<Codiscrete, UnlistedSecond>::products_failure,
+              same<CartesianClosed<Codiscrete, UnlistedSecond>::failures::products,
                    NotAProjection<P, P, UnlistedBetween<P, P>, P, P>>);
 // Two mediating morphisms, id and k, for the pair (r, r) from Large.
 static_assert(same<CartesianClosed<Retract, ProductWitness<Large, Retraction>>::product_failure_at<
                        Small, Small>,
                    NotAProduct<Small, Small, Large, Retraction, Retraction, 2, Idempotent>>);
 static_assert(
-    same<StrayEvaluation::evaluation_failure, NoEvaluation<Point, Point>> &&
-    same<StrayEvaluation::exponentials_failure, Presupposes<NoEvaluation<Point, Point>>> &&
-    same<StrayEvaluation::curry_uncurry_failure, Presupposes<NoEvaluation<Point, Point>>>);
-static_assert(same<CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::evaluation_failure,
+    same<StrayEvaluation::failures::evaluation, NoEvaluation<Point, Point>> &&
+    same<StrayEvaluation::failures::exponentials, Presupposes<NoEvaluation<Point, Point>>> &&
+    same<StrayEvaluation::failures::curry_uncurry, Presupposes<NoEvaluation<Point, Point>>>);
+static_assert(same<CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::failures::evaluation,
                    NoEvaluation<P, Q>>);
-static_assert(same<CartesianClosed<PointCategory, ExponentialOutside>::evaluation_failure,
+static_assert(same<CartesianClosed<PointCategory, ExponentialOutside>::failures::evaluation,
                    NoEvaluation<Point, Point>>);
 // Group2 has no terminal object, which the exponentials presuppose; at one pair, only what the
 // pair touches is asked.
-static_assert(same<CartesianClosed<Group2, OneObjectWitness<Flipped>>::exponentials_failure,
+static_assert(same<CartesianClosed<Group2, OneObjectWitness<Flipped>>::failures::exponentials,
                    Presupposes<NotTerminal<Flipped>>>);
 static_assert(same<CartesianClosed<Retract, ExponentialWitness<Large, Retraction>>::
                        exponential_failure_at<Small, Small>,
                    NotAnExponential<Small, Small, Large, Retraction, 2, Idempotent>>);
-static_assert(
-    same<StrayCurry::curry_uncurry_failure, CurryNotInverse<Point, Point, Point, Identity<Point>>>);
+static_assert(same<StrayCurry::failures::curry_uncurry,
+                   CurryNotInverse<Point, Point, Point, Identity<Point>>>);
 // These witnesses name no terminal object, so the property fails with the terminal; its own walk
 // finds the pairs that do not come back.
-static_assert(same<CartesianClosed<Retract, LopsidedWitness>::curry_uncurry_failure,
+static_assert(same<CartesianClosed<Retract, LopsidedWitness>::failures::curry_uncurry,
                    Presupposes<NotAnObject<Point>>> &&
               same<Tarvelic::detail::CurryUncurry<Retract, LopsidedWitness>::failure,
                    CurryNotInverse<Large, Small, Small, Idempotent>>);
 static_assert(same<Tarvelic::detail::CurryUncurry<Retract, CurryForgetsK>::failure,
                    CurryNotInverse<Small, Small, Large, Idempotent>>);
-static_assert(same<CartesianClosed<Codiscrete, CurryOutsideItsHom>::curry_uncurry_failure,
+static_assert(same<CartesianClosed<Codiscrete, CurryOutsideItsHom>::failures::curry_uncurry,
                    CurryNotInverse<P, P, Q, Arrow<P, Q>>>);
-static_assert(same<CodiscreteClosed::curry_uncurry_failure, Holds> &&
-              same<PointClosed::exponentials_failure, Holds>);
+static_assert(same<CodiscreteClosed::failures::curry_uncurry, Holds> &&
+              same<PointClosed::failures::exponentials, Holds>);
+
+// A question about one pair makes no member of the witness outside that pair, nor a walk over the
+// whole structure.
+static_assert(ClosedAtPQ::is_exponential<P, Q> && ClosedAtPQ::has_evaluation<P, Q> &&
+              ClosedAtPQ::is_product<Q, P> &&
+              same<ClosedAtPQ::exponential_failure_at<P, Q>, Holds> &&
+              same<ClosedAtPQ::evaluation_failure_at<P, Q>, Holds> &&
+              same<ClosedAtPQ::product_failure_at<Q, P>, Holds>);
 
 // At one pair, the object that is none: B, not A.
 static_assert(same<CodiscreteClosed::product_failure_at<P, Stranger>, NotAnObject<Stranger>>);
 // The exponentials presuppose the products, and name the first that fails, with its pair.
-static_assert(same<CartesianClosed<Codiscrete, FirstToTheSecond>::products_failure,
+static_assert(same<CartesianClosed<Codiscrete, FirstToTheSecond>::failures::products,
                    NotAProjection<P, Q, Identity<Q>, P, P>> &&
-              same<CartesianClosed<Codiscrete, FirstToTheSecond>::exponentials_failure,
+              same<CartesianClosed<Codiscrete, FirstToTheSecond>::failures::exponentials,
                    Presupposes<NotAProjection<P, Q, Identity<Q>, P, P>>> &&
               same<CartesianClosed<Codiscrete, FirstToTheSecond>::exponential_failure_at<P, P>,
                    Presupposes<NotAProjection<Q, P, Identity<P>, Q, Q>>>);
@@ -139,7 +147,7 @@ static_assert(
 using DiscreteClosed = CartesianClosed<Discrete, TerminalWitness<Left>>;
 static_assert(
     !DiscreteClosed::curry_uncurry && !DiscreteClosed::exponentials && !DiscreteClosed::valid &&
-    same<DiscreteClosed::curry_uncurry_failure, Presupposes<NotTerminal<Right>>> &&
+    same<DiscreteClosed::failures::curry_uncurry, Presupposes<NotTerminal<Right>>> &&
     same<DiscreteClosed::product_failure_at<Left, Right>, NoProductObject<Left, Right, Point>> &&
     same<Tarvelic::detail::ProductLaw<Discrete, TerminalWitness<Left>>::failure,
          NoProductObject<Left, Left, Point>>);

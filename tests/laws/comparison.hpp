@@ -130,25 +130,36 @@ template <class C, class W> struct ClosedPair {
     };
 };
 
-template <class C, class W> constexpr std::array<Verdict, 8> closed_laws()
+template <class C, class W> constexpr std::array<Verdict, 9> closed_laws()
 {
     using Closed = Tarvelic::CartesianClosed<C, W>;
     using Laws = Reference::ClosedLaws<C, W>;
     using Objects = typename C::objects;
     using Pair = ClosedPair<C, W>;
+    using Failures = typename Closed::failures;
+    // The first failure is that of the first property the reference finds failing.
+    using First = std::conditional_t<
+        !Laws::terminal, typename Failures::terminal,
+        std::conditional_t<
+            !Laws::products, typename Failures::products,
+            std::conditional_t<
+                !Laws::evaluation, typename Failures::evaluation,
+                std::conditional_t<!Laws::exponentials, typename Failures::exponentials,
+                                   typename Failures::curry_uncurry>>>>;
     return {
-        {named<typename Closed::terminal_failure>(
-             "terminal_failure", Laws::template names<0, typename Closed::terminal_failure>()),
-         named<typename Closed::products_failure>(
-             "products_failure", Laws::template names<1, typename Closed::products_failure>()),
-         named<typename Closed::evaluation_failure>(
-             "evaluation_failure", Laws::template names<2, typename Closed::evaluation_failure>()),
-         named<typename Closed::exponentials_failure>(
-             "exponentials_failure",
-             Laws::template names<3, typename Closed::exponentials_failure>()),
-         named<typename Closed::curry_uncurry_failure>(
-             "curry_uncurry_failure",
-             Laws::template names<4, typename Closed::curry_uncurry_failure>()),
+        {named<typename Failures::terminal>("failures::terminal",
+                                            Laws::template names<0, typename Failures::terminal>()),
+         named<typename Failures::products>("failures::products",
+                                            Laws::template names<1, typename Failures::products>()),
+         named<typename Failures::evaluation>(
+             "failures::evaluation", Laws::template names<2, typename Failures::evaluation>()),
+         named<typename Failures::exponentials>(
+             "failures::exponentials", Laws::template names<3, typename Failures::exponentials>()),
+         named<typename Failures::curry_uncurry>(
+             "failures::curry_uncurry",
+             Laws::template names<4, typename Failures::curry_uncurry>()),
+         named<typename Failures::first>("failures::first",
+                                         std::is_same_v<typename Failures::first, First>),
          {"is_product at every pair", for_every_pair<Objects>(Pair::template agree<IsProduct>)},
          {"has_evaluation at every pair",
           for_every_pair<Objects>(Pair::template agree<HasEvaluation>)},

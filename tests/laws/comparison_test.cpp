@@ -278,18 +278,18 @@ static_assert(!Tarvelic::CartesianClosed<CodiscreteOn<2>, SecondFromTheOther>::e
 // Which side, element and pair each failure names, where they differ.
 using EmptyMeet = Tarvelic::CartesianClosed<Lattice<boolean3>, EmptyMeetOfAbAc>;
 static_assert(
-    std::is_same_v<EmptyMeet::products_failure,
+    std::is_same_v<EmptyMeet::failures::products,
                    Tarvelic::NotAProduct<Object<3>, Object<5>, Object<1>,
                                          Families::Arrow<Object<1>, Object<3>>,
                                          Families::Arrow<Object<1>, Object<5>>, 0, void>> &&
     std::is_same_v<EmptyMeet::product_failure_at<Object<3>, Object<5>>,
-                   EmptyMeet::products_failure> &&
+                   EmptyMeet::failures::products> &&
     EmptyMeet::is_product<Object<5>, Object<3>> && !EmptyMeet::is_product<Object<3>, Object<5>>);
 // The meet as implication: 0 => 0 is the top, not 0, so from X = 1 the identity of 0 has no
 // transpose into 0.
 static_assert(
     std::is_same_v<Tarvelic::CartesianClosed<Lattice<boolean2>,
-                                             MeetAsImplication<boolean2>>::exponentials_failure,
+                                             MeetAsImplication<boolean2>>::failures::exponentials,
                    Tarvelic::NotAnExponential<Object<0>, Object<0>, Object<1>,
                                               Tarvelic::Identity<Object<0>>, 0, void>>);
 // The first pair of a functor's composition law is the first, f-major in the order of the list,
@@ -303,7 +303,7 @@ static_assert(std::is_same_v<Z6ToZ4::composition_failure,
               Z6ToZ4::preserves_composition<Families::Turn<6, 1>, Families::Turn<6, 1>>);
 // Curry right on some hom-sets only: the first triple, X-major, where it is not.
 static_assert(std::is_same_v<
-              Tarvelic::CartesianClosed<CodiscreteOn<3>, CurryWrongFrom2>::curry_uncurry_failure,
+              Tarvelic::CartesianClosed<CodiscreteOn<3>, CurryWrongFrom2>::failures::curry_uncurry,
               Tarvelic::CurryNotInverse<Object<2>, Object<0>, Object<1>,
                                         Families::Arrow<Object<2>, Object<1>>>>);
 

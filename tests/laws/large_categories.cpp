@@ -50,11 +50,11 @@ using C = Codiscrete<OBJECTS>::type;
 using Closed = Tarvelic::CartesianClosed<C, Witness>;
 static_assert(C::morphisms::size == OBJECTS * OBJECTS);
 static_assert(Tarvelic::law_holds<C::failure>);
-static_assert(Tarvelic::law_holds<Closed::terminal_failure> &&
-              Tarvelic::law_holds<Closed::products_failure> &&
-              Tarvelic::law_holds<Closed::evaluation_failure> &&
-              Tarvelic::law_holds<Closed::exponentials_failure> &&
-              Tarvelic::law_holds<Closed::curry_uncurry_failure>);
+static_assert(Tarvelic::law_holds<Closed::failures::terminal> &&
+              Tarvelic::law_holds<Closed::failures::products> &&
+              Tarvelic::law_holds<Closed::failures::evaluation> &&
+              Tarvelic::law_holds<Closed::failures::exponentials> &&
+              Tarvelic::law_holds<Closed::failures::curry_uncurry>);
 
 // The second projection of A x B is the identity of A: wrong at every pair of two objects, so
 // that every block of the products walk finds a failure; the first block's is named.
@@ -62,7 +62,7 @@ struct SecondFromTheFirst : Witness {
     template <class A, class B> using second = Tarvelic::Identity<A>;
 };
 static_assert(
-    std::is_same_v<Tarvelic::CartesianClosed<C, SecondFromTheFirst>::products_failure,
+    std::is_same_v<Tarvelic::CartesianClosed<C, SecondFromTheFirst>::failures::products,
                    Tarvelic::NotAProjection<Object<0>, Object<1>, Tarvelic::Identity<Object<0>>,
                                             Object<0>, Object<1>>>);
 

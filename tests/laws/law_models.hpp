@@ -493,6 +493,36 @@ struct ExponentialsAtP : CodiscreteWitness {
 };
 using ClosedAtP = Tarvelic::CartesianClosed<Codiscrete, ExponentialsAtP>;
 
+// The witness above, but every member that a question about the pair (P, Q) need not make, nor
+// the check that the witness names its members (at P), is a compile error once made: what is
+// made for the pair is what the pair costs.
+template <class Member> struct Untouched {
+    static_assert(!std::is_same_v<Member, Member>, "a question about one pair made a member of "
+                                                   "the witness that the pair does not touch");
+    using type = Member;
+};
+template <bool Touched, class Member>
+using TouchedOnly =
+    typename std::conditional_t<Touched, std::type_identity<Member>, Untouched<Member>>::type;
+struct TouchedAtPQ : CodiscreteWitness {
+    // X x P for every X, B^A x A among them.
+    template <class A1, class B1>
+    using product = TouchedOnly<std::is_same_v<B1, P>, CodiscreteWitness::product<A1, B1>>;
+    template <class A1, class B1>
+    using exponential = TouchedOnly<std::is_same_v<A1, P>, CodiscreteWitness::exponential<A1, B1>>;
+    template <class A1, class B1>
+    using evaluation = TouchedOnly<std::is_same_v<A1, P>, CodiscreteWitness::evaluation<A1, B1>>;
+    template <class X, class A1, class B1, class F1>
+    using curry =
+        TouchedOnly<std::is_same_v<TypeList<X, A1, B1, F1>, TypeList<P, P, P, Identity<P>>>,
+                    CodiscreteWitness::curry<X, A1, B1, F1>>;
+    template <class X, class A1, class B1, class G1>
+    using uncurry =
+        TouchedOnly<std::is_same_v<TypeList<X, A1, B1, G1>, TypeList<P, P, P, Identity<P>>>,
+                    CodiscreteWitness::uncurry<X, A1, B1, G1>>;
+};
+using ClosedAtPQ = Tarvelic::CartesianClosed<Codiscrete, TouchedAtPQ>;
+
 // Functors, law by law.
 template <class Object> using Same = Object;
 template <class M> using SameMorphism = M;

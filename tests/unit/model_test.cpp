@@ -201,11 +201,11 @@ template <class Model> constexpr OwnFailures own_failures()
             sentence<typename Measurement::identities_failure>(),
             sentence<typename Measurement::template composition_failure_at<Z, O>>(),
             sentence<typename Measurement::template composition_failure_at<O, Z>>(),
-            sentence<typename Closed::terminal_failure>(),
-            sentence<typename Closed::products_failure>(),
-            sentence<typename Closed::exponentials_failure>(),
-            sentence<typename Closed::evaluation_failure>(),
-            sentence<typename Closed::curry_uncurry_failure>()};
+            sentence<typename Closed::failures::terminal>(),
+            sentence<typename Closed::failures::products>(),
+            sentence<typename Closed::failures::exponentials>(),
+            sentence<typename Closed::failures::evaluation>(),
+            sentence<typename Closed::failures::curry_uncurry>()};
 }
 
 struct ModelCase {
