@@ -67,7 +67,7 @@ inline std::string in_quotes(std::string_view text)
 
 inline std::string with_article(std::string_view kind)
 {
-    return (kind == "morphism" ? "a " : "an ") + std::string(kind);
+    return (kind.substr(0, 8) == "morphism" ? "a " : "an ") + std::string(kind);
 }
 
 // Names of one kind (objects, morphisms or elements) and their numbers.
