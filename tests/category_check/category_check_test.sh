@@ -155,6 +155,11 @@ if have /proc/version "Linux's /proc" test -r /proc/version; then
         "/proc/version:1:1: 'L'; expected a value (an object, array, string, number, true, false or null)" \
         /proc/version
 fi
+# A category file named "-" is a file, not standard input.
+printf '{"source": "-", "target": "-", "objects": {}, "morphisms": {}}' >dash.json
+expect_refusal "a category file named -" \
+    'dash.json:1:12: the source "./-" could not be opened: No such file or directory' \
+    --functor dash.json <"$corpus/good/monoid_z3.json"
 expect_refusal "empty standard input" "standard input is empty; expected a category in JSON" - </dev/null
 printf ' \n\t\n' >blank.json
 expect_refusal "a file of white space" "blank.json:3:1: the end of the file; expected a JSON value" blank.json
