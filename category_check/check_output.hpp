@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// What category_check writes about a checked category: the report for people, JSON for scripts,
-// and a Graphviz graph for a picture.
+// What category_check writes about a checked category or functor: the report for people, JSON for
+// scripts, and a Graphviz graph for a picture.
 #pragma once
 
+#include "category/functor_verdict.hpp"
 #include "category_check/category_file.hpp"
+#include "category_check/functor_file.hpp"
 
 #include <chrono>
 #include <ostream>
@@ -22,6 +24,14 @@ void write_text(std::ostream& out, const CategoryFile& file, const Tarvelic::Tab
 
 void write_json(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
                 const CheckTimes& times);
+
+// The laws of the source and the target, each line marked with its category, then the laws of
+// the functor, and the figures of both categories last.
+void write_functor_text(std::ostream& out, const FunctorFile& file,
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times);
+
+void write_functor_json(std::ostream& out, const FunctorFile& file,
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times);
 
 // The objects, and the morphisms other than the identities as arrows.
 void write_dot(std::ostream& out, const CategoryFile& file);

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
-// category_check: reads a finite category from a JSON file and checks the laws of a category.
+// category_check: reads a finite category, or a functor between two, from a JSON file and checks
+// their laws.
 
+#include "category/functor_table.hpp"
 #include "category_check/check_output.hpp"
 #include "category_check/input_text.hpp"
 #include "category_check/options.hpp"
 #include "category_check/progress_line.hpp"
 #include "category_check/read_category.hpp"
+#include "category_check/read_functor.hpp"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <unistd.h>
@@ -25,14 +29,18 @@ constexpr int a_law_fails = 1;
 constexpr int bad_usage_or_input = 2;
 
 constexpr const char* help_text = R"(Usage: category_check [OPTION]... FILE
+  or:  category_check [OPTION]... --functor FILE
 Check that the finite category in the JSON file FILE (- for standard input) is a
 category: identities have their ends and are neutral, composition is closed and
 associative. Prints each law with its verdict, the first counterexample of a
 failed law, and the figures of the check.
 
+  --functor    FILE is a functor file: check its source and target, then that
+               objects and morphisms map inside the target, and identities and
+               composition are preserved
   --json       write the verdicts and counterexamples as JSON
   --dot        write the category as a Graphviz graph: its objects, and its
-               morphisms other than the identities
+               morphisms other than the identities (not with --functor)
   --help       display this help and exit
   --version    output version information and exit
 
@@ -71,6 +79,20 @@ int usage_fault(const std::string& what)
     return bad_usage_or_input;
 }
 
+// Writes what `write` writes, and says so where the output cannot take it.
+template <class Write> int write_report(bool holds, Write write)
+{
+    write(std::cout);
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "category_check: cannot write the output"
+                  << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
+        return bad_usage_or_input;
+    }
+    return holds ? all_laws_hold : a_law_fails;
+}
+
 int run(const CategoryCheck::Options& options)
 {
     using namespace CategoryCheck;
@@ -85,14 +107,45 @@ int run(const CategoryCheck::Options& options)
     const std::size_t memory = physical_memory();
     const std::size_t size_limit =
         std::min<std::size_t>(memory / 10, simdjson::SIMDJSON_MAXSIZE_BYTES);
+    // Each composable pair takes a word in the table, and the check a few more.
+    const ReadLimits limits{memory / (4 * sizeof(std::size_t))};
     auto text = read_input(options.file, size_limit);
     if (const auto* fault = std::get_if<ReadFault>(&text)) {
         std::cerr << "category_check: " << shown_name << " " << fault->what << '\n';
         return bad_usage_or_input;
     }
-    // Each composable pair takes a word in the table, and the check a few more.
-    auto read = read_category(std::get<simdjson::padded_string>(text),
-                              ReadLimits{memory / (4 * sizeof(std::size_t))});
+    ProgressLine line{::isatty(STDERR_FILENO) ? stderr : nullptr, progress_delay()};
+    line.start = start;
+    const auto& json = std::get<simdjson::padded_string>(text);
+
+    if (options.functor) {
+        // The paths of its categories are relative to the functor file's folder, or to the
+        // working folder for standard input.
+        const std::filesystem::path folder =
+            options.file == standard_input_name ? std::filesystem::path()
+                                                : std::filesystem::path(options.file).parent_path();
+        auto read = read_functor(json, {shown_name, folder, limits, size_limit});
+        if (const auto* fault = std::get_if<FunctorFault>(&read)) {
+            std::cerr << "category_check: " << fault->message << '\n';
+            return bad_usage_or_input;
+        }
+        text = ReadFault{};
+        const FunctorFile& file = std::get<FunctorFile>(read);
+        const auto read_end = clock::now();
+        const Tarvelic::FunctorVerdict verdict = Tarvelic::check_functor(
+            file.source.table, file.source.pairs, file.target.table, file.target.pairs,
+            file.object_image, file.morphism_image, progress_on(line));
+        end_progress(line);
+        const CheckTimes times{read_end - start, clock::now() - read_end};
+        return write_report(verdict.holds, [&](std::ostream& out) {
+            if (options.form == OutputForm::json)
+                write_functor_json(out, file, verdict, times);
+            else
+                write_functor_text(out, file, verdict, times);
+        });
+    }
+
+    auto read = read_category(json, limits);
     if (const auto* fault = std::get_if<InputFault>(&read)) {
         std::cerr << "category_check: " << shown_name << ":" << fault->where << ": " << fault->what
                   << '\n';
@@ -102,33 +155,23 @@ int run(const CategoryCheck::Options& options)
     text = ReadFault{};
     const CategoryFile& file = std::get<CategoryFile>(read);
     const auto read_end = clock::now();
-
-    ProgressLine line{::isatty(STDERR_FILENO) ? stderr : nullptr, progress_delay()};
-    line.start = start;
     const Tarvelic::TableVerdict verdict =
         Tarvelic::check_category(file.table, file.pairs, progress_on(line));
     end_progress(line);
     const CheckTimes times{read_end - start, clock::now() - read_end};
-
-    switch (options.form) {
-    case OutputForm::text:
-        write_text(std::cout, file, verdict, times);
-        break;
-    case OutputForm::json:
-        write_json(std::cout, file, verdict, times);
-        break;
-    case OutputForm::dot:
-        write_dot(std::cout, file);
-        break;
-    }
-    errno = 0;
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "category_check: cannot write the output"
-                  << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
-        return bad_usage_or_input;
-    }
-    return verdict.holds ? all_laws_hold : a_law_fails;
+    return write_report(verdict.holds, [&](std::ostream& out) {
+        switch (options.form) {
+        case OutputForm::text:
+            write_text(out, file, verdict, times);
+            break;
+        case OutputForm::json:
+            write_json(out, file, verdict, times);
+            break;
+        case OutputForm::dot:
+            write_dot(out, file);
+            break;
+        }
+    });
 }
 
 } // namespace

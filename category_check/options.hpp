@@ -13,6 +13,7 @@ enum class OutputForm { text, json, dot };
 struct Options {
     std::string file;
     OutputForm form = OutputForm::text;
+    bool functor = false; // the file is a functor file
 };
 
 struct ShowHelp {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "category_check/category_file.hpp"
+#include "category_check/json_values.hpp"
 
 #include <simdjson.h>
 
@@ -11,12 +12,6 @@
 #include <variant>
 
 namespace CategoryCheck {
-
-// Where a file is wrong, "LINE:COLUMN", and what was expected there.
-struct InputFault {
-    std::string where;
-    std::string what;
-};
 
 struct ReadLimits {
     // The most composable pairs a category may have: its table holds one entry for each.

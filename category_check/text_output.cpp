@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/check_output.hpp"
+#include "category_check/functor_sentences.hpp"
 #include "category_check/law_sentences.hpp"
 
 #include <iomanip>
@@ -16,23 +17,64 @@ std::string milliseconds(std::chrono::duration<double> time)
     return text.str();
 }
 
+void write_laws(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
+                std::string_view prefix)
+{
+    for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
+        const auto law = static_cast<Tarvelic::TableLaw>(k);
+        out << prefix << law_statement(law) << ": " << verdict_word(verdict.laws[k]);
+        if (verdict.laws[k] == Tarvelic::LawVerdict::fails)
+            out << ": " << failure_sentence(file, verdict.failure);
+        out << '\n';
+    }
+}
+
+void write_figures(std::ostream& out, const Tarvelic::TableFigures& figures)
+{
+    out << "objects " << figures.objects << ", morphisms " << figures.morphisms
+        << ", composable pairs " << figures.pairs << ", generators " << figures.generators
+        << ", triples walked " << figures.triples_walked;
+}
+
+void write_times(std::ostream& out, const CheckTimes& times)
+{
+    out << "read in " << milliseconds(times.read) << ", checked in " << milliseconds(times.check)
+        << '\n';
+}
+
 } // namespace
 
 void write_text(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
                 const CheckTimes& times)
 {
+    write_laws(out, file, verdict, "");
+    write_figures(out, verdict.figures);
+    out << ", ";
+    write_times(out, times);
+}
+
+void write_functor_text(std::ostream& out, const FunctorFile& file,
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times)
+{
+    // A functor presupposes two categories: their laws come first, each line marked with its
+    // category.
+    write_laws(out, file.source, verdict.source, "source: ");
+    write_laws(out, file.target, verdict.target, "target: ");
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
-        const auto law = static_cast<Tarvelic::TableLaw>(k);
-        out << law_statement(law) << ": " << verdict_word(verdict.laws[k]);
-        if (verdict.laws[k] == Tarvelic::LawVerdict::fails)
-            out << ": " << failure_sentence(file, verdict.failure);
+        out << functor_law_statement(static_cast<Tarvelic::FunctorLaw>(k)) << ": "
+            << verdict_word(verdict.laws[k]);
+        // The counterexample is the first failure's; a later law that fails too is only named.
+        if (verdict.laws[k] == Tarvelic::LawVerdict::fails &&
+            verdict.failure.law == static_cast<Tarvelic::FunctorLaw>(k))
+            out << ": " << functor_failure_sentence(file, verdict.failure);
         out << '\n';
     }
-    const auto& figures = verdict.figures;
-    out << "objects " << figures.objects << ", morphisms " << figures.morphisms
-        << ", composable pairs " << figures.pairs << ", generators " << figures.generators
-        << ", triples walked " << figures.triples_walked << ", read in " << milliseconds(times.read)
-        << ", checked in " << milliseconds(times.check) << '\n';
+    out << "source ";
+    write_figures(out, verdict.source.figures);
+    out << "; target ";
+    write_figures(out, verdict.target.figures);
+    out << "; ";
+    write_times(out, times);
 }
 
 } // namespace CategoryCheck

@@ -20,7 +20,10 @@ source "$corpus/../check_helpers.sh"
 # The parts of a report that change from run to run, or with the engine's choice of generators.
 steady() {
     sed -E 's/, generators [0-9]+, triples walked [0-9]+, read in [0-9.]+ ms, checked in [0-9.]+ ms$//;
-        s/"generators": [0-9]+, "triples_walked": [0-9]+, "read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+/"generators": G, "triples_walked": T, "read_seconds": R, "check_seconds": C/'
+        s/, generators [0-9]+, triples walked [0-9]+;/;/g; s/; read in [0-9.]+ ms, checked in [0-9.]+ ms$//;
+        s/"generators": [0-9]+, "triples_walked": [0-9]+, "read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+/"generators": G, "triples_walked": T, "read_seconds": R, "check_seconds": C/;
+        s/"generators": [0-9]+, "triples_walked": [0-9]+}/"generators": G, "triples_walked": T}/;
+        s/"read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+}/"read_seconds": R, "check_seconds": C}/'
 }
 
 # run ARGUMENT...: the program's exit status, standard output and error in $status, $out, $err.
@@ -75,6 +78,38 @@ for file in "$corpus"/dot/*.dot; do
     fi
 done
 
+# The functor files, likewise; the category files they name are found from the functor file's
+# folder, not the working one.
+cd "$work" || exit 1
+for file in "$corpus"/functor/*.json; do
+    name=$(basename "$file" .json)
+    expected_status=0
+    grep -q ': fails' "$corpus/functor/$name.expected" && expected_status=1
+    run --functor "$file"
+    [ "$status" -eq "$expected_status" ] || fail "functor $name: exit status $status, not $expected_status: $err"
+    [ -z "$err" ] || fail "functor $name: wrote to standard error: $err"
+    if ! differences=$(diff -u "$corpus/functor/$name.expected" <(steady <<<"$out")); then
+        fail "functor $name: the report differs from $name.expected"
+        echo "$differences"
+    fi
+done
+run --functor "$corpus/functor/z6_to_z3_holds.json"
+grep -Eqx 'source objects 1, morphisms 6, composable pairs 36, generators [0-9]+, triples walked [0-9]+; target objects 1, morphisms 3, composable pairs 9, generators [0-9]+, triples walked [0-9]+; read in [0-9]+\.[0-9] ms, checked in [0-9]+\.[0-9] ms' <<<"$out" ||
+    fail "the figures line of a functor: $(tail -n 1 <<<"$out")"
+for file in "$corpus"/functor/json/*.expected; do
+    name=$(basename "$file" .expected)
+    run --json --functor "$corpus/functor/$name.json"
+    if ! differences=$(diff -u "$file" <(steady <<<"$out")); then
+        fail "--json --functor $name differs from json/$(basename "$file")"
+        echo "$differences"
+    fi
+done
+# From standard input, the paths are relative to the working folder.
+cd "$corpus/functor" || exit 1
+run --functor=- <z6_to_z3_holds.json
+[ "$status" -eq 0 ] && [ "$(steady <<<"$out")" = "$(cat z6_to_z3_holds.expected)" ] ||
+    fail "a functor from standard input: exit status $status: $err"
+
 # expect_refusal WHAT MESSAGE ARGUMENT...: exit status 2, nothing on standard output, and the one
 # line "category_check: MESSAGE" on standard error.
 expect_refusal() {
@@ -92,7 +127,10 @@ cd "$corpus/bad" || exit 1
 listed=0
 while IFS=$'\t' read -r file message; do
     case "$file" in '#'* | '') continue ;; esac
-    expect_refusal "$file" "$message" "$file"
+    case "$file" in
+    functor_*) expect_refusal "$file" "$message" --functor "$file" ;;
+    *) expect_refusal "$file" "$message" "$file" ;;
+    esac
     listed=$((listed + 1))
 done <"$corpus/bad_files.tsv"
 present=$(find . -name '*.json' | wc -l)
@@ -117,6 +155,11 @@ if have /proc/version "Linux's /proc" test -r /proc/version; then
         "/proc/version:1:1: 'L'; expected a value (an object, array, string, number, true, false or null)" \
         /proc/version
 fi
+# A category file named "-" is a file, not standard input.
+printf '{"source": "-", "target": "-", "objects": {}, "morphisms": {}}' >dash.json
+expect_refusal "a category file named -" \
+    'dash.json:1:12: the source "./-" could not be opened: No such file or directory' \
+    --functor dash.json <"$corpus/good/monoid_z3.json"
 expect_refusal "empty standard input" "standard input is empty; expected a category in JSON" - </dev/null
 printf ' \n\t\n' >blank.json
 expect_refusal "a file of white space" "blank.json:3:1: the end of the file; expected a JSON value" blank.json
@@ -184,7 +227,12 @@ expect_usage() { # WHAT MESSAGE ARGUMENT...
         fail "$what: exit status $status, standard error '$err'"
 }
 expect_usage "no file" "no file given; expected FILE, or - for standard input"
-expect_usage "an unknown option" "unknown option '--functor'" --functor "$corpus/good/monoid_z3.json"
+expect_usage "an unknown option" "unknown option '--functors'" --functors "$corpus/good/monoid_z3.json"
+expect_usage "--functor without its file" "--functor without its FILE" --functor
+expect_usage "--functor given twice" "--functor given twice" --functor a.json --functor b.json
+expect_usage "--functor and a file" "more than one file: 'a.json' and 'b.json'" --functor a.json b.json
+expect_usage "--dot with --functor" "--dot draws a category, not a functor; expected --dot or --functor" \
+    --dot --functor a.json
 expect_usage "two files" "more than one file: 'a.json' and 'b.json'" a.json b.json
 expect_usage "--json with --dot" "--json and --dot exclude each other" --json --dot a.json
 run --json --json "$corpus/good/monoid_z3.json"

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "category_check/read_functor.hpp"
+
+#include "category_check/input_text.hpp"
+#include "category_check/json_values.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace CategoryCheck {
+namespace {
+
+using namespace detail;
+using ondemand::json_type;
+
+enum Member : std::size_t { schema, description, source, target, objects, morphisms, member_count };
+constexpr std::array<std::string_view, member_count> member_names{
+    "$schema", "description", "source", "target", "objects", "morphisms"};
+constexpr std::string_view functor_members =
+    "a functor: members source, target, objects and morphisms";
+
+// A category that cannot be read, with its whole message: it may name another file.
+struct CategoryFault {
+    std::string message;
+};
+
+// The text with everything outside [start, start + size) made blank, so that the category inside
+// is read alone and its faults are placed at the line and column of the whole text: each
+// character outside becomes one space, each line break stays.
+simdjson::padded_string blank_outside(std::string_view text, std::size_t start, std::size_t size)
+{
+    std::string alone;
+    alone.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i >= start && i < start + size)
+            alone += c;
+        else if (c == '\n')
+            alone += '\n';
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            alone += ' ';
+    }
+    return simdjson::padded_string(alone);
+}
+
+Names names_of(std::string_view kind, std::vector<std::string>& list)
+{
+    Names names{kind, &list};
+    names.numbers.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        names.numbers.emplace(list[i], i);
+    return names;
+}
+
+struct Reader : JsonValues {
+    const FunctorPlace& place;
+    FunctorFile file{};
+
+    CategoryFile category(ondemand::value& value, std::string_view end)
+    {
+        const std::size_t at = offset_of(value);
+        switch (type_of(value)) {
+        case json_type::string:
+            return category_file(as_name(value, "the path of a category file"), at, end);
+        case json_type::object: {
+            const std::string_view raw = take(take(value.get_object(), at).raw_json(), at);
+            const auto alone =
+                blank_outside(text, static_cast<std::size_t>(raw.data() - text.data()), raw.size());
+            auto read = read_category(alone, place.limits);
+            if (const auto* fault = std::get_if<InputFault>(&read))
+                throw CategoryFault{place.shown_name + ":" + fault->where + ": " + fault->what};
+            return std::move(std::get<CategoryFile>(read));
+        }
+        default:
+            wrong_type(value, "the path of a category file, or a category");
+        }
+    }
+
+    CategoryFile category_file(std::string_view name, std::size_t at, std::string_view end) const
+    {
+        // "-" is a file here, not standard input, which holds the functor file if anything.
+        std::string path = (place.folder / std::filesystem::path(std::string(name))).string();
+        if (path == standard_input_name)
+            path = "./-";
+        auto text = read_input(path, place.size_limit);
+        if (const auto* fault = std::get_if<ReadFault>(&text))
+            fail(at, "the " + std::string(end) + " " + in_quotes(path) + " " + fault->what);
+        auto read = read_category(std::get<simdjson::padded_string>(text), place.limits);
+        if (const auto* fault = std::get_if<InputFault>(&read))
+            throw CategoryFault{path + ":" + fault->where + ": " + fault->what};
+        return std::move(std::get<CategoryFile>(read));
+    }
+
+    // The image of each source object or morphism, by its name in the source, as a target
+    // object or morphism, by name or index; those not given stay no_morphism.
+    std::vector<std::size_t> images(ondemand::value& value, Names from, Names to) const
+    {
+        const std::size_t at = offset_of(value);
+        const std::string kind(from.kind.substr(0, from.kind.find(' ')));
+        std::vector<std::size_t> image(from.list->size(), Tarvelic::no_morphism);
+        for (auto field_result : as_object(value, "an object that maps each " + kind +
+                                                      " of the source to one of the "
+                                                      "target")) {
+            auto field = take(std::move(field_result), at);
+            const std::string_view key = take(field.unescaped_key(), at);
+            ondemand::value member = field.value();
+            const std::size_t member_at = offset_of(member);
+            const auto number = from.numbers.find(key);
+            if (number == from.numbers.end())
+                fail(member_at, "the image of an unknown " + std::string(from.kind) + " " +
+                                    in_quotes(key) + "; expected the name of " +
+                                    with_article(from.kind));
+            auto& slot = image[number->second];
+            if (slot != Tarvelic::no_morphism)
+                fail(member_at, "the image of " + in_quotes(key) +
+                                    " given twice; expected one for "
+                                    "each " +
+                                    kind);
+            slot = reference(member, to);
+        }
+        return image;
+    }
+
+    void read_member(std::size_t k, ondemand::value& value)
+    {
+        switch (k) {
+        case schema:
+            as_string(value, "the schema's address as a string");
+            break;
+        case description:
+            as_string(value, "a description as a string");
+            break;
+        case source:
+            file.source = category(value, "source");
+            break;
+        case target:
+            file.target = category(value, "target");
+            break;
+        case objects:
+            file.object_image =
+                images(value, names_of("object of the source", file.source.object_names),
+                       names_of("object of the target", file.target.object_names));
+            break;
+        case morphisms:
+            file.morphism_image =
+                images(value, names_of("morphism of the source", file.source.morphism_names),
+                       names_of("morphism of the target", file.target.morphism_names));
+            break;
+        }
+    }
+
+    // Each source object has an image; so has each morphism, but that of an identity may be left
+    // out: it is the identity of its object's image.
+    void complete_images(std::size_t objects_at, std::size_t morphisms_at)
+    {
+        const auto& s = file.source;
+        for (std::size_t x = 0; x < s.table.object_count; ++x)
+            if (file.object_image[x] == Tarvelic::no_morphism)
+                fail(objects_at, "no image for the object " + in_quotes(s.object_names[x]) +
+                                     "; expected one for each object of the source");
+        for (std::size_t f = 0; f < s.morphism_names.size(); ++f) {
+            if (file.morphism_image[f] != Tarvelic::no_morphism)
+                continue;
+            const std::size_t x = s.table.source[f];
+            if (s.table.identity[x] != f)
+                fail(morphisms_at, "no image for the morphism " + in_quotes(s.morphism_names[f]) +
+                                       "; expected one for each morphism of the source other "
+                                       "than its identities");
+            file.morphism_image[f] = file.target.table.identity[file.object_image[x]];
+        }
+    }
+
+    // The categories first, then the images, which need their names: an image that comes before
+    // them waits, and is found again at the end.
+    void read_top(ondemand::document& document, ondemand::value& root)
+    {
+        const std::size_t root_at = offset_of(root);
+        ondemand::object top = as_object(root, functor_members);
+        std::array<std::optional<std::size_t>, member_count> seen{};
+        std::array<bool, member_count> waiting{};
+        each_member(top, root_at, member_names, [&](std::size_t k, ondemand::value& value) {
+            seen[k] = offset_of(value);
+            waiting[k] = (k == objects || k == morphisms) && !(seen[source] && seen[target]);
+            if (!waiting[k])
+                read_member(k, value);
+        });
+        const char* rest = nullptr;
+        if (document.current_location().get(rest) == simdjson::SUCCESS)
+            throw Broken{simdjson::TRAILING_CONTENT, static_cast<std::size_t>(rest - text.data())};
+        for (const std::size_t k : {source, target, objects, morphisms})
+            if (!seen[k])
+                fail(root_at, "no member " + in_quotes(member_names[k]) + "; expected " +
+                                  std::string(functor_members));
+        for (const std::size_t k : {objects, morphisms}) {
+            if (!waiting[k])
+                continue;
+            ondemand::value value = take(top.find_field_unordered(member_names[k]), *seen[k]);
+            read_member(k, value);
+        }
+        complete_images(*seen[objects], *seen[morphisms]);
+    }
+};
+
+} // namespace
+
+std::variant<FunctorFile, FunctorFault> read_functor(const simdjson::padded_string& text,
+                                                     const FunctorPlace& place)
+{
+    try {
+        auto read = read_json<FunctorFile>(text, [&]() -> FunctorFile {
+            Reader reader{{text}, place};
+            ondemand::parser parser;
+            ondemand::document document = reader.take(parser.iterate(text), 0);
+            ondemand::value root = reader.take(document.get_value(), 0);
+            reader.read_top(document, root);
+            return std::move(reader.file);
+        });
+        if (const auto* fault = std::get_if<InputFault>(&read))
+            return FunctorFault{place.shown_name + ":" + fault->where + ": " + fault->what};
+        return std::move(std::get<FunctorFile>(read));
+    } catch (const CategoryFault& fault) {
+        return FunctorFault{fault.message};
+    }
+}
+
+} // namespace CategoryCheck

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// Reading a functor from the JSON text of a functor file (docs/category-file.md), with the category
+// files it names.
+#pragma once
+
+#include "category_check/functor_file.hpp"
+#include "category_check/read_category.hpp"
+
+#include <simdjson.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace CategoryCheck {
+
+// Where the functor file names its categories, and how much of them may be read.
+struct FunctorPlace {
+    std::string shown_name;       // the functor file's name in messages
+    std::filesystem::path folder; // what the paths of its categories are relative to
+    ReadLimits limits;            // for each category
+    std::size_t size_limit;       // the most bytes of a category file
+};
+
+// The one message for a functor that cannot be read, after "category_check: ": it names the
+// functor file or a category file that it names, and the line and column.
+struct FunctorFault {
+    std::string message;
+};
+
+std::variant<FunctorFile, FunctorFault> read_functor(const simdjson::padded_string& text,
+                                                     const FunctorPlace& place);
+
+} // namespace CategoryCheck
