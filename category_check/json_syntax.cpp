@@ -257,6 +257,18 @@ std::optional<SyntaxFault> find_syntax_fault(std::string_view text, std::size_t 
         fault_offset = s.at;
         return fail(found(s) + "; expected " + what);
     };
+    // A member's name and its ':', at the place where one must stand.
+    const auto member_name = [&](const char* expected) -> std::optional<SyntaxFault> {
+        if (s.done() || s.peek() != '"')
+            return fail_here(expected);
+        if (const auto fault = scan_string(s, fault_offset))
+            return fail(*fault);
+        s.skip_space();
+        if (s.done() || s.peek() != ':')
+            return fail_here("':' after a member's name");
+        ++s.at;
+        return std::nullopt;
+    };
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         return fault_at(text, 0, "a byte order mark; expected JSON text, which has none");
 
@@ -285,14 +297,8 @@ std::optional<SyntaxFault> find_syntax_fault(std::string_view text, std::size_t 
             } else {
                 opened = true;
                 if (c == '{') {
-                    if (s.done() || s.peek() != '"')
-                        return fail_here("a member's name in quotes, or '}'");
-                    if ((fault = scan_string(s, fault_offset)))
-                        return fail(*fault);
-                    s.skip_space();
-                    if (s.done() || s.peek() != ':')
-                        return fail_here("':' after a member's name");
-                    ++s.at;
+                    if (const auto fault = member_name("a member's name in quotes, or '}'"))
+                        return fault;
                 }
             }
         } else if (c == '"') {
@@ -319,14 +325,8 @@ std::optional<SyntaxFault> find_syntax_fault(std::string_view text, std::size_t 
                 ++s.at;
                 if (object) {
                     s.skip_space();
-                    if (s.done() || s.peek() != '"')
-                        return fail_here("a member's name in quotes after ','");
-                    if ((fault = scan_string(s, fault_offset)))
-                        return fail(*fault);
-                    s.skip_space();
-                    if (s.done() || s.peek() != ':')
-                        return fail_here("':' after a member's name");
-                    ++s.at;
+                    if (const auto fault = member_name("a member's name in quotes after ','"))
+                        return fault;
                 }
                 break;
             }
