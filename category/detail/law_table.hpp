@@ -313,14 +313,23 @@ constexpr std::size_t generating_order(const LawTable& t, std::size_t* order, st
         }
         const std::size_t y = t.target[f];
         const std::size_t* const row = t.composite + t.pair_begin[f];
-        const std::size_t* const out = t.out + t.out_begin[y];
-        for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
+        // f then id_y is f, one distinct composite that shows nothing decomposable.
+        const std::size_t unit = t.rank[t.identity[y]];
+        stamp[f] = f;
+        ++distinct[f];
+        auto note = [&](std::size_t k) {
             const std::size_t fg = row[k];
             if (stamp[fg] != f) {
                 stamp[fg] = f;
                 ++distinct[f];
             }
-            decomposable[fg] = decomposable[fg] || !t.is_identity(out[k]);
+            decomposable[fg] = true;
+        };
+        for (std::size_t k = 0; k < unit; ++k) {
+            note(k);
+        }
+        for (std::size_t k = unit + 1, n = t.out_count(y); k < n; ++k) {
+            note(k);
         }
     }
     std::size_t placed = 0;
