@@ -154,6 +154,25 @@ constexpr TableFound first_not_neutral(const LawTable& t, std::size_t first, std
     return {};
 }
 
+// Whether each of the n values from `row` is below `bound`, decided in blocks of four with one
+// branch each.
+constexpr bool all_below(const std::size_t* row, std::size_t n, std::size_t bound)
+{
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        if ((row[k] >= bound) | (row[k + 1] >= bound) | (row[k + 2] >= bound) |
+            (row[k + 3] >= bound)) {
+            return false;
+        }
+    }
+    for (; k < n; ++k) {
+        if (row[k] >= bound) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // How a composite breaks closure.
 inline constexpr std::size_t no_composite = 0;
 inline constexpr std::size_t wrong_ends = 1;
@@ -163,7 +182,13 @@ inline constexpr std::size_t wrong_ends = 1;
 constexpr TableFound first_unclosed(const LawTable& t, std::size_t first, std::size_t last)
 {
     const std::size_t m = t.morphism_count;
+    // With one object every morphism has the right ends: only a missing composite breaks
+    // closure, and a row is read without a branch for each pair.
+    const bool one_object = t.object_count == 1;
     for (std::size_t f = first; f < last; ++f) {
+        if (one_object && all_below(t.composite + t.pair_begin[f], t.out_count(0), m)) {
+            continue;
+        }
         const std::size_t y = t.target[f];
         const std::size_t* const c = t.composite + t.pair_begin[f];
         const std::size_t* const out_target = t.out_target + t.out_begin[y];
@@ -288,14 +313,23 @@ constexpr std::size_t generating_order(const LawTable& t, std::size_t* order, st
         }
         const std::size_t y = t.target[f];
         const std::size_t* const row = t.composite + t.pair_begin[f];
-        const std::size_t* const out = t.out + t.out_begin[y];
-        for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
+        // f then id_y is f, one distinct composite that shows nothing decomposable.
+        const std::size_t unit = t.rank[t.identity[y]];
+        stamp[f] = f;
+        ++distinct[f];
+        auto note = [&](std::size_t k) {
             const std::size_t fg = row[k];
             if (stamp[fg] != f) {
                 stamp[fg] = f;
                 ++distinct[f];
             }
-            decomposable[fg] = decomposable[fg] || !t.is_identity(out[k]);
+            decomposable[fg] = true;
+        };
+        for (std::size_t k = 0; k < unit; ++k) {
+            note(k);
+        }
+        for (std::size_t k = unit + 1, n = t.out_count(y); k < n; ++k) {
+            note(k);
         }
     }
     std::size_t placed = 0;
@@ -405,6 +439,28 @@ struct Unassociative {
     constexpr bool found() const { return f != no_index; }
 };
 
+// The first k below n where left[k] differs from right[rank[middle[k]]] (from right[middle[k]]
+// without ranks), or n: compared in blocks of four with one branch each.
+struct SameRank {
+    constexpr std::size_t operator[](std::size_t i) const { return i; }
+};
+template <class Rank = SameRank>
+constexpr std::size_t first_unequal(const std::size_t* left, const std::size_t* middle,
+                                    std::size_t n, const std::size_t* right, Rank rank = {})
+{
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        if (((left[k] ^ right[rank[middle[k]]]) | (left[k + 1] ^ right[rank[middle[k + 1]]]) |
+             (left[k + 2] ^ right[rank[middle[k + 2]]]) |
+             (left[k + 3] ^ right[rank[middle[k + 3]]])) != 0) {
+            break;
+        }
+    }
+    for (; k < n && left[k] == right[rank[middle[k]]]; ++k) {
+    }
+    return k;
+}
+
 // The first such triple with f in [first, last) and g a walked middle; adds the triples walked
 // to `walked`. The middles g for which every triple holds are closed under composition (Light's
 // associativity test), so they are all morphisms once they hold the generators; the identities
@@ -414,6 +470,7 @@ constexpr Unassociative first_unassociative(const LawTable& t, const WalkedMiddl
                                             std::size_t& walked)
 {
     const std::size_t* const c = t.composite;
+    const bool one_object = t.object_count == 1;
     for (std::size_t f = first; f < last; ++f) {
         if (w.thin[t.source[f]]) {
             continue;
@@ -429,13 +486,12 @@ constexpr Unassociative first_unassociative(const LawTable& t, const WalkedMiddl
             const std::size_t* const fg_row = c + t.pair_begin[fg];
             const std::size_t n = t.out_count(z);
             walked += n;
-            for (std::size_t k = 0; k < n; ++k) {
-                const std::size_t left = fg_row[k];
-                const std::size_t right = c[f_pairs + t.rank[g_row[k]]];
-                if (left != right) {
-                    walked -= n - k - 1;
-                    return {f, g, out[k], left, right};
-                }
+            // With one object the rank of a morphism is the morphism itself.
+            const std::size_t k = one_object ? first_unequal(fg_row, g_row, n, c + f_pairs)
+                                             : first_unequal(fg_row, g_row, n, c + f_pairs, t.rank);
+            if (k != n) {
+                walked -= n - k - 1;
+                return {f, g, out[k], fg_row[k], c[f_pairs + t.rank[g_row[k]]]};
             }
         }
     }

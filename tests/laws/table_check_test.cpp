@@ -194,6 +194,26 @@ TEST(TableCheck, AsksTheLawsInOrder)
     EXPECT_EQ(closed.failure.left, 1u);
 }
 
+// A missing composite is found first wherever it stands in a row of Z/7 (rows are read in
+// blocks), alone in its row or ahead of one later in it, and ahead of one in a later row.
+TEST(TableCheck, NamesTheFirstMissingCompositeAtEveryPlaceOfARow)
+{
+    for (const bool and_last : {false, true}) {
+        for (std::size_t g = 1; g < 7; ++g) {
+            const TableVerdict v = check(monoid(7, [g, and_last](std::size_t a, std::size_t b) {
+                const bool in_row = b == g || (and_last && b == 6);
+                const bool missing = (a == 3 && in_row) || (a == 5 && b == 1);
+                return missing ? no_morphism : (a + b) % 7;
+            }));
+            ASSERT_FALSE(v.holds) << "g " << g;
+            EXPECT_EQ(v.failure.law, TableLaw::closed_under_composition) << "g " << g;
+            EXPECT_EQ(v.failure.f, 3u) << "g " << g;
+            EXPECT_EQ(v.failure.g, g);
+            EXPECT_EQ(v.failure.left, no_morphism) << "g " << g;
+        }
+    }
+}
+
 TEST(TableCheck, ReportsProgressAtMostEvery65536Steps)
 {
     const CategoryTable table =
