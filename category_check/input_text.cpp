@@ -44,6 +44,17 @@ ReadFault read_error(int error)
     return {std::string("could not be read: ") + std::strerror(error)};
 }
 
+// What one read gives, a signal that interrupts it taken as no reason to stop: the bytes read,
+// 0 at the end, or -1 with errno set.
+ssize_t read_some(int fd, char* into, std::size_t count)
+{
+    ssize_t got;
+    do {
+        got = ::read(fd, into, count);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
+
 // Reads what remains of `fd`, at most `limit` bytes, where its size is not known beforehand.
 std::variant<simdjson::padded_string, ReadFault> read_stream(int fd, std::size_t limit)
 {
@@ -52,12 +63,9 @@ std::variant<simdjson::padded_string, ReadFault> read_stream(int fd, std::size_t
     while (true) {
         if (used == bytes.size())
             bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t got = read_some(fd, bytes.data() + used, bytes.size() - used);
+        if (got < 0)
             return read_error(errno);
-        }
         if (got == 0)
             break;
         used += static_cast<std::size_t>(got);
@@ -76,18 +84,15 @@ std::variant<simdjson::padded_string, ReadFault> read_file(int fd, std::size_t s
     ask_for_huge_pages(text.data(), size);
     std::size_t used = 0;
     while (used < size) {
-        const ssize_t got = ::read(fd, text.data() + used, size - used);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t got = read_some(fd, text.data() + used, size - used);
+        if (got < 0)
             return read_error(errno);
-        }
         if (got == 0)
             break;
         used += static_cast<std::size_t>(got);
     }
     char probe = 0;
-    if (used != size || ::read(fd, &probe, 1) != 0) {
+    if (used != size || read_some(fd, &probe, 1) != 0) {
         if (::lseek(fd, 0, SEEK_SET) != 0)
             return read_error(errno);
         return read_stream(fd, limit);
