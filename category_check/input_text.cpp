@@ -103,12 +103,14 @@ std::variant<simdjson::padded_string, ReadFault> read_file(int fd, std::size_t s
 } // namespace
 
 std::variant<simdjson::padded_string, ReadFault> read_input(const std::string& name,
-                                                            std::size_t size_limit)
+                                                            std::size_t size_limit, InputKind kind)
 {
     try {
-        const bool standard = name == standard_input_name;
-        Descriptor input{standard ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC),
-                         !standard};
+        const bool regular_only = kind == InputKind::regular_file;
+        const bool standard = name == standard_input_name && !regular_only;
+        // Opening a FIFO waits for its writer, unless asked not to.
+        const int flags = O_RDONLY | O_CLOEXEC | (regular_only ? O_NONBLOCK : 0);
+        Descriptor input{standard ? STDIN_FILENO : ::open(name.c_str(), flags), !standard};
         if (input.fd < 0)
             return ReadFault{std::string("could not be opened: ") + std::strerror(errno)};
         struct stat status {};
@@ -116,6 +118,8 @@ std::variant<simdjson::padded_string, ReadFault> read_input(const std::string& n
             return read_error(errno);
         if (S_ISDIR(status.st_mode))
             return ReadFault{"is a folder; expected a JSON file"};
+        if (regular_only && !S_ISREG(status.st_mode))
+            return ReadFault{"is not a regular file; expected a JSON file"};
         std::variant<simdjson::padded_string, ReadFault> text;
         if (S_ISREG(status.st_mode) && !standard) {
             const auto size = static_cast<std::size_t>(status.st_size);

@@ -83,7 +83,7 @@ struct Reader : JsonValues {
         std::string path = (place.folder / std::filesystem::path(std::string(name))).string();
         if (path == standard_input_name)
             path = "./-";
-        auto text = read_input(path, place.size_limit);
+        auto text = read_input(path, place.size_limit, InputKind::regular_file);
         if (const auto* fault = std::get_if<ReadFault>(&text))
             fail(at, "the " + std::string(end) + " " + in_quotes(path) + " " + fault->what);
         auto read = read_category(std::get<simdjson::padded_string>(text), place.limits);

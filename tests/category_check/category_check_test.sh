@@ -160,6 +160,25 @@ printf '{"source": "-", "target": "-", "objects": {}, "morphisms": {}}' >dash.js
 expect_refusal "a category file named -" \
     'dash.json:1:12: the source "./-" could not be opened: No such file or directory' \
     --functor dash.json <"$corpus/good/monoid_z3.json"
+# A category file that is no regular file is refused without waiting: a FIFO would wait for a
+# writer, and a device would be read without end. The file the user names may be a FIFO.
+if have mkfifo "Debian: coreutils"; then
+    mkfifo fifo.json
+    for category in fifo.json /dev/zero; do
+        printf '{"source": "%s", "target": "%s", "objects": {}, "morphisms": {}}' "$category" "$category" >special.json
+        timeout 10 "$program" --functor special.json >"$work/out" 2>"$work/err"
+        status=$? out=$(<"$work/out") err=$(<"$work/err")
+        [ "$status" -eq 2 ] && [ -z "$out" ] &&
+            [ "$err" = "category_check: special.json:1:12: the source \"$category\" is not a regular file; expected a JSON file" ] ||
+            fail "a functor file naming $category: exit status $status, standard error '$err'"
+    done
+    cat "$corpus/good/monoid_z3.json" >fifo.json &
+    timeout 10 "$program" fifo.json >"$work/out" 2>"$work/err"
+    status=$?
+    wait
+    [ "$status" -eq 0 ] && [ "$(steady <"$work/out")" = "$(cat "$corpus/good/monoid_z3.expected")" ] ||
+        fail "a FIFO named on the command line: exit status $status, standard error '$(<"$work/err")'"
+fi
 expect_refusal "empty standard input" "standard input is empty; expected a category in JSON" - </dev/null
 printf ' \n\t\n' >blank.json
 expect_refusal "a file of white space" "blank.json:3:1: the end of the file; expected a JSON value" blank.json
