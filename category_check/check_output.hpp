@@ -3,6 +3,7 @@
 // scripts, and a Graphviz graph for a picture.
 #pragma once
 
+#include "category/closed_table.hpp"
 #include "category/functor_verdict.hpp"
 #include "category_check/category_file.hpp"
 #include "category_check/functor_file.hpp"
@@ -15,15 +16,16 @@ namespace CategoryCheck {
 struct CheckTimes {
     std::chrono::duration<double> read;
     std::chrono::duration<double> check;
+    std::chrono::duration<double> search{}; // for a cartesian closed structure, where asked
 };
 
-// One line for each law with its verdict, the counterexample after a failed one, and the
-// figures last.
+// One line for each law with its verdict, the counterexample after a failed one, then likewise
+// the properties of a cartesian closed category where `closed` is given, and the figures last.
 void write_text(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                const CheckTimes& times);
+                const Tarvelic::ClosedVerdict* closed, const CheckTimes& times);
 
 void write_json(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                const CheckTimes& times);
+                const Tarvelic::ClosedVerdict* closed, const CheckTimes& times);
 
 // The laws of the source and the target, each line marked with its category, then the laws of
 // the functor, and the figures of both categories last.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/check_output.hpp"
+#include "category_check/closed_sentences.hpp"
 #include "category_check/functor_sentences.hpp"
 #include "category_check/law_sentences.hpp"
 
@@ -74,10 +75,12 @@ void write_laws(std::ostream& out, const CategoryFile& file, const Tarvelic::Tab
         << ", \"triples_walked\": " << figures.triples_walked;
 }
 
-void write_times(std::ostream& out, const CheckTimes& times)
+void write_times(std::ostream& out, const CheckTimes& times, bool searched = false)
 {
     out << "\"read_seconds\": " << times.read.count()
         << ", \"check_seconds\": " << times.check.count();
+    if (searched)
+        out << ", \"search_seconds\": " << times.search.count();
 }
 
 void write_position(std::ostream& out, const std::vector<std::string>& names, std::size_t i)
@@ -88,16 +91,79 @@ void write_position(std::ostream& out, const std::vector<std::string>& names, st
         out << "null";
 }
 
+// The properties, the first failure and the structure found, as members "properties" and
+// "structure".
+void write_properties(std::ostream& out, const CategoryFile& file,
+                      const Tarvelic::ClosedVerdict& closed)
+{
+    const auto& names = file.object_names;
+    out << "  \"properties\": [\n";
+    for (std::size_t k = 0; k < closed.properties.size(); ++k) {
+        const auto property = static_cast<Tarvelic::ClosedProperty>(k);
+        out << "    {\"property\": " << Quoted{property_statement(property)}
+            << ", \"verdict\": " << Quoted{verdict_word(closed.properties[k])};
+        if (closed.properties[k] == Tarvelic::LawVerdict::fails) {
+            const auto& failure = closed.failure;
+            out << ", \"counterexample\": {\"fault\": " << Quoted{fault_name(failure.fault)};
+            for (const auto& [member, object] : {std::pair{"a", failure.a},
+                                                 {"b", failure.b},
+                                                 {"c", failure.c},
+                                                 {"d", failure.d}}) {
+                out << ", \"" << member << "\": ";
+                write_position(out, names, object);
+            }
+            if (failure.fault == Tarvelic::ClosedFault::not_a_preorder)
+                out << ", \"count\": " << failure.count;
+            out << ", \"sentence\": " << Quoted{closed_failure_sentence(file, failure)} << "}";
+        }
+        out << "}" << (k + 1 < closed.properties.size() ? "," : "") << "\n";
+    }
+    // Products and exponentials of each pair of objects, a before b, where found.
+    const std::size_t n = names.size();
+    const auto write_pairs = [&](const std::vector<std::size_t>& found, std::string_view what) {
+        bool first = true;
+        for (std::size_t i = 0; i < found.size() && n > 0; ++i) {
+            if (found[i] == Tarvelic::no_morphism)
+                continue;
+            out << (first ? "\n" : ",\n") << "      {\"a\": ";
+            write_position(out, names, i / n);
+            out << ", \"b\": ";
+            write_position(out, names, i % n);
+            out << ", \"" << what << "\": ";
+            write_position(out, names, found[i]);
+            out << "}";
+            first = false;
+        }
+        out << (first ? "]" : "\n    ]");
+    };
+    out << "  ],\n  \"structure\": {\n    \"terminal\": ";
+    write_position(out, names, closed.found.terminal);
+    out << ",\n    \"products\": [";
+    write_pairs(closed.found.product, "product");
+    out << ",\n    \"exponentials\": [";
+    write_pairs(closed.found.exponential, "exponential");
+    out << "\n  }";
+}
+
 } // namespace
 
 void write_json(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                const CheckTimes& times)
+                const Tarvelic::ClosedVerdict* closed, const CheckTimes& times)
 {
-    out << "{\n  \"holds\": " << (verdict.holds ? "true" : "false") << ",\n";
+    const bool holds = verdict.holds && (closed == nullptr || closed->holds);
+    out << "{\n  \"holds\": " << (holds ? "true" : "false") << ",\n";
     write_laws(out, file, verdict, "  ");
+    if (closed != nullptr)
+        out << ", \"products_found\": " << products_found(*closed)
+            << ", \"exponentials_found\": " << exponentials_found(*closed);
     out << ", ";
-    write_times(out, times);
-    out << "}\n}\n";
+    write_times(out, times, closed != nullptr);
+    out << "}";
+    if (closed != nullptr) {
+        out << ",\n";
+        write_properties(out, file, *closed);
+    }
+    out << "\n}\n";
 }
 
 void write_functor_json(std::ostream& out, const FunctorFile& file,

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -38,14 +39,18 @@ failed law, and the figures of the check.
   --functor    FILE is a functor file: check its source and target, then that
                objects and morphisms map inside the target, and identities and
                composition are preserved
+  --cartesian-closed
+               where the laws hold, search for a terminal object, a product
+               of every pair of objects and an exponential of every pair, by
+               their universal properties (not with --functor or --dot)
   --json       write the verdicts and counterexamples as JSON
   --dot        write the category as a Graphviz graph: its objects, and its
                morphisms other than the identities (not with --functor)
   --help       display this help and exit
   --version    output version information and exit
 
-Exit status: 0 if every law asked holds, 1 if one fails, 2 for bad usage or a
-file that cannot be read as a category.
+Exit status: 0 if every law and property asked holds, 1 if one fails, 2 for bad
+usage or a file that cannot be read as a category.
 
 The file format is described in category_check(1).
 )";
@@ -157,15 +162,25 @@ int run(const CategoryCheck::Options& options)
     const auto read_end = clock::now();
     const Tarvelic::TableVerdict verdict =
         Tarvelic::check_category(file.table, file.pairs, progress_on(line));
+    const auto check_end = clock::now();
+    // The properties presuppose a category: where a law fails they are not asked.
+    std::optional<Tarvelic::ClosedVerdict> closed;
+    if (options.cartesian_closed) {
+        closed.emplace();
+        closed->holds = false;
+        if (verdict.holds)
+            closed = Tarvelic::find_cartesian_closed(file.table, file.pairs, progress_on(line));
+    }
     end_progress(line);
-    const CheckTimes times{read_end - start, clock::now() - read_end};
-    return write_report(verdict.holds, [&](std::ostream& out) {
+    const CheckTimes times{read_end - start, check_end - read_end, clock::now() - check_end};
+    const Tarvelic::ClosedVerdict* const asked = closed ? &*closed : nullptr;
+    return write_report(verdict.holds && (!closed || closed->holds), [&](std::ostream& out) {
         switch (options.form) {
         case OutputForm::text:
-            write_text(out, file, verdict, times);
+            write_text(out, file, verdict, asked, times);
             break;
         case OutputForm::json:
-            write_json(out, file, verdict, times);
+            write_json(out, file, verdict, asked, times);
             break;
         case OutputForm::dot:
             write_dot(out, file);

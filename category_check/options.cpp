@@ -35,6 +35,8 @@ parse_options(const std::vector<std::string>& arguments)
                 return UsageFault{"--json and --dot exclude each other"};
             options.form = form;
             have_form = true;
+        } else if (option && argument == "--cartesian-closed") {
+            options.cartesian_closed = true;
         } else if (option && (argument == "--functor" || argument.starts_with("--functor="))) {
             if (options.functor)
                 return UsageFault{"--functor given twice"};
@@ -60,6 +62,14 @@ parse_options(const std::vector<std::string>& arguments)
     // A functor joins two graphs, which one picture of objects and arrows would not show apart.
     if (options.functor && options.form == OutputForm::dot)
         return UsageFault{"--dot draws a category, not a functor; expected --dot or --functor"};
+    // The structure is the category's: a functor has none to search, and a picture of the
+    // category shows no universal property.
+    if (options.cartesian_closed && options.functor)
+        return UsageFault{"--cartesian-closed searches a category, not a functor; expected "
+                          "--cartesian-closed or --functor"};
+    if (options.cartesian_closed && options.form == OutputForm::dot)
+        return UsageFault{"--dot draws a category, not its cartesian closed structure; expected "
+                          "--dot or --cartesian-closed"};
     return options;
 }
 

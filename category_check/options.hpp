@@ -13,7 +13,8 @@ enum class OutputForm { text, json, dot };
 struct Options {
     std::string file;
     OutputForm form = OutputForm::text;
-    bool functor = false; // the file is a functor file
+    bool functor = false;          // the file is a functor file
+    bool cartesian_closed = false; // search for a cartesian closed structure too
 };
 
 struct ShowHelp {};

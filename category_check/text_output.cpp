@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/check_output.hpp"
+#include "category_check/closed_sentences.hpp"
 #include "category_check/functor_sentences.hpp"
 #include "category_check/law_sentences.hpp"
 
@@ -29,6 +30,21 @@ void write_laws(std::ostream& out, const CategoryFile& file, const Tarvelic::Tab
     }
 }
 
+void write_properties(std::ostream& out, const CategoryFile& file,
+                      const Tarvelic::ClosedVerdict& closed)
+{
+    for (std::size_t k = 0; k < closed.properties.size(); ++k) {
+        const auto property = static_cast<Tarvelic::ClosedProperty>(k);
+        out << property_statement(property) << ": " << verdict_word(closed.properties[k]);
+        if (closed.properties[k] == Tarvelic::LawVerdict::fails)
+            out << ": " << closed_failure_sentence(file, closed.failure);
+        else if (const std::string found = found_sentence(file, closed, property);
+                 closed.properties[k] == Tarvelic::LawVerdict::holds && !found.empty())
+            out << ": " << found;
+        out << '\n';
+    }
+}
+
 void write_figures(std::ostream& out, const Tarvelic::TableFigures& figures)
 {
     out << "objects " << figures.objects << ", morphisms " << figures.morphisms
@@ -36,21 +52,28 @@ void write_figures(std::ostream& out, const Tarvelic::TableFigures& figures)
         << ", triples walked " << figures.triples_walked;
 }
 
-void write_times(std::ostream& out, const CheckTimes& times)
+void write_times(std::ostream& out, const CheckTimes& times, bool searched = false)
 {
-    out << "read in " << milliseconds(times.read) << ", checked in " << milliseconds(times.check)
-        << '\n';
+    out << "read in " << milliseconds(times.read) << ", checked in " << milliseconds(times.check);
+    if (searched)
+        out << ", searched in " << milliseconds(times.search);
+    out << '\n';
 }
 
 } // namespace
 
 void write_text(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                const CheckTimes& times)
+                const Tarvelic::ClosedVerdict* closed, const CheckTimes& times)
 {
     write_laws(out, file, verdict, "");
+    if (closed != nullptr)
+        write_properties(out, file, *closed);
     write_figures(out, verdict.figures);
+    if (closed != nullptr)
+        out << ", products found " << products_found(*closed) << ", exponentials found "
+            << exponentials_found(*closed);
     out << ", ";
-    write_times(out, times);
+    write_times(out, times, closed != nullptr);
 }
 
 void write_functor_text(std::ostream& out, const FunctorFile& file,

@@ -19,11 +19,11 @@ source "$corpus/../check_helpers.sh"
 
 # The parts of a report that change from run to run, or with the engine's choice of generators.
 steady() {
-    sed -E 's/, generators [0-9]+, triples walked [0-9]+, read in [0-9.]+ ms, checked in [0-9.]+ ms$//;
-        s/, generators [0-9]+, triples walked [0-9]+;/;/g; s/; read in [0-9.]+ ms, checked in [0-9.]+ ms$//;
-        s/"generators": [0-9]+, "triples_walked": [0-9]+, "read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+/"generators": G, "triples_walked": T, "read_seconds": R, "check_seconds": C/;
-        s/"generators": [0-9]+, "triples_walked": [0-9]+}/"generators": G, "triples_walked": T}/;
-        s/"read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+}/"read_seconds": R, "check_seconds": C}/'
+    sed -E 's/, generators [0-9]+, triples walked [0-9]+//g
+        s/[,;] read in [0-9.]+ ms, checked in [0-9.]+ ms(, searched in [0-9.]+ ms)?$//
+        s/"generators": [0-9]+, "triples_walked": [0-9]+/"generators": G, "triples_walked": T/g
+        s/"read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+/"read_seconds": R, "check_seconds": C/
+        s/"search_seconds": [0-9.e+-]+/"search_seconds": S/'
 }
 
 # run ARGUMENT...: the program's exit status, standard output and error in $status, $out, $err.
@@ -252,6 +252,12 @@ expect_usage "--functor given twice" "--functor given twice" --functor a.json --
 expect_usage "--functor and a file" "more than one file: 'a.json' and 'b.json'" --functor a.json b.json
 expect_usage "--dot with --functor" "--dot draws a category, not a functor; expected --dot or --functor" \
     --dot --functor a.json
+expect_usage "--cartesian-closed with --functor" \
+    "--cartesian-closed searches a category, not a functor; expected --cartesian-closed or --functor" \
+    --functor a.json --cartesian-closed
+expect_usage "--cartesian-closed with --dot" \
+    "--dot draws a category, not its cartesian closed structure; expected --dot or --cartesian-closed" \
+    --cartesian-closed --dot a.json
 expect_usage "two files" "more than one file: 'a.json' and 'b.json'" a.json b.json
 expect_usage "--json with --dot" "--json and --dot exclude each other" --json --dot a.json
 run --json --json "$corpus/good/monoid_z3.json"
