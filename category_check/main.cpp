@@ -129,7 +129,7 @@ int run(const CategoryCheck::Options& options)
         const std::filesystem::path folder =
             options.file == standard_input_name ? std::filesystem::path()
                                                 : std::filesystem::path(options.file).parent_path();
-        auto read = read_functor(json, {shown_name, folder, limits, size_limit});
+        auto read = read_functor(json, {shown_name, folder, limits, size_limit, true});
         if (const auto* fault = std::get_if<FunctorFault>(&read)) {
             std::cerr << "category_check: " << fault->message << '\n';
             return bad_usage_or_input;

@@ -79,6 +79,9 @@ struct Reader : JsonValues {
 
     CategoryFile category_file(std::string_view name, std::size_t at, std::string_view end) const
     {
+        if (!place.paths)
+            fail(at, "the " + std::string(end) + " as the path " + in_quotes(name) +
+                         "; expected the category inline, for no file is opened here");
         // "-" is a file here, not standard input, which holds the functor file if anything.
         std::string path = (place.folder / std::filesystem::path(std::string(name))).string();
         if (path == standard_input_name)

@@ -21,6 +21,9 @@ struct FunctorPlace {
     std::filesystem::path folder; // what the paths of its categories are relative to
     ReadLimits limits;            // for each category
     std::size_t size_limit;       // the most bytes of a category file
+    // Whether a category may be named by its path; where not (the fuzz target, which must open
+    // no file), only a category inline is read and a path is refused.
+    bool paths = true;
 };
 
 // The one message for a functor that cannot be read, after "category_check: ": it names the

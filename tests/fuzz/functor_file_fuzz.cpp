@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// A libFuzzer target for the functor file reader, its categories inline: whatever the bytes, it
+// either refuses them with one message or gives two tables and images that are all in range,
+// which the law engine then checks. A category named by its path is refused by the reader, so
+// no input makes it open a file.
+
+#include "category/functor_table.hpp"
+#include "category_check/read_functor.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+bool in_range(const std::vector<std::size_t>& indices, std::size_t count)
+{
+    for (const std::size_t index : indices)
+        if (index >= count)
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const simdjson::padded_string text(reinterpret_cast<const char*>(data), size);
+    // Small enough that no input makes tables of more than a few megabytes.
+    const CategoryCheck::FunctorPlace place{"functor.json", {}, {1 << 16}, 1 << 20, false};
+    const auto read = CategoryCheck::read_functor(text, place);
+    if (const auto* fault = std::get_if<CategoryCheck::FunctorFault>(&read)) {
+        if (fault->message.empty())
+            std::abort();
+        return 0;
+    }
+    const auto& file = std::get<CategoryCheck::FunctorFile>(read);
+    const auto& source = file.source.table;
+    const auto& target = file.target.table;
+    if (file.object_image.size() != source.object_count ||
+        file.morphism_image.size() != source.source.size() ||
+        !in_range(file.object_image, target.object_count) ||
+        !in_range(file.morphism_image, target.source.size()))
+        std::abort();
+    static_cast<void>(Tarvelic::check_functor(source, file.source.pairs, target, file.target.pairs,
+                                              file.object_image, file.morphism_image));
+    return 0;
+}
