@@ -107,4 +107,36 @@ inline TableVerdict check_category(const CategoryTable& table, const PairNumberi
     return detail::decide_laws(t, scratch.law, progress);
 }
 
+// A set of non-identities that generate the category under composition, in list order: where
+// some hom-set has two members, those that check_category walks associativity from; where every
+// hom-set is thin and the check needs none, those that the generating order picks, which for a
+// poset are its covering pairs. Presupposes that identities have their ends and are neutral and
+// that composition is closed, as check_category finds before it asks associativity.
+inline std::vector<std::size_t> generating_morphisms(const CategoryTable& table,
+                                                     const PairNumbering& pairs)
+{
+    const detail::LawTable t = detail::law_table_of(table, pairs);
+    detail::RunScratch scratch(t);
+    const detail::LawScratch& s = scratch.law;
+    bool all_thin = true;
+    for (std::size_t x = 0; x < t.object_count && all_thin; ++x) {
+        all_thin = detail::thin_from(t, x);
+    }
+    if (all_thin) {
+        const detail::PlanScratch& p = s.plan;
+        const std::size_t candidates =
+            detail::generating_order(t, p.order, p.stamp, p.distinct, p.decomposable, p.bucket);
+        detail::choose_generators(t, p.order, candidates, s.chosen, p.choose);
+    } else {
+        detail::plan_generators(t, s.chosen, s.plan);
+    }
+    std::vector<std::size_t> generators;
+    for (std::size_t f = 0; f < t.morphism_count; ++f) {
+        if (s.chosen[f]) {
+            generators.push_back(f);
+        }
+    }
+    return generators;
+}
+
 } // namespace Tarvelic

@@ -54,6 +54,9 @@ struct TableFigures {
     std::size_t pairs = 0;
     std::size_t generators = 0;
     std::size_t triples_walked = 0;
+    // Every hom-set has at most one member, so associativity follows from closure and no
+    // generators are needed (generators is 0); false where associativity is not asked.
+    bool thin = false;
 };
 
 struct TableVerdict {
@@ -98,7 +101,7 @@ constexpr TableVerdict decide_laws(const LawTable& t, LawScratch s, Progress pro
     const std::size_t m = t.morphism_count;
     const std::size_t objects = t.object_count;
     TableVerdict verdict;
-    verdict.figures = {objects, m, t.pair_begin[m], 0, 0};
+    verdict.figures = {objects, m, t.pair_begin[m], 0, 0, false};
     auto fail = [&](TableFailure failure) {
         verdict.holds = false;
         verdict.laws[static_cast<std::size_t>(failure.law)] = LawVerdict::fails;
@@ -142,6 +145,7 @@ constexpr TableVerdict decide_laws(const LawTable& t, LawScratch s, Progress pro
         s.thin[x] = thin_from(t, x);
         all_thin = all_thin && s.thin[x];
     }
+    verdict.figures.thin = all_thin;
     if (!all_thin) {
         const std::size_t generators = plan_generators(t, s.chosen, s.plan);
         verdict.figures.generators = generators;

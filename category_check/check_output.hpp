@@ -35,7 +35,8 @@ void write_functor_text(std::ostream& out, const FunctorFile& file,
 void write_functor_json(std::ostream& out, const FunctorFile& file,
                         const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times);
 
-// The objects, and the morphisms other than the identities as arrows.
-void write_dot(std::ostream& out, const CategoryFile& file);
+// The objects, and as arrows the morphisms that generate the others by composition (every
+// non-identity where the verdict finds composition not closed).
+void write_dot(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict);
 
 } // namespace CategoryCheck

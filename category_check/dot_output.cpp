@@ -25,23 +25,35 @@ std::ostream& operator<<(std::ostream& out, DotString name)
 
 } // namespace
 
-void write_dot(std::ostream& out, const CategoryFile& file)
+void write_dot(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict)
 {
+    const auto& table = file.table;
+    // Generators are chosen only where composition is closed with neutral identities; short of
+    // that, every morphism but the identities is drawn.
+    const bool closed =
+        verdict.laws[static_cast<std::size_t>(Tarvelic::TableLaw::closed_under_composition)] ==
+        Tarvelic::LawVerdict::holds;
+    std::vector<std::size_t> drawn;
+    if (closed) {
+        drawn = Tarvelic::generating_morphisms(table, file.pairs);
+    } else {
+        std::vector<bool> identity(table.source.size());
+        for (const std::size_t f : table.identity)
+            identity[f] = true;
+        for (std::size_t f = 0; f < table.source.size(); ++f)
+            if (!identity[f])
+                drawn.push_back(f);
+    }
     out << "digraph category {\n"
-           "    // The objects, and every morphism but the identities.\n";
+        << (closed ? "    // The objects, and morphisms that generate the others by composition.\n"
+                   : "    // The objects, and every morphism but the identities, for composition "
+                     "is not closed.\n");
     for (const auto& object : file.object_names)
         out << "    " << DotString{object} << ";\n";
-    const auto& table = file.table;
-    std::vector<bool> identity(table.source.size());
-    for (const std::size_t f : table.identity)
-        identity[f] = true;
-    for (std::size_t f = 0; f < table.source.size(); ++f) {
-        if (identity[f])
-            continue;
+    for (const std::size_t f : drawn)
         out << "    " << DotString{file.object_names[table.source[f]]} << " -> "
             << DotString{file.object_names[table.target[f]]}
             << " [label=" << DotString{file.morphism_names[f]} << "];\n";
-    }
     out << "}\n";
 }
 

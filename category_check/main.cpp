@@ -44,8 +44,10 @@ failed law, and the figures of the check.
                of every pair of objects and an exponential of every pair, by
                their universal properties (not with --functor or --dot)
   --json       write the verdicts and counterexamples as JSON
-  --dot        write the category as a Graphviz graph: its objects, and its
-               morphisms other than the identities (not with --functor)
+  --dot        write the category as a Graphviz graph: its objects, and
+               morphisms that generate the others by composition (every
+               morphism but the identities where composition is not closed;
+               not with --functor)
   --help       display this help and exit
   --version    output version information and exit
 
@@ -183,7 +185,7 @@ int run(const CategoryCheck::Options& options)
             write_json(out, file, verdict, asked, times);
             break;
         case OutputForm::dot:
-            write_dot(out, file);
+            write_dot(out, file, verdict);
             break;
         }
     });

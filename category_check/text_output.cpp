@@ -48,8 +48,12 @@ void write_properties(std::ostream& out, const CategoryFile& file,
 void write_figures(std::ostream& out, const Tarvelic::TableFigures& figures)
 {
     out << "objects " << figures.objects << ", morphisms " << figures.morphisms
-        << ", composable pairs " << figures.pairs << ", generators " << figures.generators
-        << ", triples walked " << figures.triples_walked;
+        << ", composable pairs " << figures.pairs << ", generators ";
+    if (figures.thin)
+        out << "none needed";
+    else
+        out << figures.generators;
+    out << ", triples walked " << figures.triples_walked;
 }
 
 void write_times(std::ostream& out, const CheckTimes& times, bool searched = false)
