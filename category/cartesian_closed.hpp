@@ -68,8 +68,8 @@ template <class C, class T> constexpr bool is_terminal()
     if constexpr (!contains<typename C::objects, T>) {
         return false;
     } else {
-        using Tables = detail::ObjectTables<C>;
-        return Tables::not_reaching_once(detail::end_number<typename C::morphisms, T>) ==
+        using Walks = detail::ClosedWalks<C>;
+        return detail::first_not_reaching_once(Walks::homs, Walks::template object<T>) ==
                detail::none;
     }
 }

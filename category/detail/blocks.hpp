@@ -6,6 +6,7 @@
 
 #include "end_table.hpp"
 #include "type_index.hpp"
+#include "walk_values.hpp"
 
 #include <cstddef>
 #include <utility>
@@ -42,14 +43,6 @@ template <class Costs> struct Blocks {
         starts.at[b] = Costs::count;
         return starts;
     }();
-};
-
-// What a walk found first: the item, and which way it fails there (or none at all).
-struct Found {
-    std::size_t item = none;
-    std::size_t how = none;
-    std::size_t at = none;
-    constexpr bool found() const { return item != none; }
 };
 
 // The first of what the blocks of a walk found, each a value with `found()`; a default value

@@ -43,8 +43,8 @@ template <class C, class W, class A, class B, Found F, ProductWitness w> struct 
             return std::type_identity<
                 NotAProjection<A, B, typename W::template second<A, B>, P, B>>{};
         } else {
-            constexpr Unmet unmet =
-                Walks::unmet_product(Walks::template object<A>, Walks::template object<B>, F.at, w);
+            constexpr Unmet unmet = unmet_product(Walks::view, Walks::template object<A>,
+                                                  Walks::template object<B>, F.at, w);
             return std::type_identity<NotAProduct<
                 A, B, At<typename C::objects, F.at>, MorphismNumbered<unmet.left>,
                 MorphismNumbered<unmet.right>, unmet.count, MorphismNumbered<unmet.example>>>{};
@@ -68,8 +68,8 @@ struct ExponentialFailure {
         if constexpr (F.how == no_evaluation) {
             return std::type_identity<NoEvaluation<A, B>>{};
         } else {
-            constexpr Unmet unmet = Walks::unmet_exponential(Walks::template object<B>, F.at, w,
-                                                             WitnessOf<C, W>::template column<A>);
+            constexpr Unmet unmet = unmet_exponential(Walks::view, Walks::template object<B>, F.at,
+                                                      w, WitnessOf<C, W>::template column<A>.at);
             return std::type_identity<
                 NotAnExponential<A, B, At<typename C::objects, F.at>, MorphismNumbered<unmet.left>,
                                  unmet.count, MorphismNumbered<unmet.example>>>{};
@@ -94,7 +94,7 @@ template <class C, auto Products> struct ProductWalk {
     }
     static constexpr Found at(std::size_t i)
     {
-        return Walks::product_at(i / n, i % n, Products.at[i]);
+        return product_at(Walks::view, i / n, i % n, Products.at[i]);
     }
     static constexpr Found found = PairWalk<ProductWalk>::found;
 };
@@ -118,7 +118,7 @@ template <class C, class W> struct EvaluationLaw {
     static constexpr std::size_t cost(std::size_t) { return 1; }
     static constexpr Found at(std::size_t i)
     {
-        return Tables::evaluation_at(i / n, i % n, Tables::exponentials.at[i]);
+        return evaluation_at(Tables::view, i / n, i % n, Tables::exponentials.at[i]);
     }
     static constexpr Found found = PairWalk<EvaluationLaw>::found;
     static constexpr std::size_t item = found.item == none ? 0 : found.item;
@@ -138,8 +138,8 @@ template <class C, class W> struct ExponentialLaw {
     }
     static constexpr Found at(std::size_t i)
     {
-        return Tables::exponential_at(i / n, i % n, Tables::exponentials.at[i],
-                                      Tables::columns.at[i / n]);
+        return exponential_at(Tables::view, i / n, i % n, Tables::exponentials.at[i],
+                              Tables::columns.at[i / n].at);
     }
     static constexpr Found found = PairWalk<ExponentialLaw>::found;
     static constexpr std::size_t item = found.item == none ? 0 : found.item;
@@ -162,7 +162,7 @@ template <class C> struct PairVerdicts {
     template <std::size_t a, Column column>
     static constexpr std::size_t unmade = [] {
         for (std::size_t x = 0; x < n; ++x) {
-            if (Walks::product_at(x, a, column.at[x]).item != none) {
+            if (product_at(Walks::view, x, a, column.at[x]).item != none) {
                 return x;
             }
         }
@@ -174,7 +174,7 @@ template <class C> struct PairVerdicts {
         if constexpr (!category || a == none || b == none) {
             return false;
         } else {
-            return Walks::product_at(a, b, w).item == none;
+            return product_at(Walks::view, a, b, w).item == none;
         }
     }();
 
@@ -184,8 +184,8 @@ template <class C> struct PairVerdicts {
         if constexpr (!category || a == none || b == none || w.exponential == none) {
             return false;
         } else {
-            return Walks::product_at(w.exponential, a, evaluated).item == none &&
-                   Walks::evaluation_at(a, b, w).item == none;
+            return product_at(Walks::view, w.exponential, a, evaluated).item == none &&
+                   evaluation_at(Walks::view, a, b, w).item == none;
         }
     }();
 
@@ -196,8 +196,8 @@ template <class C> struct PairVerdicts {
         } else if constexpr (unmade<a, column> != none) {
             return false;
         } else {
-            return Walks::evaluation_at(a, b, w).item == none &&
-                   Walks::exponential_at(a, b, w, column).item == none;
+            return evaluation_at(Walks::view, a, b, w).item == none &&
+                   exponential_at(Walks::view, a, b, w, column.at).item == none;
         }
     }();
 };
@@ -224,9 +224,10 @@ template <class C, class W, class A, class B> struct AtPair {
 
     template <class X, class Y> struct ProductOf {
         static constexpr ProductWitness w = Named::template product_at<X, Y>;
-        using failure = typename ProductFailure<
-            C, W, X, Y, Walks::product_at(Walks::template object<X>, Walks::template object<Y>, w),
-            w>::type;
+        using failure = typename ProductFailure<C, W, X, Y,
+                                                product_at(Walks::view, Walks::template object<X>,
+                                                           Walks::template object<Y>, w),
+                                                w>::type;
     };
     struct Product {
         using failure = typename decltype(objects_then<ProductOf<A, B>>())::type;
@@ -242,7 +243,7 @@ template <class C, class W, class A, class B> struct AtPair {
                 return std::type_identity<NoEvaluation<A, B>>{};
             } else if constexpr (!std::is_same_v<typename ProductOf<E, A>::failure, Holds>) {
                 return std::type_identity<Presupposes<typename ProductOf<E, A>::failure>>{};
-            } else if constexpr (Walks::evaluation_at(a, b, w).item != none) {
+            } else if constexpr (evaluation_at(Walks::view, a, b, w).item != none) {
                 return std::type_identity<NoEvaluation<A, B>>{};
             } else {
                 return std::type_identity<Holds>{};
@@ -264,11 +265,11 @@ template <class C, class W, class A, class B> struct AtPair {
             if constexpr (unmade != none) {
                 return std::type_identity<
                     Presupposes<typename ProductOf<At<typename C::objects, unmade>, A>::failure>>{};
-            } else if constexpr (Walks::evaluation_at(a, b, w).item != none) {
+            } else if constexpr (evaluation_at(Walks::view, a, b, w).item != none) {
                 return std::type_identity<Presupposes<NoEvaluation<A, B>>>{};
             } else {
                 return std::type_identity<typename ExponentialFailure<
-                    C, W, A, B, Walks::exponential_at(a, b, w, column), w>::type>{};
+                    C, W, A, B, exponential_at(Walks::view, a, b, w, column.at), w>::type>{};
             }
         }
         using failure = typename decltype(failure_of())::type;
@@ -287,8 +288,7 @@ template <class C, class W> struct TerminalLaw {
     {
         if constexpr (t == none) {
             return std::type_identity<NotAnObject<T>>{};
-        } else if constexpr (constexpr std::size_t x =
-                                 Walks::Homs::not_reaching_once(Walks::Homs::end_of.at[t]);
+        } else if constexpr (constexpr std::size_t x = first_not_reaching_once(Walks::homs, t);
                              x != none) {
             return std::type_identity<NotTerminal<At<typename C::objects, x>>>{};
         } else {

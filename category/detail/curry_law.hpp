@@ -35,18 +35,18 @@ template <class C, class W> struct CurryLaw {
     using Morphisms = typename C::morphisms;
     using Tables = ClosedTables<C, W>;
     static constexpr std::size_t n = Tables::n;
-    static constexpr const EndTable<Morphisms::size>& ends = Tables::ends;
+    static constexpr const EndTable<Morphisms::size>& ends = EndsOf<Morphisms>::table;
     template <std::size_t I> using ObjectAt = At<Objects, I>;
 
     // The triples X, A, B, X-major, by (x * n + a) * n + b, and their two hom-sets.
     static constexpr std::size_t count = n * n * n;
     static constexpr Range uncurried(std::size_t t)
     {
-        return Tables::hom(Tables::products.at[t / n].product, t % n);
+        return Tables::view.hom(Tables::products.at[t / n].product, t % n);
     }
     static constexpr Range curried(std::size_t t)
     {
-        return Tables::hom(t / (n * n), Tables::exponentials.at[t % (n * n)].exponential);
+        return Tables::view.hom(t / (n * n), Tables::exponentials.at[t % (n * n)].exponential);
     }
     static constexpr std::size_t cost(std::size_t t)
     {

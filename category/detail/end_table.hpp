@@ -8,17 +8,12 @@
 #include "../morphism.hpp"
 #include "../type_list.hpp"
 #include "type_index.hpp"
+#include "walk_values.hpp"
 
 #include <cstddef>
 #include <utility>
 
 namespace Tarvelic::detail {
-
-struct Range {
-    std::size_t first;
-    std::size_t last;
-    constexpr std::size_t size() const { return last - first; }
-};
 
 // Plain arrays, each with one entry more than it needs so that none is empty: the walks index
 // them in their innermost loops, where a call to std::array's operator[] costs more than the

@@ -45,28 +45,6 @@ template <class... Os, class Morphisms> struct ObjectTablesOf<TypeList<Os...>, M
         return between;
     }();
 
-    // The morphisms between two ends, from the table where both are objects.
-    static constexpr Range hom(std::size_t x, std::size_t y)
-    {
-        if (x == none || y == none) {
-            return {0, 0};
-        }
-        const std::size_t from = object_at.at[x];
-        const std::size_t to = object_at.at[y];
-        return from != none && to != none ? homs.at[from * n + to] : ends.hom(x, y);
-    }
-
-    // The first object with not exactly one morphism to end t, or none.
-    static constexpr std::size_t not_reaching_once(std::size_t t)
-    {
-        for (std::size_t x = 0; x < n; ++x) {
-            if (hom(end_of.at[x], t).size() != 1) {
-                return x;
-            }
-        }
-        return none;
-    }
-
     // For each object as a target: how many morphisms end there, and the most from one object.
     struct Incoming {
         std::size_t total;

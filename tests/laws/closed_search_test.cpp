@@ -1,0 +1,620 @@
+// SPDX-License-Identifier: MIT
+// The search for a cartesian closed structure on a category given as a table: verdicts and
+// failures on small models, against a brute-force reference written from the universal
+// properties alone, the published count on posets, and against the type front end.
+
+#include "category/cartesian_closed.hpp"
+#include "category/category_table.hpp"
+#include "category/closed_table.hpp"
+#include "tests/laws/as_data.hpp"
+#include "tests/laws/law_models.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Tarvelic::CategoryTable;
+using Tarvelic::ClosedFault;
+using Tarvelic::ClosedProperty;
+using Tarvelic::ClosedVerdict;
+using Tarvelic::LawVerdict;
+using Tarvelic::no_morphism;
+using Tarvelic::PairNumbering;
+
+constexpr std::size_t none = no_morphism;
+
+// A category from its ends, identities and a rule for the composite of each composable pair.
+CategoryTable category(std::size_t objects, std::vector<std::size_t> source,
+                       std::vector<std::size_t> target, std::vector<std::size_t> identity,
+                       const std::function<std::size_t(std::size_t, std::size_t)>& compose)
+{
+    CategoryTable table{objects, std::move(source), std::move(target), std::move(identity), {}};
+    const PairNumbering pairs = Tarvelic::number_pairs(table);
+    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
+    for (std::size_t f = 0; f < table.source.size(); ++f) {
+        for (std::size_t g = 0; g < table.source.size(); ++g) {
+            if (const std::size_t p = Tarvelic::pair_of(pairs, f, g); p != no_morphism) {
+                table.composite[p] = compose(f, g);
+            }
+        }
+    }
+    return table;
+}
+
+// A preorder on n points as a category: a morphism x -> y for each x <= y, x-major.
+CategoryTable preorder(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& leq)
+{
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::vector<std::size_t> at(n * n, none);
+    for (std::size_t x = 0; x < n; ++x) {
+        for (std::size_t y = 0; y < n; ++y) {
+            if (leq(x, y)) {
+                at[x * n + y] = source.size();
+                source.push_back(x);
+                target.push_back(y);
+            }
+        }
+    }
+    std::vector<std::size_t> identity(n);
+    for (std::size_t x = 0; x < n; ++x) {
+        identity[x] = at[x * n + x];
+    }
+    const std::vector<std::size_t> from = source;
+    const std::vector<std::size_t> to = target;
+    return category(n, source, target, identity,
+                    [&](std::size_t f, std::size_t g) { return at[from[f] * n + to[g]]; });
+}
+
+// A monoid of n elements, unit 0, on one object.
+CategoryTable monoid(std::size_t n,
+                     const std::function<std::size_t(std::size_t, std::size_t)>& times)
+{
+    return category(1, std::vector<std::size_t>(n, 0), std::vector<std::size_t>(n, 0), {0}, times);
+}
+
+ClosedVerdict search(const CategoryTable& table)
+{
+    return Tarvelic::find_cartesian_closed(table, Tarvelic::number_pairs(table));
+}
+
+// The structure from the definitions alone: every candidate object and morphism is tried against
+// the universal property, with no use of the theorem that the category must be a preorder.
+struct Reference {
+    const CategoryTable& table;
+    PairNumbering pairs = Tarvelic::number_pairs(table);
+    std::size_t n = table.object_count;
+
+    std::vector<std::size_t> hom(std::size_t x, std::size_t y) const
+    {
+        std::vector<std::size_t> members;
+        for (std::size_t f = 0; f < table.source.size(); ++f) {
+            if (table.source[f] == x && table.target[f] == y) {
+                members.push_back(f);
+            }
+        }
+        return members;
+    }
+    std::size_t compose(std::size_t f, std::size_t g) const
+    {
+        return table.composite[Tarvelic::pair_of(pairs, f, g)];
+    }
+
+    struct Product {
+        std::size_t object = none;
+        std::size_t first = none;
+        std::size_t second = none;
+    };
+    bool is_product(std::size_t a, std::size_t b, const Product& p) const
+    {
+        for (std::size_t x = 0; x < n; ++x) {
+            for (const std::size_t f : hom(x, a)) {
+                for (const std::size_t g : hom(x, b)) {
+                    std::size_t count = 0;
+                    for (const std::size_t h : hom(x, p.object)) {
+                        count += compose(h, p.first) == f && compose(h, p.second) == g ? 1 : 0;
+                    }
+                    if (count != 1) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+    Product product(std::size_t a, std::size_t b) const
+    {
+        for (std::size_t p = 0; p < n; ++p) {
+            for (const std::size_t first : hom(p, a)) {
+                for (const std::size_t second : hom(p, b)) {
+                    if (is_product(a, b, {p, first, second})) {
+                        return {p, first, second};
+                    }
+                }
+            }
+        }
+        return {};
+    }
+
+    // e with ev: e x a -> b is an exponential b^a, the products of the column given.
+    bool is_exponential(std::size_t a, std::size_t b, std::size_t e, std::size_t ev,
+                        const std::vector<Product>& column) const
+    {
+        (void)a;
+        const Product pe = column[e];
+        for (std::size_t x = 0; x < n; ++x) {
+            const Product px = column[x];
+            for (const std::size_t f : hom(px.object, b)) {
+                std::size_t count = 0;
+                for (const std::size_t g : hom(x, e)) {
+                    // g x id_a: the one h with h then first = first then g, h then second = second.
+                    for (const std::size_t h : hom(px.object, pe.object)) {
+                        if (compose(h, pe.first) == compose(px.first, g) &&
+                            compose(h, pe.second) == px.second) {
+                            count += compose(h, ev) == f ? 1 : 0;
+                        }
+                    }
+                }
+                if (count != 1) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The verdicts, and the first failing property and pair.
+    struct Verdict {
+        std::array<LawVerdict, 3> properties{LawVerdict::not_asked, LawVerdict::not_asked,
+                                             LawVerdict::not_asked};
+        std::size_t a = none;
+        std::size_t b = none;
+    };
+    Verdict decide() const
+    {
+        Verdict v;
+        bool terminal = false;
+        for (std::size_t t = 0; t < n && !terminal; ++t) {
+            terminal = true;
+            for (std::size_t x = 0; x < n; ++x) {
+                terminal = terminal && hom(x, t).size() == 1;
+            }
+        }
+        v.properties[0] = terminal ? LawVerdict::holds : LawVerdict::fails;
+        if (!terminal) {
+            return v;
+        }
+        std::vector<Product> products(n * n);
+        for (std::size_t i = 0; i < n * n; ++i) {
+            products[i] = product(i / n, i % n);
+            if (products[i].object == none) {
+                v.properties[1] = LawVerdict::fails;
+                v.a = i / n;
+                v.b = i % n;
+                return v;
+            }
+        }
+        v.properties[1] = LawVerdict::holds;
+        for (std::size_t a = 0; a < n; ++a) {
+            std::vector<Product> column(n);
+            for (std::size_t x = 0; x < n; ++x) {
+                column[x] = products[x * n + a];
+            }
+            for (std::size_t b = 0; b < n; ++b) {
+                bool found = false;
+                for (std::size_t e = 0; e < n && !found; ++e) {
+                    for (const std::size_t ev : hom(column[e].object, b)) {
+                        found = found || is_exponential(a, b, e, ev, column);
+                    }
+                }
+                if (!found) {
+                    v.properties[2] = LawVerdict::fails;
+                    v.a = a;
+                    v.b = b;
+                    return v;
+                }
+            }
+        }
+        v.properties[2] = LawVerdict::holds;
+        return v;
+    }
+};
+
+bool thin(const CategoryTable& table)
+{
+    const Reference r{table};
+    for (std::size_t x = 0; x < r.n; ++x) {
+        for (std::size_t y = 0; y < r.n; ++y) {
+            if (r.hom(x, y).size() > 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// What the search says holds to the reference: the same verdicts, the same first failing
+// property and, in a preorder, the same pair; two objects it names are the two incomparable
+// maximal objects it describes; the structure it found is one by the universal properties.
+void expect_as_reference(const CategoryTable& table, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    const ClosedVerdict v = search(table);
+    const Reference r{table};
+    const Reference::Verdict expected = r.decide();
+    ASSERT_EQ(v.properties, expected.properties);
+    ASSERT_EQ(v.holds, expected.properties[2] == LawVerdict::holds);
+    const std::size_t n = table.object_count;
+    auto maps = [&](std::size_t x, std::size_t y) { return !r.hom(x, y).empty(); };
+    if (!v.holds && v.failure.property != ClosedProperty::terminal_object) {
+        if (v.failure.fault == ClosedFault::not_a_preorder) {
+            EXPECT_FALSE(thin(table));
+            EXPECT_EQ(r.hom(v.failure.a, v.failure.b).size(), v.failure.count);
+        } else {
+            EXPECT_EQ(v.failure.a, expected.a);
+            EXPECT_EQ(v.failure.b, expected.b);
+            const std::size_t a = v.failure.a;
+            const std::size_t b = v.failure.b;
+            // c and d are in the set whose greatest member is missing, both maximal there.
+            auto member = [&](std::size_t x) {
+                return v.failure.fault == ClosedFault::no_product
+                           ? maps(x, a) && maps(x, b)
+                           : maps(v.found.product[x * n + a], b);
+            };
+            if (v.failure.c == none) {
+                EXPECT_EQ(v.failure.d, none);
+                for (std::size_t x = 0; x < n; ++x) {
+                    EXPECT_FALSE(member(x)) << x;
+                }
+            } else {
+                for (const std::size_t x : {v.failure.c, v.failure.d}) {
+                    ASSERT_LT(x, n);
+                    EXPECT_TRUE(member(x)) << x;
+                    for (std::size_t y = 0; y < n; ++y) {
+                        EXPECT_FALSE(member(y) && maps(x, y) && !maps(y, x)) << x << " < " << y;
+                    }
+                }
+                EXPECT_FALSE(maps(v.failure.c, v.failure.d));
+                EXPECT_FALSE(maps(v.failure.d, v.failure.c));
+            }
+        }
+    }
+    if (v.properties[0] == LawVerdict::holds) {
+        for (std::size_t x = 0; x < n; ++x) {
+            EXPECT_EQ(r.hom(x, v.found.terminal).size(), 1U);
+        }
+    }
+    if (v.properties[1] == LawVerdict::holds) {
+        for (std::size_t i = 0; i < n * n; ++i) {
+            const std::size_t p = v.found.product[i];
+            ASSERT_LT(p, n);
+            EXPECT_TRUE(
+                r.is_product(i / n, i % n, {p, r.hom(p, i / n).front(), r.hom(p, i % n).front()}))
+                << i;
+        }
+    }
+    if (v.properties[2] == LawVerdict::holds) {
+        for (std::size_t a = 0; a < n; ++a) {
+            std::vector<Reference::Product> column(n);
+            for (std::size_t x = 0; x < n; ++x) {
+                const std::size_t p = v.found.product[x * n + a];
+                column[x] = {p, r.hom(p, x).front(), r.hom(p, a).front()};
+            }
+            for (std::size_t b = 0; b < n; ++b) {
+                const std::size_t e = v.found.exponential[a * n + b];
+                ASSERT_LT(e, n);
+                EXPECT_TRUE(r.is_exponential(a, b, e, r.hom(column[e].object, b).front(), column))
+                    << a << ", " << b;
+            }
+        }
+    }
+}
+
+// A preorder on n points given by the bits of `relation`: bit x * n + y for x <= y.
+bool preorder_bit(unsigned long relation, std::size_t n, std::size_t x, std::size_t y)
+{
+    return x == y || ((relation >> (x * n + y)) & 1U) != 0;
+}
+bool transitive(unsigned long relation, std::size_t n)
+{
+    for (std::size_t x = 0; x < n; ++x) {
+        for (std::size_t y = 0; y < n; ++y) {
+            for (std::size_t z = 0; z < n; ++z) {
+                if (preorder_bit(relation, n, x, y) && preorder_bit(relation, n, y, z) &&
+                    !preorder_bit(relation, n, x, z)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+bool antisymmetric(unsigned long relation, std::size_t n)
+{
+    for (std::size_t x = 0; x < n; ++x) {
+        for (std::size_t y = 0; y < n; ++y) {
+            if (x != y && preorder_bit(relation, n, x, y) && preorder_bit(relation, n, y, x)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool divides(std::size_t x, std::size_t y)
+{
+    return y % x == 0;
+}
+
+// The models and what the search says of each.
+struct Model {
+    std::string name;
+    CategoryTable table;
+    std::array<LawVerdict, 3> properties;
+    ClosedFault fault;
+    std::array<std::size_t, 4> named; // a, b, c, d
+    std::size_t count = 0;
+};
+constexpr LawVerdict H = LawVerdict::holds;
+constexpr LawVerdict F = LawVerdict::fails;
+constexpr LawVerdict N = LawVerdict::not_asked;
+
+std::vector<Model> models()
+{
+    const std::array<std::size_t, 6> twelve{1, 2, 3, 4, 6, 12};
+    // M3: a bottom 0, three atoms 1, 2, 3 and a top 4.
+    auto m3 = [](std::size_t x, std::size_t y) { return x == 0 || y == 4 || x == y; };
+    // 0 and 1 below 2: no lower bound of 0 and 1.
+    auto v = [](std::size_t x, std::size_t y) { return x == y || y == 2; };
+    // A bottom 0, then 1 and 2 each below both 3 and 4, then a top 5.
+    auto bowtie = [](std::size_t x, std::size_t y) {
+        return x == y || x == 0 || y == 5 || ((x == 1 || x == 2) && (y == 3 || y == 4));
+    };
+    // 0 and 1 isomorphic, both below 2.
+    auto twins = [](std::size_t x, std::size_t y) { return y == 2 || (x < 2 && y < 2); };
+    // An idempotent e on A (0) and the terminal object T (1): id_A, e, id_T, A -> T.
+    CategoryTable idempotent =
+        category(2, {0, 0, 1, 0}, {0, 0, 1, 1}, {0, 2}, [](std::size_t f, std::size_t g) {
+            if (f == 0 || f == 2) {
+                return g;
+            }
+            if (g == 0 || g == 2) {
+                return f;
+            }
+            return g == 1 ? std::size_t{1} : std::size_t{3};
+        });
+    return {
+        {"the chain 0 < 1 < 2",
+         preorder(3, std::less_equal<>{}),
+         {H, H, H},
+         {},
+         {none, none, none, none}},
+        {"the divisors of 12",
+         preorder(6, [&](std::size_t x, std::size_t y) { return divides(twelve[x], twelve[y]); }),
+         {H, H, H},
+         {},
+         {none, none, none, none}},
+        {"the codiscrete category on 3 objects",
+         preorder(3, [](std::size_t, std::size_t) { return true; }),
+         {H, H, H},
+         {},
+         {none, none, none, none}},
+        {"the diamond M3", preorder(5, m3), {H, H, F}, ClosedFault::no_exponential, {1, 0, 2, 3}},
+        {"a V", preorder(3, v), {H, F, N}, ClosedFault::no_product, {0, 1, none, none}},
+        {"two incomparable lower bounds",
+         preorder(6, bowtie),
+         {H, F, N},
+         ClosedFault::no_product,
+         {3, 4, 1, 2}},
+        {"two discrete objects",
+         preorder(2, std::equal_to<>{}),
+         {F, N, N},
+         ClosedFault::no_terminal_object,
+         {none, none, none, none}},
+        {"Z/2",
+         monoid(2, [](std::size_t f, std::size_t g) { return (f + g) % 2; }),
+         {F, N, N},
+         ClosedFault::no_terminal_object,
+         {none, none, none, none}},
+        {"an idempotent and a terminal object",
+         idempotent,
+         {H, F, N},
+         ClosedFault::not_a_preorder,
+         {0, 0, none, none},
+         2},
+        {"a preorder with isomorphic objects",
+         preorder(3, twins),
+         {H, H, H},
+         {},
+         {none, none, none, none}},
+    };
+}
+
+TEST(ClosedSearch, NamesTheFirstFailureOfEachModel)
+{
+    for (const Model& model : models()) {
+        SCOPED_TRACE(model.name);
+        const ClosedVerdict v = search(model.table);
+        EXPECT_EQ(v.properties, model.properties);
+        EXPECT_EQ(v.holds, model.properties[2] == H);
+        if (!v.holds) {
+            EXPECT_EQ(v.failure.fault, model.fault);
+            EXPECT_EQ((std::array{v.failure.a, v.failure.b, v.failure.c, v.failure.d}),
+                      model.named);
+            EXPECT_EQ(v.failure.count, model.count);
+        }
+        expect_as_reference(model.table, model.name);
+    }
+}
+
+TEST(ClosedSearch, FindsTheStructureItConfirms)
+{
+    const std::array<std::size_t, 6> twelve{1, 2, 3, 4, 6, 12};
+    const ClosedVerdict v = search(
+        preorder(6, [&](std::size_t x, std::size_t y) { return divides(twelve[x], twelve[y]); }));
+    ASSERT_TRUE(v.holds);
+    EXPECT_EQ(twelve[v.found.terminal], 12U);
+    auto at = [](std::size_t a, std::size_t b) { return a * 6 + b; };
+    // The product is the greatest common divisor: 4 x 6 is 2; and 4^6, the greatest x whose gcd
+    // with 6 divides 4, is 4; 3^2 is 3.
+    EXPECT_EQ(twelve[v.found.product[at(3, 4)]], 2U);
+    EXPECT_EQ(twelve[v.found.exponential[at(4, 3)]], 4U);
+    EXPECT_EQ(twelve[v.found.exponential[at(1, 2)]], 3U);
+    // Of two isomorphic objects, the first stands for their product.
+    const ClosedVerdict twins = search(
+        preorder(3, [](std::size_t x, std::size_t y) { return y == 2 || (x < 2 && y < 2); }));
+    ASSERT_TRUE(twins.holds);
+    EXPECT_EQ(twins.found.product[1 * 3 + 1], 0U);
+    EXPECT_EQ(twins.found.terminal, 2U);
+}
+
+TEST(ClosedSearch, AgreesWithTheReferenceOnEveryPreorderOnUpToFourPoints)
+{
+    const std::array<std::size_t, 5> preorders{1, 1, 4, 29, 355};
+    for (std::size_t n = 0; n <= 4; ++n) {
+        std::size_t count = 0;
+        for (unsigned long relation = 0; relation < (1UL << (n * n)); ++relation) {
+            bool reflexive_bits_clear = true;
+            for (std::size_t x = 0; x < n; ++x) {
+                reflexive_bits_clear =
+                    reflexive_bits_clear && ((relation >> (x * n + x)) & 1U) == 0;
+            }
+            if (!reflexive_bits_clear || !transitive(relation, n)) {
+                continue;
+            }
+            ++count;
+            expect_as_reference(
+                preorder(n, [&](std::size_t x,
+                                std::size_t y) { return preorder_bit(relation, n, x, y); }),
+                std::to_string(n) + " points, relation " + std::to_string(relation));
+        }
+        EXPECT_EQ(count, preorders[n]) << n;
+    }
+}
+
+TEST(ClosedSearch, AgreesWithTheReferenceOnCategoriesThatAreNoPreorders)
+{
+    // Z/2 and Z/3 with a terminal object adjoined: id_A and the group's other members on A (0),
+    // then id_T and A -> T.
+    auto with_terminal = [](std::size_t order) {
+        std::vector<std::size_t> source(order, 0);
+        std::vector<std::size_t> target(order, 0);
+        source.insert(source.end(), {1, 0});
+        target.insert(target.end(), {1, 1});
+        return category(2, source, target, {0, order}, [order](std::size_t f, std::size_t g) {
+            if (f < order && g < order) {
+                return (f + g) % order;
+            }
+            return f == order ? g : (g == order ? f : order + 1);
+        });
+    };
+    // Two parallel arrows 0 -> 1 under a terminal object 2.
+    CategoryTable parallel = category(3, {0, 1, 2, 0, 0, 0, 1}, {0, 1, 2, 1, 1, 2, 2}, {0, 1, 2},
+                                      [](std::size_t f, std::size_t g) {
+                                          if (f <= 2) {
+                                              return g;
+                                          }
+                                          if (g <= 2) {
+                                              return f;
+                                          }
+                                          return std::size_t{5}; // either arrow, then 1 -> 2
+                                      });
+    for (std::size_t order : {2, 3}) {
+        const CategoryTable table = with_terminal(order);
+        ASSERT_TRUE(Tarvelic::check_category(table, Tarvelic::number_pairs(table)).holds);
+        expect_as_reference(table, "Z/" + std::to_string(order) + " and a terminal object");
+        EXPECT_EQ(search(table).failure.count, order);
+    }
+    ASSERT_TRUE(Tarvelic::check_category(parallel, Tarvelic::number_pairs(parallel)).holds);
+    expect_as_reference(parallel, "two parallel arrows");
+    const ClosedVerdict v = search(parallel);
+    EXPECT_EQ((std::array{v.failure.a, v.failure.b, v.failure.count}),
+              (std::array<std::size_t, 3>{0, 1, 2}));
+    expect_as_reference(monoid(3, [](std::size_t f, std::size_t g) { return (f + g) % 3; }), "Z/3");
+}
+
+// Of the 219 labelled posets on four points, 36 are cartesian closed: the 24 chains and the 12
+// labelled squares, the only lattices on four points, both distributive.
+TEST(ClosedSearch, CountsTheCartesianClosedPosetsOnFourPoints)
+{
+    std::size_t posets = 0;
+    std::size_t closed = 0;
+    for (unsigned long relation = 0; relation < (1UL << 16); ++relation) {
+        bool reflexive_bits_clear = true;
+        for (std::size_t x = 0; x < 4; ++x) {
+            reflexive_bits_clear = reflexive_bits_clear && ((relation >> (x * 4 + x)) & 1U) == 0;
+        }
+        if (!reflexive_bits_clear || !transitive(relation, 4) || !antisymmetric(relation, 4)) {
+            continue;
+        }
+        ++posets;
+        closed +=
+            search(preorder(4, [&](std::size_t x,
+                                   std::size_t y) { return preorder_bit(relation, 4, x, y); }))
+                    .holds
+                ? 1
+                : 0;
+    }
+    EXPECT_EQ(posets, 219U);
+    EXPECT_EQ(closed, 36U);
+}
+
+TEST(ClosedSearch, ReportsProgressOfProductsAndExponentials)
+{
+    std::vector<std::string> stages;
+    Tarvelic::Progress progress{
+        [](void* context, std::string_view stage, std::size_t done, std::size_t total) {
+            EXPECT_LE(done, total);
+            auto& seen = *static_cast<std::vector<std::string>*>(context);
+            if (seen.empty() || seen.back() != stage) {
+                seen.emplace_back(stage);
+            }
+        },
+        &stages};
+    const CategoryTable chain = preorder(60, std::less_equal<>{});
+    const ClosedVerdict v =
+        Tarvelic::find_cartesian_closed(chain, Tarvelic::number_pairs(chain), progress);
+    EXPECT_TRUE(v.holds);
+    EXPECT_EQ(stages, (std::vector<std::string>{"products", "exponentials"}));
+}
+
+// The type front end and the search agree where a witness holds.
+template <class Closed> void expect_as_type_front_end(const std::string& what)
+{
+    SCOPED_TRACE(what);
+    using C = typename Closed::category_type;
+    const CategoryTable table = LawData::as_table(LawData::AsData<C>::value);
+    const ClosedVerdict v = search(table);
+    const auto verdict = [](bool holds) { return holds ? H : F; };
+    EXPECT_EQ(v.properties, (std::array{verdict(Closed::terminal), verdict(Closed::products),
+                                        verdict(Closed::exponentials)}));
+}
+
+} // namespace
+
+namespace LawModels {
+namespace {
+
+template <class C, class W> struct Holding : Tarvelic::CartesianClosed<C, W> {
+    using category_type = C;
+};
+
+TEST(ClosedSearch, AgreesWithTheTypeFrontEndOnTheLawModels)
+{
+    static_assert(PointClosed::valid && CodiscreteClosed::valid && ClosedAtP::valid);
+    expect_as_type_front_end<Holding<PointCategory, PointWitness>>("the point");
+    expect_as_type_front_end<Holding<Codiscrete, CodiscreteWitness>>("the codiscrete category");
+    expect_as_type_front_end<Holding<Codiscrete, ExponentialsAtP>>("exponentials at P");
+    static_assert(StrayCurry::exponentials);
+    expect_as_type_front_end<Holding<PointCategory, StrayCurryWitness>>("a stray curry");
+}
+
+} // namespace
+} // namespace LawModels
