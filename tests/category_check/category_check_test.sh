@@ -90,6 +90,36 @@ for file in "$corpus"/dot/*.dot; do
     fi
 done
 
+# The search for a cartesian closed structure, on posets that have it and on categories that lack
+# each property in turn: the laws, the properties and the figures of the search, and its JSON.
+for file in "$corpus"/closed/*.json; do
+    name=$(basename "$file" .json)
+    expected_status=0
+    grep -q ': fails' "$corpus/closed/$name.expected" && expected_status=1
+    run --cartesian-closed "$file"
+    [ "$status" -eq "$expected_status" ] || fail "closed $name: exit status $status, not $expected_status"
+    [ -z "$err" ] || fail "closed $name: wrote to standard error: $err"
+    if ! differences=$(diff -u "$corpus/closed/$name.expected" <(steady <<<"$out")); then
+        fail "closed $name: the report differs from $name.expected"
+        echo "$differences"
+    fi
+done
+run --cartesian-closed "$corpus/closed/divisors_12.json"
+grep -Eqx 'objects 6, morphisms 18, composable pairs 40, generators [a-z0-9 ]+, triples walked [0-9]+, products found 36, exponentials found 36, read in [0-9]+\.[0-9] ms, checked in [0-9]+\.[0-9] ms, searched in [0-9]+\.[0-9] ms' <<<"$out" ||
+    fail "the figures line of a search: $(tail -n 1 <<<"$out")"
+for file in "$corpus"/closed/json/*.expected; do
+    name=$(basename "$file" .json.expected)
+    run --json --cartesian-closed "$corpus/closed/$name.json"
+    if ! differences=$(diff -u "$file" <(steady <<<"$out")); then
+        fail "--json --cartesian-closed $name differs from $(basename "$file")"
+        echo "$differences"
+    fi
+done
+# Where a law fails, no property is asked.
+run --cartesian-closed "$corpus/good/monoid_not_associative.json"
+[ "$status" -eq 1 ] && [ "$(grep -c ': not asked$' <<<"$out")" -eq 3 ] ||
+    fail "--cartesian-closed on a table that is no category: exit status $status, report: $out"
+
 # The functor files, likewise; the category files they name are found from the functor file's
 # folder, not the working one.
 cd "$work" || exit 1
