@@ -7,6 +7,7 @@
 #include "category/category_table.hpp"
 #include "category/closed_table.hpp"
 #include "tests/laws/as_data.hpp"
+#include "tests/laws/families.hpp"
 #include "tests/laws/law_models.hpp"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -379,6 +382,12 @@ std::vector<Model> models()
     };
     // 0 and 1 isomorphic, both below 2.
     auto twins = [](std::size_t x, std::size_t y) { return y == 2 || (x < 2 && y < 2); };
+    // A bottom 0; 1 and 2 isomorphic, 3 beside them; 4 and 5 above 1, 2 and 3; a top 6. The
+    // maximal lower bounds of 4 and 5 are 1, 2 and 3: the two named are 1 and 3.
+    auto twins_beside = [](std::size_t x, std::size_t y) {
+        return x == y || x == 0 || y == 6 || ((x == 1 || x == 2) && (y == 1 || y == 2)) ||
+               (x >= 1 && x <= 3 && (y == 4 || y == 5));
+    };
     // An idempotent e on A (0) and the terminal object T (1): id_A, e, id_T, A -> T.
     CategoryTable idempotent =
         category(2, {0, 0, 1, 0}, {0, 0, 1, 1}, {0, 2}, [](std::size_t f, std::size_t g) {
@@ -434,6 +443,11 @@ std::vector<Model> models()
          {H, H, H},
          {},
          {none, none, none, none}},
+        {"isomorphic maximal lower bounds",
+         preorder(7, twins_beside),
+         {H, F, N},
+         ClosedFault::no_product,
+         {4, 5, 1, 3}},
     };
 }
 
@@ -614,6 +628,75 @@ TEST(ClosedSearch, AgreesWithTheTypeFrontEndOnTheLawModels)
     expect_as_type_front_end<Holding<Codiscrete, ExponentialsAtP>>("exponentials at P");
     static_assert(StrayCurry::exponentials);
     expect_as_type_front_end<Holding<PointCategory, StrayCurryWitness>>("a stray curry");
+}
+
+// A lattice as a category of types: an arrow for each a < b, the identities added by Category.
+template <int N> struct Generated {
+    template <int... Is>
+    static auto objects(std::integer_sequence<int, Is...>) -> TypeList<Families::Object<Is>...>;
+    template <const Families::Order& L, int... Is>
+    static auto arrows(std::integer_sequence<int, Is...>) -> Tarvelic::Concat<std::conditional_t<
+        Is / N != Is % N && L.leq[Is / N][Is % N],
+        TypeList<Families::Arrow<Families::Object<Is / N>, Families::Object<Is % N>>>,
+        TypeList<>>...>;
+};
+template <const Families::Order& L>
+using LatticeOf =
+    Category<decltype(Generated<L.size>::objects(std::make_integer_sequence<int, L.size>{})),
+             decltype(Generated<L.size>::template arrows<L>(
+                 std::make_integer_sequence<int, L.size * L.size>{}))>;
+
+constexpr Families::Order chain3 = {
+    3, {{true, true, true}, {false, true, true}, {false, false, true}}};
+constexpr Families::Order boolean2 = {4,
+                                      {{true, true, true, true},
+                                       {false, true, false, true},
+                                       {false, false, true, true},
+                                       {false, false, false, true}}};
+constexpr Families::Order pentagon = {5,
+                                      {{true, true, true, true, true},
+                                       {false, true, true, false, true},
+                                       {false, false, true, false, true},
+                                       {false, false, false, true, true},
+                                       {false, false, false, false, true}}};
+constexpr Families::Order diamond = {5,
+                                     {{true, true, true, true, true},
+                                      {false, true, false, false, true},
+                                      {false, false, true, false, true},
+                                      {false, false, false, true, true},
+                                      {false, false, false, false, true}}};
+
+// The witness takes the meet for the product and the greatest x with x meet a <= b for the
+// exponential where there is one: the verdicts agree, and where the witness holds, the search
+// finds the objects it names.
+template <const Families::Order& L> void expect_as_lattice_witness(const std::string& what)
+{
+    SCOPED_TRACE(what);
+    using Closed = Holding<LatticeOf<L>, Families::LatticeWitness<L>>;
+    expect_as_type_front_end<Closed>(what);
+    if constexpr (Closed::exponentials) {
+        using Ops = Families::Lattice<L>;
+        const ClosedVerdict v = search(LawData::as_table(LawData::AsData<LatticeOf<L>>::value));
+        const auto n = static_cast<std::size_t>(L.size);
+        EXPECT_EQ(v.found.terminal, static_cast<std::size_t>(Ops::top()));
+        for (int a = 0; a < L.size; ++a) {
+            for (int b = 0; b < L.size; ++b) {
+                const std::size_t i = static_cast<std::size_t>(a) * n + static_cast<std::size_t>(b);
+                EXPECT_EQ(v.found.product[i], static_cast<std::size_t>(Ops::meet(a, b)));
+                EXPECT_EQ(v.found.exponential[i], static_cast<std::size_t>(Ops::implies(a, b)));
+            }
+        }
+    }
+}
+
+TEST(ClosedSearch, AgreesWithTheTypeFrontEndOnLattices)
+{
+    static_assert(Holding<LatticeOf<boolean2>, Families::LatticeWitness<boolean2>>::valid);
+    static_assert(!Holding<LatticeOf<diamond>, Families::LatticeWitness<diamond>>::exponentials);
+    expect_as_lattice_witness<chain3>("the chain on 3");
+    expect_as_lattice_witness<boolean2>("the square");
+    expect_as_lattice_witness<pentagon>("the pentagon");
+    expect_as_lattice_witness<diamond>("the diamond");
 }
 
 } // namespace
