@@ -105,7 +105,7 @@ for file in "$corpus"/closed/*.json; do
     fi
 done
 run --cartesian-closed "$corpus/closed/divisors_12.json"
-grep -Eqx 'objects 6, morphisms 18, composable pairs 40, generators [a-z0-9 ]+, triples walked [0-9]+, products found 36, exponentials found 36, read in [0-9]+\.[0-9] ms, checked in [0-9]+\.[0-9] ms, searched in [0-9]+\.[0-9] ms' <<<"$out" ||
+grep -Eqx 'objects 6, morphisms 18, composable pairs 40, generators none needed, triples walked 0, products found 36, exponentials found 36, read in [0-9]+\.[0-9] ms, checked in [0-9]+\.[0-9] ms, searched in [0-9]+\.[0-9] ms' <<<"$out" ||
     fail "the figures line of a search: $(tail -n 1 <<<"$out")"
 for file in "$corpus"/closed/json/*.expected; do
     name=$(basename "$file" .json.expected)
@@ -214,7 +214,8 @@ if have mkfifo "Debian: coreutils"; then
             [ "$err" = "category_check: special.json:1:12: the source \"$category\" is not a regular file; expected a JSON file" ] ||
             fail "a functor file naming $category: exit status $status, standard error '$err'"
     done
-    cat "$corpus/good/monoid_z3.json" >fifo.json &
+    # The writer waits for a reader; bounded in time, it cannot outlast a program that reads none.
+    timeout 10 sh -c 'cat "$1" >fifo.json' sh "$corpus/good/monoid_z3.json" &
     timeout 10 "$program" fifo.json >"$work/out" 2>"$work/err"
     status=$?
     wait
