@@ -161,6 +161,16 @@ int run(const CategoryCheck::Options& options)
     // The text is read; the check may want its memory.
     text = ReadFault{};
     const CategoryFile& file = std::get<CategoryFile>(read);
+    // The search keeps two words for each pair of objects, whatever the morphisms: a category of
+    // many objects and few morphisms is refused before it is checked, not after.
+    const std::size_t objects = file.table.object_count;
+    if (options.cartesian_closed && objects > 0 && objects > limits.max_pairs / objects) {
+        std::cerr << "category_check: " << shown_name << ": " << objects
+                  << " objects: more pairs of objects than the " << limits.max_pairs
+                  << " that the search for a cartesian closed structure can keep in memory here; "
+                     "expected fewer objects\n";
+        return bad_usage_or_input;
+    }
     const auto read_end = clock::now();
     const Tarvelic::TableVerdict verdict =
         Tarvelic::check_category(file.table, file.pairs, progress_on(line));

@@ -272,6 +272,27 @@ status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
     [[ "$(<"$work/err")" == "category_check: two_objects.json:1:1: more composable pairs than the $limit that fit in memory here; expected a smaller category" ]] ||
     fail "two objects of $side morphisms each: exit status $status, standard error '$(<"$work/err")'"
+# Objects enough that the search for a cartesian closed structure could not keep their pairs,
+# with no morphisms but the identities: refused before the check, and before any of it is made.
+objects=$(awk -v limit="$limit" 'BEGIN { printf "%d", sqrt(limit) + 1 }')
+awk -v n="$objects" 'BEGIN {
+    printf "{\"objects\": ["
+    for (k = 0; k < n; ++k) printf "%s\"%d\"", (k ? "," : ""), k
+    printf "], \"morphisms\": ["
+    for (k = 0; k < n; ++k) printf "%s{\"name\": \"1_%d\", \"source\": %d, \"target\": %d}", (k ? "," : ""), k, k, k
+    printf "], \"identities\": {"
+    for (k = 0; k < n; ++k) printf "%s\"%d\": %d", (k ? "," : ""), k, k
+    printf "}}"
+}' >discrete.json
+if [ "$sanitized" = 1 ]; then
+    "$program" --cartesian-closed discrete.json >"$work/out" 2>"$work/err"
+else
+    (ulimit -v 4194304 && "$program" --cartesian-closed discrete.json >"$work/out" 2>"$work/err")
+fi
+status=$?
+[ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
+    [ "$(<"$work/err")" = "category_check: discrete.json: $objects objects: more pairs of objects than the $limit that the search for a cartesian closed structure can keep in memory here; expected fewer objects" ] ||
+    fail "--cartesian-closed on $objects objects: exit status $status, standard error '$(<"$work/err")'"
 
 # The options.
 run --help
