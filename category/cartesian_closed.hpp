@@ -11,8 +11,9 @@
 //     exponential<A, B>, and W::uncurry<X, A, B, G> the other way.
 // Each property presupposes that C is a category (else NotACategory<its failure>) and the
 // properties before it (else Presupposes<their first failure>), and names the first failure of
-// its own; objects and pairs of objects are taken in the order of C's objects, A before B. The
-// properties are decided on the category's tables (category/detail/): hom-sets are ranges,
+// its own; objects and pairs of objects are taken in the order of C's objects, A before B (the
+// order in full is in detail/closed_walks.hpp). The properties are decided on the category's
+// tables by the walks that the search of closed_table.hpp shares: hom-sets are ranges,
 // composites are looked up, and the witness is asked once for each member it names. The walks are
 // cut into blocks, each one constant evaluation within the compilers' default budgets.
 

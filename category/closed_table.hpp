@@ -35,13 +35,16 @@ struct ClosedVerdict {
 };
 
 // Presupposes a table that is a category (check_category holds on it). Memory: the structure
-// found, two words per pair of objects, and two bits per pair.
+// found and the hom-sets, four words per pair of objects, and two bits per pair. Time: each walk
+// that confirms a product or an exponential asks every object, n^3 steps in all.
 inline ClosedVerdict find_cartesian_closed(const CategoryTable& table, const PairNumbering& pairs,
                                            Progress progress = {})
 {
     const detail::LawTable t = detail::law_table_of(table, pairs);
-    const detail::ClosedView view{&t, table.object_count};
     const std::size_t n = table.object_count;
+    std::vector<detail::Range> homs(n * n);
+    detail::list_homs(t, homs.data());
+    const detail::ClosedView view{&t, n, nullptr, homs.data(), false, true};
     const std::size_t words = detail::bit_words(n);
     std::vector<detail::ObjectBits> bits((2 * n + 1) * words);
     std::vector<std::size_t> counts(2 * n);

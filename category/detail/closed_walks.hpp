@@ -70,6 +70,23 @@ constexpr Range hom_in_out_list(const LawTable& t, std::size_t x, std::size_t y)
     return {lower_bound(y), lower_bound(y + 1)};
 }
 
+// The hom-set between every two objects of a table, by x * object_count + y, from its out-lists:
+// what the view reads in place of a binary search, where two words per pair of objects are
+// cheaper than a search for each hom-set the walks ask for.
+constexpr void list_homs(const LawTable& t, Range* homs)
+{
+    const std::size_t n = t.object_count;
+    for (std::size_t i = 0; i < n * n; ++i) {
+        homs[i] = {0, 0};
+    }
+    for (std::size_t x = 0; x < n; ++x) {
+        for (std::size_t k = t.out_begin[x]; k < t.out_begin[x + 1]; ++k) {
+            Range& hom = homs[x * n + t.out_target[k]];
+            hom = {hom.size() == 0 ? k : hom.first, k + 1};
+        }
+    }
+}
+
 // A category's table seen by the walks: its objects in the order the walks take them, each at an
 // end of the table (the same number where `object_end` is not given), and the hom-set between two
 // of them from a table of ranges by x * object_count + y where there is one, else by binary
