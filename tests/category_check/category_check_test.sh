@@ -90,6 +90,42 @@ for file in "$corpus"/dot/*.dot; do
     fi
 done
 
+# The graph of a poset is its Hasse diagram, however its morphisms are listed: the divisors of
+# 360, each d -> e listed before its factors (by e / d, largest first), draw the 46 covering
+# pairs, those where e / d is prime.
+awk 'BEGIN {
+    n = 360
+    for (d = 1; d <= n; ++d) if (n % d == 0) divisor[++count] = d
+    printf "{\"objects\": ["
+    for (i = 1; i <= count; ++i) printf "%s\"%d\"", (i > 1 ? "," : ""), divisor[i]
+    printf "], \"morphisms\": ["
+    listed = 0
+    for (ratio = n; ratio >= 1; --ratio)
+        for (i = 1; i <= count; ++i)
+            if (n % (divisor[i] * ratio) == 0) {
+                printf "%s{\"name\": \"%d|%d\", \"source\": \"%d\", \"target\": \"%d\"}", (listed++ ? "," : ""), divisor[i], divisor[i] * ratio, divisor[i], divisor[i] * ratio
+            }
+    printf "], \"identities\": {"
+    for (i = 1; i <= count; ++i) printf "%s\"%d\": \"%d|%d\"", (i > 1 ? "," : ""), divisor[i], divisor[i], divisor[i]
+    printf "}, \"composites\": ["
+    listed = 0
+    for (i = 1; i <= count; ++i) for (j = 1; j <= count; ++j) for (k = 1; k <= count; ++k) {
+        a = divisor[i]; b = divisor[j]; c = divisor[k]
+        if (a < b && b < c && b % a == 0 && c % b == 0)
+            printf "%s[\"%d|%d\", \"%d|%d\", \"%d|%d\"]", (listed++ ? "," : ""), a, b, b, c, a, c
+    }
+    printf "]}"
+}' >"$work/divisors_360.json"
+run --dot "$work/divisors_360.json"
+arrows=$(grep -c -- '->' <<<"$out")
+not_covering=$(grep -- '->' <<<"$out" | awk -F'"' '{
+    r = $4 / $2
+    for (q = 2; r % q != 0; ++q) {}
+    if (q != r) ++count
+} END { print count + 0 }')
+[ "$status" -eq 0 ] && [ "$arrows" -eq 46 ] && [ "$not_covering" -eq 0 ] ||
+    fail "--dot of the divisors of 360: exit status $status, $arrows arrows, $not_covering not covering pairs"
+
 # The search for a cartesian closed structure, on posets that have it and on categories that lack
 # each property in turn: the laws, the properties and the figures of the search, and its JSON.
 for file in "$corpus"/closed/*.json; do
