@@ -139,6 +139,9 @@ for file in "$corpus"/closed/*.json; do
         fail "closed $name: the report differs from $name.expected"
         echo "$differences"
     fi
+    run --cartesian-closed - <"$file"
+    [ "$(steady <<<"$out")" = "$(cat "$corpus/closed/$name.expected")" ] && [ "$status" -eq "$expected_status" ] ||
+        fail "closed $name from standard input: exit status $status, report: $out"
 done
 run --cartesian-closed "$corpus/closed/divisors_12.json"
 grep -Eqx 'objects 6, morphisms 18, composable pairs 40, generators none needed, triples walked 0, products found 36, exponentials found 36, read in [0-9]+\.[0-9] ms, checked in [0-9]+\.[0-9] ms, searched in [0-9]+\.[0-9] ms' <<<"$out" ||
