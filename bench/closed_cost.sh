@@ -43,7 +43,7 @@ for sample in "${cases[@]}" "closed laws" "report program" "exponential search";
         read -r before before_mb < <(root=$BEFORE measure "$compiler" "$work/$sample.cpp")
         read -r after after_mb < <(root=$here measure "$compiler" "$work/$sample.cpp")
         row+=" $before | $before_mb | $after | $after_mb |"
-        row+=" $(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.2f", b > 0 ? a / b : 1 }') |"
+        row+=" $(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 1) }') |"
         row+=" $(awk -v a="$after_mb" -v b="$before_mb" 'BEGIN { printf "%.2f", a / b }') |"
     done
     echo "$row"
