@@ -47,6 +47,12 @@ template <class C> struct ClosedWalks {
     static constexpr ClosedView view{
         &Composites<Morphisms>::law_table, n, Homs::end_of.at, Homs::homs.at, true, true};
 
+    // The hom-set between two objects, read from the table, for curry and uncurry.
+    static constexpr Range hom(std::size_t x, std::size_t y)
+    {
+        return x == none || y == none ? Range{0, 0} : Homs::homs.at[x * n + y];
+    }
+
     // The costs of the walks at a pair, for cutting them into blocks.
     static constexpr std::size_t incoming(std::size_t y)
     {

@@ -42,11 +42,11 @@ template <class C, class W> struct CurryLaw {
     static constexpr std::size_t count = n * n * n;
     static constexpr Range uncurried(std::size_t t)
     {
-        return Tables::view.hom(Tables::products.at[t / n].product, t % n);
+        return Tables::hom(Tables::products.at[t / n].product, t % n);
     }
     static constexpr Range curried(std::size_t t)
     {
-        return Tables::view.hom(t / (n * n), Tables::exponentials.at[t % (n * n)].exponential);
+        return Tables::hom(t / (n * n), Tables::exponentials.at[t % (n * n)].exponential);
     }
     static constexpr std::size_t cost(std::size_t t)
     {
