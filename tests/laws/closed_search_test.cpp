@@ -147,10 +147,9 @@ struct Reference {
     }
 
     // e with ev: e x a -> b is an exponential b^a, the products of the column given.
-    bool is_exponential(std::size_t a, std::size_t b, std::size_t e, std::size_t ev,
+    bool is_exponential(std::size_t b, std::size_t e, std::size_t ev,
                         const std::vector<Product>& column) const
     {
-        (void)a;
         const Product pe = column[e];
         for (std::size_t x = 0; x < n; ++x) {
             const Product px = column[x];
@@ -214,7 +213,7 @@ struct Reference {
                 bool found = false;
                 for (std::size_t e = 0; e < n && !found; ++e) {
                     for (const std::size_t ev : hom(column[e].object, b)) {
-                        found = found || is_exponential(a, b, e, ev, column);
+                        found = found || is_exponential(b, e, ev, column);
                     }
                 }
                 if (!found) {
@@ -313,7 +312,7 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
             for (std::size_t b = 0; b < n; ++b) {
                 const std::size_t e = v.found.exponential[a * n + b];
                 ASSERT_LT(e, n);
-                EXPECT_TRUE(r.is_exponential(a, b, e, r.hom(column[e].object, b).front(), column))
+                EXPECT_TRUE(r.is_exponential(b, e, r.hom(column[e].object, b).front(), column))
                     << a << ", " << b;
             }
         }
