@@ -160,34 +160,34 @@ constexpr TwoMaximal two_maximal(const ObjectBits* set, std::size_t n, const Clo
     return found;
 }
 
-// The search, over a view whose objects are the table's own; each part presupposes those
-// before it.
-constexpr ClosedDecision decide_closed(const ClosedView& v, ClosedScratch s, ClosedFound out,
-                                       Progress progress)
+constexpr ClosedDecision failed(ClosedDecision verdict, ClosedFailure failure)
+{
+    verdict.holds = false;
+    verdict.properties[static_cast<std::size_t>(failure.property)] = LawVerdict::fails;
+    verdict.failure = failure;
+    return verdict;
+}
+constexpr void holds(ClosedDecision& verdict, ClosedProperty property)
+{
+    verdict.properties[static_cast<std::size_t>(property)] = LawVerdict::holds;
+}
+
+// The first part of the search, from the out-lists alone, so that it keeps nothing for each pair
+// of objects: the terminal object, then whether the table is the preorder that binary products
+// need. `incoming` and `repeated` are scratch of n entries. Where both hold, the verdict says so
+// with the products not yet asked.
+constexpr ClosedDecision decide_terminal_and_thin(const ClosedView& v, std::size_t* incoming,
+                                                  bool* repeated)
 {
     const LawTable& t = *v.table;
     const std::size_t n = v.object_count;
-    const std::size_t words = bit_words(n);
     ClosedDecision verdict;
-    auto fail = [&](ClosedFailure failure) {
-        verdict.holds = false;
-        verdict.properties[static_cast<std::size_t>(failure.property)] = LawVerdict::fails;
-        verdict.failure = failure;
-        return verdict;
-    };
-    auto holds = [&](ClosedProperty property) {
-        verdict.properties[static_cast<std::size_t>(property)] = LawVerdict::holds;
-    };
-    for (std::size_t i = 0; i < n * n; ++i) {
-        out.product[i] = no_index;
-        out.exponential[i] = no_index;
-    }
 
     // Terminal: an object with a morphism from every object, none twice from one; each out-list
     // is grouped by target, so a hom-set of two or more is two neighbours with one target.
     for (std::size_t y = 0; y < n; ++y) {
-        s.incoming[y] = 0;
-        s.repeated[y] = false;
+        incoming[y] = 0;
+        repeated[y] = false;
     }
     std::size_t largest = 0;
     std::size_t largest_from = no_index;
@@ -196,9 +196,9 @@ constexpr ClosedDecision decide_closed(const ClosedView& v, ClosedScratch s, Clo
         std::size_t run = 0;
         for (std::size_t k = t.out_begin[x]; k < t.out_begin[x + 1]; ++k) {
             const std::size_t y = t.out_target[k];
-            ++s.incoming[y];
+            ++incoming[y];
             run = k > t.out_begin[x] && t.out_target[k - 1] == y ? run + 1 : 1;
-            s.repeated[y] = s.repeated[y] || run > 1;
+            repeated[y] = repeated[y] || run > 1;
             if (run > largest) {
                 largest = run;
                 largest_from = x;
@@ -207,18 +207,34 @@ constexpr ClosedDecision decide_closed(const ClosedView& v, ClosedScratch s, Clo
         }
     }
     for (std::size_t y = 0; y < n && verdict.terminal == no_index; ++y) {
-        if (s.incoming[y] == n && !s.repeated[y] && first_not_reaching_once(v, y) == no_index) {
+        if (incoming[y] == n && !repeated[y] && first_not_reaching_once(v, y) == no_index) {
             verdict.terminal = y;
         }
     }
     if (verdict.terminal == no_index) {
-        return fail({ClosedProperty::terminal_object, ClosedFault::no_terminal_object});
+        return failed(verdict, {ClosedProperty::terminal_object, ClosedFault::no_terminal_object});
     }
-    holds(ClosedProperty::terminal_object);
+    holds(verdict, ClosedProperty::terminal_object);
 
     if (largest >= 2) {
-        return fail({ClosedProperty::binary_products, ClosedFault::not_a_preorder, largest_from,
-                     largest_to, no_index, no_index, largest});
+        return failed(verdict, {ClosedProperty::binary_products, ClosedFault::not_a_preorder,
+                                largest_from, largest_to, no_index, no_index, largest});
+    }
+    return verdict;
+}
+
+// The rest of the search, where decide_terminal_and_thin holds: products and exponentials, over
+// a view whose objects are the table's own, its hom-sets best from a table of them.
+constexpr ClosedDecision decide_products_and_exponentials(const ClosedView& v, ClosedScratch s,
+                                                          ClosedFound out, Progress progress,
+                                                          ClosedDecision verdict)
+{
+    const LawTable& t = *v.table;
+    const std::size_t n = v.object_count;
+    const std::size_t words = bit_words(n);
+    for (std::size_t i = 0; i < n * n; ++i) {
+        out.product[i] = no_index;
+        out.exponential[i] = no_index;
     }
     for (std::size_t i = 0; i < n * words; ++i) {
         s.down[i] = 0;
@@ -277,9 +293,9 @@ constexpr ClosedDecision decide_closed(const ClosedView& v, ClosedScratch s, Clo
         },
         progress, "products", n * n * (n + 1));
     if (products_failed) {
-        return fail(failure);
+        return failed(verdict, failure);
     }
-    holds(ClosedProperty::binary_products);
+    holds(verdict, ClosedProperty::binary_products);
 
     // Exponentials: for each a, the products x * a with their projections as the walk's column;
     // for each b, the greatest x with x * a -> b, confirmed by the evaluation and exponential
@@ -338,10 +354,25 @@ constexpr ClosedDecision decide_closed(const ClosedView& v, ClosedScratch s, Clo
         },
         progress, "exponentials", n * n * (n + 1));
     if (exponentials_failed) {
-        return fail(failure);
+        return failed(verdict, failure);
     }
-    holds(ClosedProperty::exponentials);
+    holds(verdict, ClosedProperty::exponentials);
     return verdict;
+}
+
+// The whole search, over one view; each part presupposes those before it.
+constexpr ClosedDecision decide_closed(const ClosedView& v, ClosedScratch s, ClosedFound out,
+                                       Progress progress)
+{
+    const ClosedDecision first = decide_terminal_and_thin(v, s.incoming, s.repeated);
+    if (!first.holds) {
+        for (std::size_t i = 0; i < v.object_count * v.object_count; ++i) {
+            out.product[i] = no_index;
+            out.exponential[i] = no_index;
+        }
+        return first;
+    }
+    return decide_products_and_exponentials(v, s, out, progress, first);
 }
 
 } // namespace detail

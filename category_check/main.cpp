@@ -17,6 +17,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 #ifndef CATEGORY_CHECK_VERSION
@@ -161,16 +162,6 @@ int run(const CategoryCheck::Options& options)
     // The text is read; the check may want its memory.
     text = ReadFault{};
     const CategoryFile& file = std::get<CategoryFile>(read);
-    // The search keeps two words for each pair of objects, whatever the morphisms: a category of
-    // many objects and few morphisms is refused before it is checked, not after.
-    const std::size_t objects = file.table.object_count;
-    if (options.cartesian_closed && objects > 0 && objects > limits.max_pairs / objects) {
-        std::cerr << "category_check: " << shown_name << ": " << objects
-                  << " objects: more pairs of objects than the " << limits.max_pairs
-                  << " that the search for a cartesian closed structure can keep in memory here; "
-                     "expected fewer objects\n";
-        return bad_usage_or_input;
-    }
     const auto read_end = clock::now();
     const Tarvelic::TableVerdict verdict =
         Tarvelic::check_category(file.table, file.pairs, progress_on(line));
@@ -180,8 +171,21 @@ int run(const CategoryCheck::Options& options)
     if (options.cartesian_closed) {
         closed.emplace();
         closed->holds = false;
-        if (verdict.holds)
-            closed = Tarvelic::find_cartesian_closed(file.table, file.pairs, progress_on(line));
+        // Its products and exponentials keep a few words for each pair of objects: a category
+        // of many objects and few morphisms is refused there, rather than left to exhaust memory.
+        if (verdict.holds) {
+            try {
+                closed = Tarvelic::find_cartesian_closed(file.table, file.pairs, progress_on(line),
+                                                         limits.max_pairs);
+            } catch (const std::length_error&) {
+                end_progress(line);
+                std::cerr << "category_check: " << shown_name << ": " << file.table.object_count
+                          << " objects: more pairs of objects than the " << limits.max_pairs
+                          << " that the search for a cartesian closed structure can keep in "
+                             "memory here; expected fewer objects\n";
+                return bad_usage_or_input;
+            }
+        }
     }
     end_progress(line);
     const CheckTimes times{read_end - start, check_end - read_end, clock::now() - check_end};

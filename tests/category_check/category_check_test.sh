@@ -311,27 +311,43 @@ status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
     [[ "$(<"$work/err")" == "category_check: two_objects.json:1:1: more composable pairs than the $limit that fit in memory here; expected a smaller category" ]] ||
     fail "two objects of $side morphisms each: exit status $status, standard error '$(<"$work/err")'"
-# Objects enough that the search for a cartesian closed structure could not keep their pairs,
-# with no morphisms but the identities: refused before the check, and before any of it is made.
+# Objects enough that the search for a cartesian closed structure could not keep their pairs.
+# With no morphisms but the identities there is no terminal object, which the search finds on the
+# out-lists alone, keeping nothing for each pair; a star of arrows into one object, a thin
+# category with a terminal object, needs the pairs for its products, and is refused.
 objects=$(awk -v limit="$limit" 'BEGIN { printf "%d", sqrt(limit) + 1 }')
-awk -v n="$objects" 'BEGIN {
-    printf "{\"objects\": ["
-    for (k = 0; k < n; ++k) printf "%s\"%d\"", (k ? "," : ""), k
-    printf "], \"morphisms\": ["
-    for (k = 0; k < n; ++k) printf "%s{\"name\": \"1_%d\", \"source\": %d, \"target\": %d}", (k ? "," : ""), k, k, k
-    printf "], \"identities\": {"
-    for (k = 0; k < n; ++k) printf "%s\"%d\": %d", (k ? "," : ""), k, k
-    printf "}}"
-}' >discrete.json
-if [ "$sanitized" = 1 ]; then
-    "$program" --cartesian-closed discrete.json >"$work/out" 2>"$work/err"
-else
-    (ulimit -v 4194304 && "$program" --cartesian-closed discrete.json >"$work/out" 2>"$work/err")
-fi
+objects_file() { # STAR: 1 for the arrows into the last object
+    awk -v n="$objects" -v star="$1" 'BEGIN {
+        printf "{\"objects\": ["
+        for (k = 0; k < n; ++k) printf "%s\"%d\"", (k ? "," : ""), k
+        printf "], \"morphisms\": ["
+        for (k = 0; k < n; ++k) printf "%s{\"name\": \"1_%d\", \"source\": %d, \"target\": %d}", (k ? "," : ""), k, k, k
+        if (star) for (k = 0; k + 1 < n; ++k) printf ",{\"name\": \"t_%d\", \"source\": %d, \"target\": %d}", k, k, n - 1
+        printf "], \"identities\": {"
+        for (k = 0; k < n; ++k) printf "%s\"%d\": %d", (k ? "," : ""), k, k
+        printf "}}"
+    }'
+}
+objects_file 0 >discrete.json
+objects_file 1 >star.json
+search_capped() { # FILE
+    if [ "$sanitized" = 1 ]; then
+        "$program" --cartesian-closed "$1" >"$work/out" 2>"$work/err"
+    else
+        (ulimit -v 4194304 && "$program" --cartesian-closed "$1" >"$work/out" 2>"$work/err")
+    fi
+}
+[ "$sanitized" = 1 ] && echo "NOTE: a sanitized build runs the search on $objects objects without the cap on its address space"
+search_capped discrete.json
+status=$?
+[ "$status" -eq 1 ] && [ ! -s "$work/err" ] &&
+    grep -qx 'has a terminal object: fails: no object has exactly one morphism from every object' "$work/out" ||
+    fail "--cartesian-closed on $objects discrete objects: exit status $status, standard error '$(<"$work/err")'"
+search_capped star.json
 status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
-    [ "$(<"$work/err")" = "category_check: discrete.json: $objects objects: more pairs of objects than the $limit that the search for a cartesian closed structure can keep in memory here; expected fewer objects" ] ||
-    fail "--cartesian-closed on $objects objects: exit status $status, standard error '$(<"$work/err")'"
+    [ "$(<"$work/err")" = "category_check: star.json: $objects objects: more pairs of objects than the $limit that the search for a cartesian closed structure can keep in memory here; expected fewer objects" ] ||
+    fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")'"
 
 # The options.
 run --help
