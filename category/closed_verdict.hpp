@@ -35,12 +35,11 @@ enum class ClosedFault {
     no_exponential,     // b^a, the first pair a-major, does not exist; c and d: two objects x
                         // with a morphism from x * a to b, neither with a morphism to the other
                         // (no_morphism both where there is no such x)
+    not_confirmed,      // the walk of the property rejects what the search proposed for (a, b):
+                        // d, the product or the exponential, fails its universal property at
+                        // object c (no_morphism for an evaluation that does not go from d * a
+                        // to b). A fault of the search, reported rather than hidden.
 };
-// Where the walk of a property rejects what the search proposed, d is the proposal (the product
-// or the exponential) and c the object at which the walk found its universal property unmet
-// (no_morphism for an evaluation that does not go from d * a to b): the search is then wrong,
-// and says so rather than hide it.
-
 struct ClosedFailure {
     ClosedProperty property = ClosedProperty::terminal_object;
     ClosedFault fault = ClosedFault::no_terminal_object;
@@ -280,7 +279,7 @@ constexpr ClosedDecision decide_products_and_exponentials(const ClosedView& v, C
                 const ProductWitness w{p, sole_morphism(v, p, a), sole_morphism(v, p, b)};
                 if (const Found rejected = product_at(v, a, b, w); rejected.found()) {
                     failure = {ClosedProperty::binary_products,
-                               ClosedFault::no_product,
+                               ClosedFault::not_confirmed,
                                a,
                                b,
                                rejected.at,
@@ -341,7 +340,7 @@ constexpr ClosedDecision decide_products_and_exponentials(const ClosedView& v, C
                 }
                 if (rejected.found()) {
                     failure = {ClosedProperty::exponentials,
-                               ClosedFault::no_exponential,
+                               ClosedFault::not_confirmed,
                                a,
                                b,
                                rejected.at,

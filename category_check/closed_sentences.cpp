@@ -48,6 +48,8 @@ std::string_view fault_name(Tarvelic::ClosedFault fault)
         return "no_product";
     case Tarvelic::ClosedFault::no_exponential:
         return "no_exponential";
+    case Tarvelic::ClosedFault::not_confirmed:
+        return "not_confirmed";
     }
     return "unknown";
 }
@@ -94,6 +96,18 @@ std::string closed_failure_sentence(const CategoryFile& file,
         return power + " does not exist: " + object(failure.c) + " * " + a + " and " +
                object(failure.d) + " * " + a + " have morphisms to " + b + ", and neither of " +
                object(failure.c) + " and " + object(failure.d) + " has one to the other";
+    }
+    case Tarvelic::ClosedFault::not_confirmed: {
+        // The search proposed what the walks of the universal property reject: a fault of this
+        // program, said as such.
+        const std::string what =
+            failure.property == Tarvelic::ClosedProperty::binary_products
+                ? "product of " + object(failure.a) + " and " + object(failure.b)
+                : "exponential " + object(failure.b) + "^" + object(failure.a);
+        return "the search proposed " + object(failure.d) + " as the " + what +
+               ", but its universal property fails" +
+               (failure.c != Tarvelic::no_morphism ? " at " + object(failure.c) : std::string()) +
+               " (a fault of category_check; please report it)";
     }
     }
     return "a property fails";
