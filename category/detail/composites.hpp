@@ -130,7 +130,7 @@ template <class Morphisms> struct Composites {
     template <std::size_t Y>
     using OutOf = decltype(out_members<Y>(std::make_index_sequence<ends.out_of(Y).size()>{}));
 
-    // Row F: where F then G is listed, for every G out of F's target, into `row`.
+    // Where each of Cs is listed, into `row`.
     template <class... Cs> static constexpr void place_row(TypeList<Cs...>, std::size_t* row)
     {
         const std::size_t composites[] = {position<Morphisms, Cs>..., none};
@@ -138,6 +138,7 @@ template <class Morphisms> struct Composites {
             row[k] = composites[k];
         }
     }
+    // Row F: where F then G is listed, for every G out of F's target, into `row`.
     template <class F, class... Gs>
     static constexpr void compose_row(TypeList<Gs...>, std::size_t* row)
     {
