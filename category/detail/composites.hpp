@@ -84,19 +84,20 @@ template <class O, class P> struct NeutralOrImpl<Identity<O>, Identity<P>> {
 };
 template <class F, class G> using NeutralOr = typename NeutralOrImpl<F, G>::type;
 
-// The same for a whole row F then Gs..., where F is no identity, in one substitution: the rule's
-// composites, or NoComposites where it gives no type for some pair. Asking of the row at once
-// costs the compilers far less than asking of each pair whether the rule gives it a type; a row
-// that fails is asked again pair by pair, so that the build stops at one error that names the
-// pair. F then an identity is asked of the rule too (the identity law has asked it before, and
-// found F): choosing the identity's other member for each pair through a class of two flags cost
-// GCC a third of the time of the 256 maps on four points.
+// The same for a whole row F then Gs..., where F is no identity, in one substitution. Asking of
+// the row at once costs the compilers far less than asking of each pair whether the rule gives it
+// a type; a row that fails is asked again pair by pair, so that the build stops at one error that
+// names the pair. F then an identity is asked of the rule too (the identity law has asked it
+// before, and found F): choosing the identity's other member for each pair through a class of two
+// flags cost GCC a third of the time of the 256 maps on four points. Clang substitutes an alias
+// anew wherever it is named, and the rule with it, so there the row is substituted once, as the
+// return type of a call (NoComposites where some pair has none); GCC keeps what the rule gave,
+// and asks the row in a requires-expression and then names it again, some percent faster than
+// through the call on the large codiscrete categories.
 struct NoComposites {};
 template <class F, class... Gs>
 auto row_composites(TypeList<Gs...>) -> TypeList<RuleGives<F, Gs>...>;
 template <class F> NoComposites row_composites(...);
-// A class, so that the row is substituted once: clang substitutes an alias anew wherever it is
-// named, and the rule with it.
 template <class F, class Gs> struct RowCompositesOf {
     using type = decltype(row_composites<F>(Gs{}));
 };
@@ -145,8 +146,13 @@ template <class Morphisms> struct Composites {
         if constexpr (is_identity_morphism<F>) {
             // The identity law holds by now: id then G is G.
             place_row(TypeList<Gs...>{}, row);
+#if defined(__clang__)
         } else if constexpr (!std::is_same_v<RowComposites<F, TypeList<Gs...>>, NoComposites>) {
             place_row(RowComposites<F, TypeList<Gs...>>{}, row);
+#else
+        } else if constexpr (requires { typename TypeList<RuleGives<F, Gs>...>; }) {
+            place_row(TypeList<RuleGives<F, Gs>...>{}, row);
+#endif
         } else {
             place_row(TypeList<NeutralOr<F, Gs>...>{}, row);
         }
