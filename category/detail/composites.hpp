@@ -84,25 +84,24 @@ template <class O, class P> struct NeutralOrImpl<Identity<O>, Identity<P>> {
 };
 template <class F, class G> using NeutralOr = typename NeutralOrImpl<F, G>::type;
 
-// The same for a whole row F then Gs..., in one substitution: the rule's composites, or
-// NoComposites where it gives no type for some pair. Asking of the row at once costs the compilers
-// far less than asking of each pair whether the rule gives it a type; a row that fails is asked
-// again pair by pair, so that the build stops at one error that names the pair.
-template <bool FirstIsIdentity, bool SecondIsIdentity> struct NeutralPick {
-    template <class F, class G> using composite = RuleGives<F, G>;
-};
-template <bool SecondIsIdentity> struct NeutralPick<true, SecondIsIdentity> {
-    template <class F, class G> using composite = G;
-};
-template <> struct NeutralPick<false, true> {
-    template <class F, class G> using composite = F;
-};
+// The same for a whole row F then Gs..., where F is no identity, in one substitution. Asking of
+// the row at once costs the compilers far less than asking of each pair whether the rule gives it
+// a type; a row that fails is asked again pair by pair, so that the build stops at one error that
+// names the pair. F then an identity is asked of the rule too (the identity law has asked it
+// before, and found F): choosing the identity's other member for each pair through a class of two
+// flags cost GCC a third of the time of the 256 maps on four points. Clang substitutes an alias
+// anew wherever it is named, and the rule with it, so there the row is substituted once, as the
+// return type of a call (NoComposites where some pair has none); GCC keeps what the rule gave,
+// and asks the row in a requires-expression and then names it again, some percent faster than
+// through the call on the large codiscrete categories.
 struct NoComposites {};
 template <class F, class... Gs>
-auto row_composites(TypeList<Gs...>)
-    -> TypeList<typename NeutralPick<is_identity_morphism<F>,
-                                     is_identity_morphism<Gs>>::template composite<F, Gs>...>;
+auto row_composites(TypeList<Gs...>) -> TypeList<RuleGives<F, Gs>...>;
 template <class F> NoComposites row_composites(...);
+template <class F, class Gs> struct RowCompositesOf {
+    using type = decltype(row_composites<F>(Gs{}));
+};
+template <class F, class Gs> using RowComposites = typename RowCompositesOf<F, Gs>::type;
 
 // The composites of a list of distinct morphisms whose identities are neutral, as the laws of a
 // category come to them: closure is asked of such a list only, and associativity, and the laws of
@@ -132,23 +131,30 @@ template <class Morphisms> struct Composites {
     template <std::size_t Y>
     using OutOf = decltype(out_members<Y>(std::make_index_sequence<ends.out_of(Y).size()>{}));
 
+    // Where each of Cs is listed, into `row`.
+    template <class... Cs> static constexpr void place_row(TypeList<Cs...>, std::size_t* row)
+    {
+        const std::size_t composites[] = {position<Morphisms, Cs>..., none};
+        for (std::size_t k = 0; k < sizeof...(Cs); ++k) {
+            row[k] = composites[k];
+        }
+    }
     // Row F: where F then G is listed, for every G out of F's target, into `row`.
     template <class F, class... Gs>
     static constexpr void compose_row(TypeList<Gs...>, std::size_t* row)
     {
-        using Given = decltype(row_composites<F>(TypeList<Gs...>{}));
-        if constexpr (!std::is_same_v<Given, NoComposites>) {
-            [row]<class... Cs>(TypeList<Cs...>) {
-                const std::size_t composites[] = {position<Morphisms, Cs>..., none};
-                for (std::size_t k = 0; k < sizeof...(Cs); ++k) {
-                    row[k] = composites[k];
-                }
-            }(Given{});
+        if constexpr (is_identity_morphism<F>) {
+            // The identity law holds by now: id then G is G.
+            place_row(TypeList<Gs...>{}, row);
+#if defined(__clang__)
+        } else if constexpr (!std::is_same_v<RowComposites<F, TypeList<Gs...>>, NoComposites>) {
+            place_row(RowComposites<F, TypeList<Gs...>>{}, row);
+#else
+        } else if constexpr (requires { typename TypeList<RuleGives<F, Gs>...>; }) {
+            place_row(TypeList<RuleGives<F, Gs>...>{}, row);
+#endif
         } else {
-            const std::size_t composites[] = {position<Morphisms, NeutralOr<F, Gs>>..., none};
-            for (std::size_t k = 0; k < sizeof...(Gs); ++k) {
-                row[k] = composites[k];
-            }
+            place_row(TypeList<NeutralOr<F, Gs>...>{}, row);
         }
     }
     template <std::size_t... Fs>

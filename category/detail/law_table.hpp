@@ -439,14 +439,11 @@ struct Unassociative {
     constexpr bool found() const { return f != no_index; }
 };
 
-// The first k below n where left[k] differs from right[rank[middle[k]]] (from right[middle[k]]
-// without ranks), or n: compared in blocks of four with one branch each.
-struct SameRank {
-    constexpr std::size_t operator[](std::size_t i) const { return i; }
-};
-template <class Rank = SameRank>
+// The first k below n where left[k] differs from right[rank[middle[k]]], or n: compared in
+// blocks of four with one branch each.
 constexpr std::size_t first_unequal(const std::size_t* left, const std::size_t* middle,
-                                    std::size_t n, const std::size_t* right, Rank rank = {})
+                                    std::size_t n, const std::size_t* right,
+                                    const std::size_t* rank)
 {
     std::size_t k = 0;
     for (; k + 4 <= n; k += 4) {
@@ -457,6 +454,23 @@ constexpr std::size_t first_unequal(const std::size_t* left, const std::size_t* 
         }
     }
     for (; k < n && left[k] == right[rank[middle[k]]]; ++k) {
+    }
+    return k;
+}
+// The same where each morphism is its own rank, as with one object. Written out rather than
+// through a rank that returns its argument: constant evaluation pays for a call at every triple,
+// a third of the walk's cost to clang on the 256 maps on four points.
+constexpr std::size_t first_unequal(const std::size_t* left, const std::size_t* middle,
+                                    std::size_t n, const std::size_t* right)
+{
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        if (((left[k] ^ right[middle[k]]) | (left[k + 1] ^ right[middle[k + 1]]) |
+             (left[k + 2] ^ right[middle[k + 2]]) | (left[k + 3] ^ right[middle[k + 3]])) != 0) {
+            break;
+        }
+    }
+    for (; k < n && left[k] == right[middle[k]]; ++k) {
     }
     return k;
 }
