@@ -71,13 +71,9 @@ void write_laws(std::ostream& out, const CategoryFile& file, const Tarvelic::Tab
     out << indent << "],\n"
         << indent << "\"figures\": {\"objects\": " << figures.objects
         << ", \"morphisms\": " << figures.morphisms << ", \"composable_pairs\": " << figures.pairs
-        << ", \"generators\": ";
-    // A number, or where every hom-set is thin the words the report has.
-    if (figures.thin)
-        out << Quoted{"none needed"};
-    else
-        out << figures.generators;
-    out << ", \"triples_walked\": " << figures.triples_walked;
+        << ", \"generators\": " << figures.generators
+        << ", \"thin\": " << (figures.thin ? "true" : "false")
+        << ", \"triples_walked\": " << figures.triples_walked;
 }
 
 void write_times(std::ostream& out, const CheckTimes& times, bool searched = false)
