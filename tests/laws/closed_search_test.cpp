@@ -645,25 +645,10 @@ using LatticeOf =
              decltype(Generated<L.size>::template arrows<L>(
                  std::make_integer_sequence<int, L.size * L.size>{}))>;
 
-constexpr Families::Order chain3 = {
-    3, {{true, true, true}, {false, true, true}, {false, false, true}}};
-constexpr Families::Order boolean2 = {4,
-                                      {{true, true, true, true},
-                                       {false, true, false, true},
-                                       {false, false, true, true},
-                                       {false, false, false, true}}};
-constexpr Families::Order pentagon = {5,
-                                      {{true, true, true, true, true},
-                                       {false, true, true, false, true},
-                                       {false, false, true, false, true},
-                                       {false, false, false, true, true},
-                                       {false, false, false, false, true}}};
-constexpr Families::Order diamond = {5,
-                                     {{true, true, true, true, true},
-                                      {false, true, false, false, true},
-                                      {false, false, true, false, true},
-                                      {false, false, false, true, true},
-                                      {false, false, false, false, true}}};
+using Families::boolean2;
+using Families::chain3;
+using Families::diamond;
+using Families::pentagon;
 
 // The witness takes the meet for the product and the greatest x with x meet a <= b for the
 // exponential where there is one: the verdicts agree, and where the witness holds, the search

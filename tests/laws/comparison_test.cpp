@@ -120,25 +120,10 @@ template <int M> struct Reduce {
 
 // Lattices by their order, with the meet and the implication as witness; and witnesses that
 // take the meet for the implication or the join for the meet.
-constexpr Families::Order chain3 = {
-    3, {{true, true, true}, {false, true, true}, {false, false, true}}};
-constexpr Families::Order boolean2 = {4,
-                                      {{true, true, true, true},
-                                       {false, true, false, true},
-                                       {false, false, true, true},
-                                       {false, false, false, true}}};
-constexpr Families::Order pentagon = {5,
-                                      {{true, true, true, true, true},
-                                       {false, true, true, false, true},
-                                       {false, false, true, false, true},
-                                       {false, false, false, true, true},
-                                       {false, false, false, false, true}}};
-constexpr Families::Order diamond = {5,
-                                     {{true, true, true, true, true},
-                                      {false, true, false, false, true},
-                                      {false, false, true, false, true},
-                                      {false, false, false, true, true},
-                                      {false, false, false, false, true}}};
+using Families::boolean2;
+using Families::chain3;
+using Families::diamond;
+using Families::pentagon;
 
 template <const Families::Order& L> struct Below {
     template <int A, int B> struct Holds : std::bool_constant<L.leq[A][B]>{};

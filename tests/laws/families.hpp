@@ -78,6 +78,27 @@ struct Order {
     bool leq[16][16];
 };
 
+// Four lattices by their order: a chain of three, the square (the Boolean algebra on two atoms),
+// the pentagon N5 and the diamond M3. The first two are Heyting algebras, the last two not.
+constexpr Order chain3 = {3, {{true, true, true}, {false, true, true}, {false, false, true}}};
+constexpr Order boolean2 = {4,
+                            {{true, true, true, true},
+                             {false, true, false, true},
+                             {false, false, true, true},
+                             {false, false, false, true}}};
+constexpr Order pentagon = {5,
+                            {{true, true, true, true, true},
+                             {false, true, true, false, true},
+                             {false, false, true, false, true},
+                             {false, false, false, true, true},
+                             {false, false, false, false, true}}};
+constexpr Order diamond = {5,
+                           {{true, true, true, true, true},
+                            {false, true, false, false, true},
+                            {false, false, true, false, true},
+                            {false, false, false, true, true},
+                            {false, false, false, false, true}}};
+
 // The meet, the top and the candidate implication of a lattice, each worked out once into a table.
 template <const Order& L> struct Lattice {
     static constexpr int find_meet(int a, int b)
