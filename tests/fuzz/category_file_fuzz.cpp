@@ -6,21 +6,10 @@
 
 #include "category_check/json_syntax.hpp"
 #include "category_check/read_category.hpp"
+#include "tests/fuzz/file_in_range.hpp"
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-bool in_range(const std::vector<std::size_t>& indices, std::size_t count)
-{
-    for (const std::size_t index : indices)
-        if (index >= count)
-            return false;
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -33,19 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& file = std::get<CategoryCheck::CategoryFile>(read);
-    const auto& table = file.table;
-    const std::size_t morphisms = table.source.size();
-    if (table.target.size() != morphisms || table.identity.size() != table.object_count ||
-        file.object_names.size() != table.object_count || file.morphism_names.size() != morphisms ||
-        !in_range(table.source, table.object_count) ||
-        !in_range(table.target, table.object_count) || !in_range(table.identity, morphisms) ||
-        table.composite.size() != Tarvelic::pair_count(file.pairs))
+    if (!FuzzChecks::in_range(file))
         std::abort();
-    for (const std::size_t h : table.composite)
-        if (h != Tarvelic::no_morphism && h >= morphisms)
-            std::abort();
     if (CategoryCheck::find_syntax_fault(text, simdjson::DEFAULT_MAX_DEPTH))
         std::abort();
-    static_cast<void>(Tarvelic::check_category(table, file.pairs));
+    static_cast<void>(Tarvelic::check_category(file.table, file.pairs));
     return 0;
 }

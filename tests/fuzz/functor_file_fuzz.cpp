@@ -6,21 +6,10 @@
 
 #include "category/functor_table.hpp"
 #include "category_check/read_functor.hpp"
+#include "tests/fuzz/file_in_range.hpp"
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-bool in_range(const std::vector<std::size_t>& indices, std::size_t count)
-{
-    for (const std::size_t index : indices)
-        if (index >= count)
-            return false;
-    return true;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -36,10 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& file = std::get<CategoryCheck::FunctorFile>(read);
     const auto& source = file.source.table;
     const auto& target = file.target.table;
-    if (file.object_image.size() != source.object_count ||
+    if (!FuzzChecks::in_range(file.source) || !FuzzChecks::in_range(file.target) ||
+        file.object_image.size() != source.object_count ||
         file.morphism_image.size() != source.source.size() ||
-        !in_range(file.object_image, target.object_count) ||
-        !in_range(file.morphism_image, target.source.size()))
+        !FuzzChecks::in_range(file.object_image, target.object_count) ||
+        !FuzzChecks::in_range(file.morphism_image, target.source.size()))
         std::abort();
     static_cast<void>(Tarvelic::check_functor(source, file.source.pairs, target, file.target.pairs,
                                               file.object_image, file.morphism_image));
