@@ -30,34 +30,6 @@ constexpr int all_laws_hold = 0;
 constexpr int a_law_fails = 1;
 constexpr int bad_usage_or_input = 2;
 
-constexpr const char* help_text = R"(Usage: category_check [OPTION]... FILE
-  or:  category_check [OPTION]... --functor FILE
-Check that the finite category in the JSON file FILE (- for standard input) is a
-category: identities have their ends and are neutral, composition is closed and
-associative. Prints each law with its verdict, the first counterexample of a
-failed law, and the figures of the check.
-
-  --functor    FILE is a functor file: check its source and target, then that
-               objects and morphisms map inside the target, and identities and
-               composition are preserved
-  --cartesian-closed
-               where the laws hold, search for a terminal object, a product
-               of every pair of objects and an exponential of every pair, by
-               their universal properties (not with --functor or --dot)
-  --json       write the verdicts and counterexamples as JSON
-  --dot        write the category as a Graphviz graph: its objects, and
-               morphisms that generate the others by composition (every
-               morphism but the identities where composition is not closed;
-               not with --functor)
-  --help       display this help and exit
-  --version    output version information and exit
-
-Exit status: 0 if every law and property asked holds, 1 if one fails, 2 for bad
-usage or a file that cannot be read as a category.
-
-The file format is described in category_check(1).
-)";
-
 // The memory of this machine, as far as it can be found.
 std::size_t physical_memory()
 {
@@ -66,18 +38,6 @@ std::size_t physical_memory()
     if (pages <= 0 || page_size <= 0)
         return std::size_t{1} << 32;
     return static_cast<std::size_t>(pages) * static_cast<std::size_t>(page_size);
-}
-
-std::chrono::duration<double> progress_delay()
-{
-    // For the rare wish to see it sooner or never; the default is a second.
-    if (const char* setting = std::getenv("CATEGORY_CHECK_PROGRESS_DELAY")) {
-        char* end = nullptr;
-        const double seconds = std::strtod(setting, &end);
-        if (end != setting && *end == '\0' && seconds >= 0)
-            return std::chrono::duration<double>(seconds);
-    }
-    return std::chrono::seconds(1);
 }
 
 int usage_fault(const std::string& what)
@@ -90,9 +50,13 @@ int usage_fault(const std::string& what)
 // Writes what `write` writes, and says so where the output cannot take it.
 template <class Write> int write_report(bool holds, Write write)
 {
-    write(std::cout);
+    // The reason is the first failed write's: a long text may fail before the flush.
     errno = 0;
-    std::cout.flush();
+    write(std::cout);
+    if (std::cout) {
+        errno = 0;
+        std::cout.flush();
+    }
     if (!std::cout) {
         std::cerr << "category_check: cannot write the output"
                   << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
@@ -101,7 +65,7 @@ template <class Write> int write_report(bool holds, Write write)
     return holds ? all_laws_hold : a_law_fails;
 }
 
-int run(const CategoryCheck::Options& options)
+int run(const CategoryCheck::Options& options, std::chrono::duration<double> progress_delay)
 {
     using namespace CategoryCheck;
     using clock = std::chrono::steady_clock;
@@ -122,7 +86,7 @@ int run(const CategoryCheck::Options& options)
         std::cerr << "category_check: " << shown_name << " " << fault->what << '\n';
         return bad_usage_or_input;
     }
-    ProgressLine line{::isatty(STDERR_FILENO) ? stderr : nullptr, progress_delay()};
+    ProgressLine line{::isatty(STDERR_FILENO) ? stderr : nullptr, progress_delay};
     line.start = start;
     const auto& json = std::get<simdjson::padded_string>(text);
 
@@ -209,25 +173,28 @@ int run(const CategoryCheck::Options& options)
 
 int main(int argc, char** argv)
 {
+    using namespace CategoryCheck;
     std::ios_base::sync_with_stdio(false);
-    const auto parsed = CategoryCheck::parse_options({argv + 1, argv + argc});
-    if (const auto* fault = std::get_if<CategoryCheck::UsageFault>(&parsed))
+    const auto parsed = parse_options({argv + 1, argv + argc});
+    if (const auto* fault = std::get_if<UsageFault>(&parsed))
         return usage_fault(fault->what);
-    if (std::holds_alternative<CategoryCheck::ShowHelp>(parsed)) {
-        std::cout << help_text << std::flush;
-        return std::cout ? all_laws_hold : bad_usage_or_input;
+    if (std::holds_alternative<ShowHelp>(parsed))
+        return write_report(true, [](std::ostream& out) { out << help_text(); });
+    if (std::holds_alternative<ShowVersion>(parsed)) {
+        return write_report(true, [](std::ostream& out) {
+            out << "category_check (quantum_report) " CATEGORY_CHECK_VERSION "\n"
+                   "Copyright (c) 2026 The quantum_report developers\n"
+                   "License: MIT.\n"
+                   "This is free software: you are free to change and redistribute it.\n"
+                   "There is NO WARRANTY, to the extent permitted by law.\n";
+        });
     }
-    if (std::holds_alternative<CategoryCheck::ShowVersion>(parsed)) {
-        std::cout << "category_check (quantum_report) " CATEGORY_CHECK_VERSION "\n"
-                     "Copyright (c) 2026 The quantum_report developers\n"
-                     "License: MIT.\n"
-                     "This is free software: you are free to change and redistribute it.\n"
-                     "There is NO WARRANTY, to the extent permitted by law.\n"
-                  << std::flush;
-        return std::cout ? all_laws_hold : bad_usage_or_input;
-    }
+    // Refused before any reading, whether or not a progress line would show.
+    const auto delay = progress_delay(std::getenv("CATEGORY_CHECK_PROGRESS_DELAY"));
+    if (const auto* fault = std::get_if<UsageFault>(&delay))
+        return usage_fault(fault->what);
     try {
-        return run(std::get<CategoryCheck::Options>(parsed));
+        return run(std::get<Options>(parsed), std::get<std::chrono::duration<double>>(delay));
     } catch (const std::bad_alloc&) {
         std::cerr << "category_check: the check does not fit in the memory available\n";
         return bad_usage_or_input;

@@ -187,7 +187,7 @@ for file in "$corpus"/functor/json/*.expected; do
 done
 # From standard input, the paths are relative to the working folder.
 cd "$corpus/functor" || exit 1
-run --functor=- <z6_to_z3_holds.json
+run --functor - <z6_to_z3_holds.json
 [ "$status" -eq 0 ] && [ "$(steady <<<"$out")" = "$(cat z6_to_z3_holds.expected)" ] ||
     fail "a functor from standard input: exit status $status: $err"
 
@@ -349,41 +349,145 @@ status=$?
     [ "$(<"$work/err")" = "category_check: star.json: $objects objects: more pairs of objects than the $limit that the search for a cartesian closed structure can keep in memory here; expected fewer objects" ] ||
     fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")'"
 
-# The options.
-run --help
-[ "$status" -eq 0 ] && [[ "$out" == "Usage: category_check [OPTION]... FILE"* ]] && [ -z "$err" ] ||
-    fail "--help: exit status $status, output '$(head -n 1 <<<"$out")'"
-run --version
-[ "$status" -eq 0 ] && [ "$(head -n 1 <<<"$out")" = "category_check (quantum_report) $version" ] ||
-    fail "--version: exit status $status, first line '$(head -n 1 <<<"$out")'"
-try_help="Try 'category_check --help' for more information."
-expect_usage() { # WHAT MESSAGE ARGUMENT...
-    local what=$1 message=$2
-    shift 2
-    run "$@"
-    [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$err" = "category_check: $message"$'\n'"$try_help" ] ||
-        fail "$what: exit status $status, standard error '$err'"
-}
-expect_usage "no file" "no file given; expected FILE, or - for standard input"
-expect_usage "an unknown option" "unknown option '--functors'" --functors "$corpus/good/monoid_z3.json"
-expect_usage "--functor without its file" "--functor without its FILE" --functor
-expect_usage "--functor given twice" "--functor given twice" --functor a.json --functor b.json
-expect_usage "--functor and a file" "more than one file: 'a.json' and 'b.json'" --functor a.json b.json
-expect_usage "--dot with --functor" "--dot draws a category, not a functor; expected --dot or --functor" \
-    --dot --functor a.json
-expect_usage "--cartesian-closed with --functor" \
-    "--cartesian-closed searches a category, not a functor; expected --cartesian-closed or --functor" \
-    --functor a.json --cartesian-closed
-expect_usage "--cartesian-closed with --dot" \
-    "--dot draws a category, not its cartesian closed structure; expected --dot or --cartesian-closed" \
-    --cartesian-closed --dot a.json
-expect_usage "two files" "more than one file: 'a.json' and 'b.json'" a.json b.json
-expect_usage "--json with --dot" "--json and --dot exclude each other" --json --dot a.json
-run --json --json "$corpus/good/monoid_z3.json"
-[ "$status" -eq 0 ] && [ -z "$err" ] || fail "--json given twice: exit status $status, standard error '$err'"
+# The options, in any order among the operand; `--` ends them, and `-` is standard input (here
+# always the table of Z/3). Run from a folder that holds files named like options, and the corpus.
+mkdir options && cd options || exit 1
+ln -s "$corpus" corpus
 cp "$corpus/good/monoid_z3.json" ./-x.json
-run -- -x.json
-[ "$status" -eq 0 ] || fail "-- before a file named -x.json: exit status $status: $err"
+cp "$corpus/good/monoid_z3.json" ./--json
+z3=corpus/good/monoid_z3.json
+functor=corpus/functor/z3_to_z6_composition_fails.json
+chain=corpus/closed/chain_3.json
+# Accepted: STATUS|EXPECTED OUTPUT (below the corpus)|ARGUMENTS
+while IFS='|' read -r expected_status expected arguments; do
+    case "$expected_status" in '#'* | '') continue ;; esac
+    read -r -a words <<<"$arguments"
+    run "${words[@]}" <"$z3"
+    [ "$status" -eq "$expected_status" ] && [ -z "$err" ] &&
+        [ "$(steady <<<"$out")" = "$(<"$corpus/$expected")" ] ||
+        fail "category_check $arguments: exit status $status, not $expected_status, or output not $expected: $err"
+done <<EOF_CASES
+0|good/monoid_z3.expected|$z3
+0|good/monoid_z3.expected|-
+0|good/monoid_z3.expected|-- -
+0|good/monoid_z3.expected|-- -x.json
+0|good/monoid_z3.expected|-- --json
+0|json/monoid_z3.json.expected|--json -- --json
+0|json/monoid_z3.json.expected|$z3 --json
+0|json/monoid_z3.json.expected|--json --json $z3
+0|json/monoid_z3.json.expected|--json -
+0|json/monoid_z3.json.expected|- --json
+1|functor/z3_to_z6_composition_fails.expected|--functor $functor
+1|functor/z3_to_z6_composition_fails.expected|$functor --functor
+1|functor/z3_to_z6_composition_fails.expected|--functor --functor $functor
+1|functor/json/z3_to_z6_composition_fails.expected|--functor --json $functor
+1|functor/json/z3_to_z6_composition_fails.expected|--json --functor $functor
+1|functor/json/z3_to_z6_composition_fails.expected|--functor $functor --json
+1|functor/json/z3_to_z6_composition_fails.expected|$functor --json --functor
+1|functor/json/z3_to_z6_composition_fails.expected|--functor --json -- $functor
+0|closed/json/chain_3.json.expected|--cartesian-closed --json $chain
+0|closed/json/chain_3.json.expected|$chain --json --cartesian-closed
+0|closed/json/chain_3.json.expected|--json $chain --cartesian-closed --cartesian-closed
+0|closed/chain_3.expected|$chain --cartesian-closed
+0|dot/poset_divisors_6.dot|corpus/good/poset_divisors_6.json --dot
+0|dot/poset_divisors_6.dot|--dot --dot corpus/good/poset_divisors_6.json
+EOF_CASES
+try_help="Try 'category_check --help' for more information."
+# Refused: MESSAGE after "category_check: "|ARGUMENTS; exit status 2, nothing on standard output,
+# the message and the line that points to the help.
+while IFS='|' read -r message arguments; do
+    case "$message" in '#'* | '') continue ;; esac
+    read -r -a words <<<"$arguments"
+    run "${words[@]}" <"$z3"
+    [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$err" = "category_check: $message"$'\n'"$try_help" ] ||
+        fail "category_check $arguments: exit status $status, standard error '$err', not '$message'"
+done <<EOF_CASES
+missing file operand|
+missing file operand|--json
+missing file operand|--functor
+missing file operand|--
+missing file operand|--json --
+extra operand 'b.json'|a.json b.json
+extra operand 'b.json'|--functor a.json b.json
+extra operand 'b.json'|a.json --functor b.json
+extra operand 'b.json'|a.json -- b.json
+extra operand '--json'|a.json -- --json
+extra operand '--json'|-- --json --json
+extra operand '--json'|--functor -- $functor --json
+extra operand '--help'|-- --json --help
+extra operand '-'|- -
+extra operand 'c.json'|--json a.json c.json --dot
+unrecognized option '--functors'|--functors $z3
+unrecognized option '--jso'|--jso $z3
+unrecognized option '--x'|$z3 --x
+unrecognized option '--x=1'|--x=1 $z3
+unrecognized option '--bogus'|--bogus --help
+unrecognized option '--bogus'|--json --bogus a.json b.json
+invalid option -- 'x'|-x.json
+invalid option -- 'j'|-json $z3
+option '--json' doesn't allow an argument|--json=yes $z3
+option '--functor' doesn't allow an argument|--functor=$functor
+option '--help' doesn't allow an argument|--help=all
+--json and --dot exclude each other|--json --dot a.json
+--json and --dot exclude each other|--dot a.json --json
+--dot draws a category, not a functor; expected --dot or --functor|--dot --functor a.json
+--dot draws a category, not a functor; expected --dot or --functor|a.json --functor --dot
+--cartesian-closed searches a category, not a functor; expected --cartesian-closed or --functor|--functor a.json --cartesian-closed
+--cartesian-closed searches a category, not a functor; expected --cartesian-closed or --functor|--cartesian-closed --json --functor a.json
+--dot draws a category, not its cartesian closed structure; expected --dot or --cartesian-closed|--cartesian-closed --dot a.json
+--dot draws a category, not its cartesian closed structure; expected --dot or --cartesian-closed|a.json --dot --cartesian-closed
+EOF_CASES
+
+# --help and --version, wherever they stand, end the reading of the options.
+help=$("$program" --help)
+[[ "$help" == "Usage: category_check [OPTION]... FILE"* ]] || fail "--help: '$(head -n 1 <<<"$help")'"
+for arguments in "--help" "--help --bogus" "$z3 --help" "--json --dot --help" "--help a.json b.json" "- --help"; do
+    read -r -a words <<<"$arguments"
+    run "${words[@]}"
+    [ "$status" -eq 0 ] && [ "$out" = "$help" ] && [ -z "$err" ] ||
+        fail "category_check $arguments: exit status $status, not the help: '$err'"
+done
+for arguments in "--version" "--version --help" "$z3 --version --bogus"; do
+    read -r -a words <<<"$arguments"
+    run "${words[@]}"
+    [ "$status" -eq 0 ] && [ "$(head -n 1 <<<"$out")" = "category_check (quantum_report) $version" ] ||
+        fail "category_check $arguments: exit status $status, first line '$(head -n 1 <<<"$out")'"
+done
+run -- --help
+[ "$status" -eq 2 ] && [ "$err" = "category_check: --help could not be opened: No such file or directory" ] ||
+    fail "a file named --help after --: exit status $status, standard error '$err'"
+# Into a full device, a message and status 2.
+if have /dev/full "the kernel's full device" test -w /dev/full; then
+    for option in --help --version; do
+        "$program" "$option" >/dev/full 2>err.txt
+        status=$?
+        [ "$status" -eq 2 ] && [ "$(<err.txt)" = "category_check: cannot write the output: No space left on device" ] ||
+            fail "$option into /dev/full: exit status $status, standard error '$(<err.txt)'"
+    done
+fi
+
+# CATEGORY_CHECK_PROGRESS_DELAY: a number of seconds, 0 or more; anything else is refused at the
+# start, before the file is read, though standard error here is no terminal. Usage faults of the
+# command line come first, and --help needs no delay.
+for setting in 0 0.25 1e3 inf 7; do
+    CATEGORY_CHECK_PROGRESS_DELAY=$setting run "$z3"
+    [ "$status" -eq 0 ] && [ -z "$err" ] ||
+        fail "CATEGORY_CHECK_PROGRESS_DELAY=$setting: exit status $status, standard error '$err'"
+done
+for setting in "" x -1 -0.5 nan 1s " 1" 1e999 0x10 "1 "; do
+    for file in "$z3" missing.json; do
+        CATEGORY_CHECK_PROGRESS_DELAY=$setting run "$file"
+        message="category_check: the value '$setting' of CATEGORY_CHECK_PROGRESS_DELAY; expected a number of seconds, 0 or more"
+        [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$err" = "$message"$'\n'"$try_help" ] ||
+            fail "CATEGORY_CHECK_PROGRESS_DELAY='$setting' $file: exit status $status, standard error '$err'"
+    done
+done
+CATEGORY_CHECK_PROGRESS_DELAY=x run --help
+[ "$status" -eq 0 ] && [ "$out" = "$help" ] || fail "--help with a bad delay: exit status $status: $err"
+CATEGORY_CHECK_PROGRESS_DELAY=x run --bogus
+[ "$status" -eq 2 ] && [ "$err" = "category_check: unrecognized option '--bogus'"$'\n'"$try_help" ] ||
+    fail "an unknown option with a bad delay: exit status $status, standard error '$err'"
+cd "$work" || exit 1
 
 # The progress line: on a terminal, after the delay, and cleared at the end; never elsewhere.
 # script (Debian: bsdutils) gives the program a pseudo-terminal.
