@@ -33,8 +33,8 @@ struct OptionDefinition {
 
 inline constexpr std::array option_definitions{
     OptionDefinition{OptionName::functor, "--functor",
-                     "FILE is a functor file: check its source and target, then that objects and "
-                     "morphisms map inside the target, and identities and composition are "
+                     "read FILE as a functor file: check its source and target, then that objects "
+                     "and morphisms map inside the target, and identities and composition are "
                      "preserved"},
     OptionDefinition{OptionName::cartesian_closed, "--cartesian-closed",
                      "where the laws hold, search for a terminal object, a product of every pair "
