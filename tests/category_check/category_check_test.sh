@@ -349,7 +349,7 @@ status=$?
     [ "$(<"$work/err")" = "category_check: star.json: $objects objects: more pairs of objects than the $limit that the search for a cartesian closed structure can keep in memory here; expected fewer objects" ] ||
     fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")'"
 
-# The options, in any order among the operand; `--` ends them, and `-` is standard input (here
+# The options, in any order around the operand; `--` ends them, and `-` is standard input (here
 # always the table of Z/3). Run from a folder that holds files named like options, and the corpus.
 mkdir options && cd options || exit 1
 ln -s "$corpus" corpus

@@ -15,6 +15,9 @@ manual=$source/man/category_check.1.in
 
 help=$("$program" --help) || fail "--help: exit status $?"
 # The help's options: the first word of each line that starts with two spaces and two dashes.
+# Its lines fit a terminal of 80 columns.
+long_lines=$(awk 'length($0) > 80' <<<"$help")
+[ -z "$long_lines" ] || fail "lines of --help longer than 80 columns: $long_lines"
 help_options=$(sed -n 's/^  \(--[a-z][^ ]*\).*/\1/p' <<<"$help" | sort)
 [ -n "$help_options" ] || fail "--help lists no options"
 
