@@ -17,15 +17,6 @@ work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 source "$corpus/../check_helpers.sh"
 
-# The parts of a report that change from run to run, or with the engine's choice of generators.
-steady() {
-    sed -E 's/, generators [0-9]+, triples walked [0-9]+//g
-        s/[,;] read in [0-9.]+ ms, checked in [0-9.]+ ms(, searched in [0-9.]+ ms)?$//
-        s/"generators": [0-9]+, "thin": (true|false), "triples_walked": [0-9]+/"generators": G, "thin": \1, "triples_walked": T/g
-        s/"read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+/"read_seconds": R, "check_seconds": C/
-        s/"search_seconds": [0-9.e+-]+/"search_seconds": S/'
-}
-
 # run ARGUMENT...: the program's exit status, standard output and error in $status, $out, $err.
 run() {
     "$program" "$@" >"$work/out" 2>"$work/err"
