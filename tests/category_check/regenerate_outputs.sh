@@ -19,6 +19,8 @@ root=$1/tests/category_check
 # The program by an absolute path, for it runs from a folder of its own.
 program=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 source "$corpus/../check_helpers.sh"
+# A check starts from an empty folder, so that nothing of an earlier run is compared.
+if $check; then rm -rf "$root"; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
