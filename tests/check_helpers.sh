@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the shell tests: counting failures, deciding about a missing tool, and comparing a
-# written document with the copy it must match.
+# written document with the copy it must match, the parts that change from run to run left out.
 
 failures=0
 fail() {
@@ -51,6 +51,16 @@ build_project() {
         cat "$build.log"
         exit 1
     fi
+}
+
+# steady: category_check's output without what changes from run to run (its times) or with the
+# engine's choice of generators, as its expected outputs hold it.
+steady() {
+    sed -E 's/, generators [0-9]+, triples walked [0-9]+//g
+        s/[,;] read in [0-9.]+ ms, checked in [0-9.]+ ms(, searched in [0-9.]+ ms)?$//
+        s/"generators": [0-9]+, "thin": (true|false), "triples_walked": [0-9]+/"generators": G, "thin": \1, "triples_walked": T/g
+        s/"read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+/"read_seconds": R, "check_seconds": C/
+        s/"search_seconds": [0-9.e+-]+/"search_seconds": S/'
 }
 
 # The date is the only part of a document that changes from run to run.

@@ -8,6 +8,8 @@
 #   SANITIZED: 1 where the program is built with AddressSanitizer, which cannot start within a
 #   capped address space
 set -u
+# The progress line's delay is the test's to set, never the caller's.
+unset CATEGORY_CHECK_PROGRESS_DELAY
 # The program by an absolute path, for the test changes folders.
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 version=$2
@@ -16,15 +18,6 @@ corpus=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 source "$corpus/../check_helpers.sh"
-
-# The parts of a report that change from run to run, or with the engine's choice of generators.
-steady() {
-    sed -E 's/, generators [0-9]+, triples walked [0-9]+//g
-        s/[,;] read in [0-9.]+ ms, checked in [0-9.]+ ms(, searched in [0-9.]+ ms)?$//
-        s/"generators": [0-9]+, "thin": (true|false), "triples_walked": [0-9]+/"generators": G, "thin": \1, "triples_walked": T/g
-        s/"read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+/"read_seconds": R, "check_seconds": C/
-        s/"search_seconds": [0-9.e+-]+/"search_seconds": S/'
-}
 
 # run ARGUMENT...: the program's exit status, standard output and error in $status, $out, $err.
 run() {
@@ -502,9 +495,10 @@ awk 'BEGIN {
     }
     printf "]}"
 }' >cyclic.json
+# script reads no terminal of the caller's: its input is /dev/null.
 if have script "Debian: bsdutils"; then
     on_terminal() { # SETTING: standard error on a terminal, standard output in out.txt
-        script -qec "env $1 '$program' cyclic.json >out.txt" /dev/null >terminal.txt 2>&1
+        script -qec "env $1 '$program' cyclic.json >out.txt" /dev/null </dev/null >terminal.txt 2>&1
     }
     on_terminal CATEGORY_CHECK_PROGRESS_DELAY=0
     grep -Eq 'category_check: (closure|associativity): [0-9]+ of [0-9]+ \([0-9]+%\), [0-9.e+]+ a second' terminal.txt ||
@@ -512,10 +506,22 @@ if have script "Debian: bsdutils"; then
     grep -q $'\r\033\\[K' terminal.txt || fail "the progress line is not cleared: $(cat -v terminal.txt)"
     grep -q 'progress\|a second' out.txt && fail "the progress line went to standard output"
     # Standard output on the terminal and standard error elsewhere: no line.
-    script -qec "env CATEGORY_CHECK_PROGRESS_DELAY=0 '$program' cyclic.json 2>err.txt" /dev/null >terminal.txt 2>&1
+    script -qec "env CATEGORY_CHECK_PROGRESS_DELAY=0 '$program' cyclic.json 2>err.txt" /dev/null \
+        </dev/null >terminal.txt 2>&1
     [ -s err.txt ] && fail "a progress line on a standard error that is no terminal: $(cat -v err.txt)"
+    # Before the delay, no line, however slow the machine.
+    on_terminal CATEGORY_CHECK_PROGRESS_DELAY=86400
+    [ -s terminal.txt ] && fail "a progress line before its delay of a day: $(cat -v terminal.txt)"
+    # The default delay, a second: no line where the whole run, as timed here, took less; a run
+    # slowed past it by the load of the machine says nothing of the default.
+    started=$(date +%s%N)
     on_terminal CATEGORY_CHECK_UNSET=1
-    [ -s terminal.txt ] && fail "a progress line for a check of less than a second: $(cat -v terminal.txt)"
+    elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+    if [ "$elapsed_ms" -lt 1000 ]; then
+        [ -s terminal.txt ] && fail "a progress line for a check of ${elapsed_ms} ms: $(cat -v terminal.txt)"
+    else
+        echo "NOTE: the run at the default delay took ${elapsed_ms} ms, so its line is not asked of"
+    fi
 fi
 CATEGORY_CHECK_PROGRESS_DELAY=0 run cyclic.json
 [ "$status" -eq 0 ] && [ -z "$err" ] || fail "a progress line off a terminal: $err"

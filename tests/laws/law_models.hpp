@@ -651,4 +651,13 @@ struct UnsplitExponential : ProductWitness<Large, Retraction> {
     template <class A1, class B1> using evaluation = Retraction;
 };
 
+// Objects numbered K, and the list of the first N of them, for the facts about long lists
+// (tests/laws/lists*.cpp).
+template <int K> struct Numbered {
+    static constexpr int value = K;
+    using composition = TableComposition<>;
+};
+template <int... Ks> auto numbered(std::integer_sequence<int, Ks...>) -> TypeList<Numbered<Ks>...>;
+template <int N> using NumberedList = decltype(numbered(std::make_integer_sequence<int, N>{}));
+
 } // namespace LawModels

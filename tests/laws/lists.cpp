@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The list algorithms and the list concepts, each a compile-time fact, on short lists and on lists
-// longer than the compilers' limits of nesting: a fold expression's (clang: 256) and the depth
-// of template instantiation (GCC: 900).
+// longer than the compilers' limits of nesting: a fold expression's (clang: 256) here, and the
+// depth of template instantiation (GCC: 900) in lists_joined.cpp and lists_filtered.cpp, each a
+// test of its own so that none takes the compiler a gigabyte.
 
 #include "tests/laws/law_models.hpp"
 
@@ -23,12 +24,7 @@ static_assert(!Tarvelic::same_members<TypeList<There, There>, TypeList<There, Re
 
 // Lists longer than a fold expression may nest (clang refuses past 256 levels): the list
 // queries and the concepts that a category asks of its lists still answer.
-template <int K> struct Numbered {
-    static constexpr int value = K;
-    using composition = TableComposition<>;
-};
-template <int... Ks> auto numbered(std::integer_sequence<int, Ks...>) -> TypeList<Numbered<Ks>...>;
-using Long = decltype(numbered(std::make_integer_sequence<int, 300>{}));
+using Long = NumberedList<300>;
 template <int... Ks>
 auto long_arrows(std::integer_sequence<int, Ks...>)
     -> TypeList<Arrow<Numbered<Ks>, Numbered<Ks + 1>>...>;
@@ -44,24 +40,5 @@ static_assert(Tarvelic::same_members<Long, Long> && !Tarvelic::same_members<Long
 static_assert(
     fails_with<Category<Long, LongArrows>, Tarvelic::NotClosed<Arrow<Numbered<0>, Numbered<1>>,
                                                                Arrow<Numbered<1>, Numbered<2>>>>);
-
-// Joining and filtering keep the order, whatever the number of lists: more lists than the
-// compilers' depth of template instantiation (900 for GCC) still join.
-template <int... Ks>
-auto one_list_each(std::integer_sequence<int, Ks...>)
-    -> Tarvelic::Concat<TypeList<Numbered<Ks>>...>;
-using Joined = decltype(one_list_each(std::make_integer_sequence<int, 2000>{}));
-static_assert(Joined::size == 2000 && std::is_same_v<Tarvelic::At<Joined, 0>, Numbered<0>> &&
-              std::is_same_v<Tarvelic::At<Joined, 1234>, Numbered<1234>> &&
-              std::is_same_v<Tarvelic::At<Joined, 1999>, Numbered<1999>>);
-static_assert(std::is_same_v<Tarvelic::Concat<>, TypeList<>> &&
-              std::is_same_v<Tarvelic::Concat<TypeList<>, TypeList<Numbered<1>, Numbered<2>>,
-                                              TypeList<>, TypeList<Numbered<1>>>,
-                             TypeList<Numbered<1>, Numbered<2>, Numbered<1>>>);
-using Evens = decltype(Tarvelic::filter(
-    Joined{}, []<class T>(std::type_identity<T>) { return T::value % 2 == 0; }));
-static_assert(Evens::size == 1000 && std::is_same_v<Tarvelic::At<Evens, 0>, Numbered<0>> &&
-              std::is_same_v<Tarvelic::At<Evens, 617>, Numbered<1234>> &&
-              std::is_same_v<Tarvelic::At<Evens, 999>, Numbered<1998>>);
 
 } // namespace LawModels

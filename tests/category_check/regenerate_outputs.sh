@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Writes every expected output of category_check's corpus from the program, as
+# category_check_test.sh compares them (its times and choice of generators left out by the same
+# steady): each good file's report, each closed file's search and each functor file's report; and
+# the JSON and graphs of those that have a copy of them already.
+# Usage: regenerate_outputs.sh [--check] ROOT PROGRAM
+# Writes them under ROOT/tests/category_check, the source tree for the target
+# `expected_documents`; with --check, ROOT is a folder of the test's own, and each one that the
+# source tree does not hold byte for byte is a failure.
+set -u
+check=false
+if [ "$1" = --check ]; then
+    check=true
+    shift
+fi
+corpus=$(cd "$(dirname "$0")" && pwd)
+root=$1/tests/category_check
+# The program by an absolute path, for it runs from a folder of its own.
+program=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+source "$corpus/../check_helpers.sh"
+# A check starts from an empty folder, so that nothing of an earlier run is compared.
+if $check; then rm -rf "$root"; fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+written=0
+write() { # PATH-UNDER-CORPUS FILTER ARGUMENT...: the program's output, through FILTER
+    local path=$1 filter=$2 status out
+    shift 2
+    mkdir -p "$(dirname "$root/$path")"
+    "$program" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    # A law that fails is an exit status of 1, and the report is its expected output all the same.
+    [ "$status" -le 1 ] && [ ! -s "$work/err" ] ||
+        fail "category_check $* exited with $status: $(head -c 300 "$work/err")"
+    # As the test reads it: the output's last line ends in one newline.
+    out=$(<"$work/out")
+    "$filter" <<<"$out" >"$root/$path"
+    written=$((written + 1))
+    if $check && ! cmp -s "$root/$path" "$corpus/$path"; then
+        fail "tests/category_check/$path is not what category_check writes now; run the target expected_documents:"
+        diff "$corpus/$path" "$root/$path" | head -20
+    fi
+}
+
+for folder in good closed functor; do
+    option=()
+    [ "$folder" = closed ] && option=(--cartesian-closed)
+    [ "$folder" = functor ] && option=(--functor)
+    for file in "$corpus/$folder"/*.json; do
+        name=$(basename "$file" .json)
+        write "$folder/$name.expected" steady "${option[@]}" "$file"
+    done
+done
+for file in "$corpus"/json/*.json.expected; do
+    write "json/$(basename "$file")" steady --json "$corpus/good/$(basename "$file" .expected)"
+done
+for file in "$corpus"/closed/json/*.json.expected; do
+    write "closed/json/$(basename "$file")" steady --json --cartesian-closed \
+        "$corpus/closed/$(basename "$file" .expected)"
+done
+for file in "$corpus"/functor/json/*.expected; do
+    write "functor/json/$(basename "$file")" steady --json --functor \
+        "$corpus/functor/$(basename "$file" .expected).json"
+done
+for file in "$corpus"/dot/*.dot; do
+    write "dot/$(basename "$file")" cat --dot "$corpus/good/$(basename "$file" .dot).json"
+done
+finish "category_check: all $written expected outputs are what the program writes"
