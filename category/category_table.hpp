@@ -103,6 +103,7 @@ class CategoryBuilder {
         builder.table_.target_.assign(elements, 0);
         builder.table_.identity_[0] = unit;
         builder.start_composites(hint);
+        builder.elements_ = elements;
         return builder;
     }
 
@@ -211,9 +212,9 @@ class CategoryBuilder {
     // earlier one). A pair of which one is no element is ignored.
     void set_product(std::size_t f, std::size_t g, std::size_t h)
     {
-        const std::size_t n = table_.source_.size();
-        if (table_.objects_ == 1 && f < n && g < n) {
-            table_.composite_[f * n + g] = h;
+        // With one object, the pairs (f, g) are numbered row by row in the order of g.
+        if (f < elements_ && g < elements_) {
+            table_.composite_[f * elements_ + g] = h;
         }
     }
 
@@ -246,6 +247,8 @@ class CategoryBuilder {
   private:
     CategoryTable table_;
     bool started_;
+    // The elements of a monoid made by monoid(), 0 otherwise.
+    std::size_t elements_ = 0;
 };
 
 namespace detail {
