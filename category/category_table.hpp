@@ -12,9 +12,9 @@
 #include "category_verdict.hpp"
 #include "detail/category_driver.hpp"
 #include "detail/law_table.hpp"
+#include "detail/run_scratch.hpp"
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -268,19 +268,6 @@ inline LawTable law_table_of(const CategoryTable& table)
 {
     return TableAccess::law_table(table);
 }
-
-// Scratch of a few words per morphism and object, whatever the number of pairs.
-struct RunScratch {
-    std::vector<std::size_t> words;
-    std::unique_ptr<bool[]> flags;
-    LawScratch law;
-    explicit RunScratch(const LawTable& t)
-        : words(scratch_words(t.morphism_count, t.object_count)),
-          flags(std::make_unique<bool[]>(scratch_flags(t.morphism_count, t.object_count))),
-          law(law_scratch(words.data(), flags.get(), t.morphism_count, t.object_count))
-    {
-    }
-};
 
 } // namespace detail
 

@@ -9,6 +9,7 @@
 #include "category_table.hpp"
 #include "detail/functor_driver.hpp"
 #include "detail/functor_table.hpp"
+#include "detail/run_scratch.hpp"
 #include "functor_verdict.hpp"
 
 #include <cstddef>
