@@ -14,35 +14,32 @@ namespace {
 void check(benchmark::State& state, const TableModels::Model& model)
 {
     const Tarvelic::CategoryTable table = model.make();
-    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
-    Tarvelic::TableVerdict verdict{};
+    Tarvelic::CategoryVerdict verdict{};
     for (auto _ : state) {
-        verdict = Tarvelic::check_category(table, pairs);
+        verdict = Tarvelic::check_category(table);
         benchmark::DoNotOptimize(verdict);
     }
-    if (!verdict.holds) {
+    if (!verdict.valid) {
         state.SkipWithError("the model is no category");
     }
     state.counters["pairs"] = static_cast<double>(verdict.figures.pairs);
     state.counters["generators"] = static_cast<double>(verdict.figures.generators);
     state.counters["triples"] = static_cast<double>(verdict.figures.triples_walked);
     // What the check holds besides the table: the numbering and its scratch, against the table.
-    const std::size_t m = table.source.size();
-    const std::size_t o = table.object_count;
+    const std::size_t m = table.morphism_count();
+    const std::size_t o = table.object_count();
     const double extra = static_cast<double>(
         sizeof(std::size_t) * (5 * m + o + 2 + Tarvelic::detail::scratch_words(m, o)) +
         Tarvelic::detail::scratch_flags(m, o));
-    const double own =
-        static_cast<double>(sizeof(std::size_t) * (table.composite.size() + 2 * m + o));
+    const double own = static_cast<double>(sizeof(std::size_t) * (table.pair_count() + 2 * m + o));
     state.counters["memory_over_table"] = extra / own;
 }
 
 void floor(benchmark::State& state, const TableModels::Model& model)
 {
     const Tarvelic::CategoryTable table = model.make();
-    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TableModels::one_pass(table, pairs));
+        benchmark::DoNotOptimize(TableModels::one_pass(table));
     }
 }
 

@@ -9,15 +9,13 @@
 #include <string_view>
 
 // Apart and not inlined, so that callgrind counts exactly these.
-[[gnu::noinline]] Tarvelic::TableVerdict measured_check(const Tarvelic::CategoryTable& table,
-                                                        const Tarvelic::PairNumbering& pairs)
+[[gnu::noinline]] Tarvelic::CategoryVerdict measured_check(const Tarvelic::CategoryTable& table)
 {
-    return Tarvelic::check_category(table, pairs);
+    return Tarvelic::check_category(table);
 }
-[[gnu::noinline]] std::size_t measured_floor(const Tarvelic::CategoryTable& table,
-                                             const Tarvelic::PairNumbering& pairs)
+[[gnu::noinline]] std::size_t measured_floor(const Tarvelic::CategoryTable& table)
 {
-    return TableModels::one_pass(table, pairs);
+    return TableModels::one_pass(table);
 }
 
 int main(int argc, char** argv)
@@ -31,15 +29,14 @@ int main(int argc, char** argv)
             continue;
         }
         const Tarvelic::CategoryTable table = model.make();
-        const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
         if (std::strcmp(argv[2], "floor") == 0) {
-            std::printf("%zu\n", measured_floor(table, pairs));
+            std::printf("%zu\n", measured_floor(table));
             return 0;
         }
-        const Tarvelic::TableVerdict v = measured_check(table, pairs);
-        std::printf("%s pairs %zu generators %zu triples %zu\n", v.holds ? "holds" : "fails",
+        const Tarvelic::CategoryVerdict v = measured_check(table);
+        std::printf("%s pairs %zu generators %zu triples %zu\n", v.valid ? "holds" : "fails",
                     v.figures.pairs, v.figures.generators, v.figures.triples_walked);
-        return v.holds ? 0 : 1;
+        return v.valid ? 0 : 1;
     }
     std::fprintf(stderr, "table_cost: no model named '%s'\n", argv[1]);
     return 2;

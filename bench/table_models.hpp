@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace TableModels {
@@ -15,40 +16,65 @@ namespace TableModels {
 using Tarvelic::CategoryTable;
 using Tarvelic::no_morphism;
 
-// Places every composite given by compose(f, g) for the pairs whose ends meet.
-template <class Compose> void fill(CategoryTable& table, Compose compose)
+// A category with these ends and identities, and the composite compose(f, g) of every pair
+// whose ends meet.
+template <class Compose>
+CategoryTable build(std::size_t objects, const std::vector<std::size_t>& source,
+                    const std::vector<std::size_t>& target,
+                    const std::vector<std::size_t>& identity, Compose compose)
 {
-    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
-    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
-    for (std::size_t f = 0; f < table.source.size(); ++f) {
-        const std::size_t y = table.target[f];
-        for (std::size_t k = pairs.out_begin[y]; k < pairs.out_begin[y + 1]; ++k) {
-            const std::size_t g = pairs.out[k];
-            table.composite[Tarvelic::pair_of(pairs, f, g)] = compose(f, g);
+    Tarvelic::CategoryBuilder builder(objects);
+    for (std::size_t f = 0; f < source.size(); ++f) {
+        builder.add_morphism(source[f], target[f]);
+    }
+    for (std::size_t x = 0; x < objects; ++x) {
+        builder.set_identity(x, identity[x]);
+    }
+    builder.start_composites();
+    std::vector<std::vector<std::size_t>> out(objects);
+    for (std::size_t g = 0; g < source.size(); ++g) {
+        out[source[g]].push_back(g);
+    }
+    for (std::size_t f = 0; f < source.size(); ++f) {
+        for (const std::size_t g : out[target[f]]) {
+            builder.add_composite(f, g, compose(f, g));
         }
     }
+    return std::move(builder).finish();
+}
+
+// A monoid of n elements, unit `unit`, with the product times(f, g).
+template <class Times> CategoryTable monoid(std::size_t n, std::size_t unit, Times times)
+{
+    Tarvelic::CategoryBuilder builder = Tarvelic::CategoryBuilder::monoid(n, unit);
+    for (std::size_t f = 0; f < n; ++f) {
+        for (std::size_t g = 0; g < n; ++g) {
+            builder.set_product(f, g, times(f, g));
+        }
+    }
+    return std::move(builder).finish();
 }
 
 inline CategoryTable cyclic(std::size_t n)
 {
-    CategoryTable t{1, std::vector<std::size_t>(n), std::vector<std::size_t>(n), {0}, {}};
-    fill(t, [n](std::size_t f, std::size_t g) { return (f + g) % n; });
-    return t;
+    return monoid(n, 0, [n](std::size_t f, std::size_t g) { return (f + g) % n; });
 }
 
 // One morphism each way between any two of n objects: x -> y is x * n + y.
 inline CategoryTable codiscrete(std::size_t n)
 {
-    CategoryTable t{n, {}, {}, std::vector<std::size_t>(n), {}};
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::vector<std::size_t> identity(n);
     for (std::size_t x = 0; x < n; ++x) {
         for (std::size_t y = 0; y < n; ++y) {
-            t.source.push_back(x);
-            t.target.push_back(y);
+            source.push_back(x);
+            target.push_back(y);
         }
-        t.identity[x] = x * n + x;
+        identity[x] = x * n + x;
     }
-    fill(t, [&t, n](std::size_t f, std::size_t g) { return t.source[f] * n + t.target[g]; });
-    return t;
+    return build(n, source, target, identity,
+                 [&](std::size_t f, std::size_t g) { return source[f] * n + target[g]; });
 }
 
 // The divisors of n ordered by division, a morphism d -> e for each d dividing e.
@@ -61,20 +87,22 @@ inline CategoryTable divisors(std::size_t n)
         }
     }
     const std::size_t k = ds.size();
-    CategoryTable t{k, {}, {}, std::vector<std::size_t>(k), {}};
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::vector<std::size_t> identity(k);
     std::vector<std::size_t> arrow(k * k, no_morphism);
     for (std::size_t a = 0; a < k; ++a) {
         for (std::size_t b = 0; b < k; ++b) {
             if (ds[b] % ds[a] == 0) {
-                arrow[a * k + b] = t.source.size();
-                t.source.push_back(a);
-                t.target.push_back(b);
+                arrow[a * k + b] = source.size();
+                source.push_back(a);
+                target.push_back(b);
             }
         }
-        t.identity[a] = arrow[a * k + a];
+        identity[a] = arrow[a * k + a];
     }
-    fill(t, [&](std::size_t f, std::size_t g) { return arrow[t.source[f] * k + t.target[g]]; });
-    return t;
+    return build(k, source, target, identity,
+                 [&](std::size_t f, std::size_t g) { return arrow[source[f] * k + target[g]]; });
 }
 
 // The maps from p points to themselves as a monoid: map c sends i to digit i of c in base p.
@@ -92,15 +120,13 @@ inline CategoryTable maps(std::size_t p)
     for (std::size_t i = 0; i < p; ++i) {
         identity += i * power[i];
     }
-    CategoryTable t{1, std::vector<std::size_t>(n), std::vector<std::size_t>(n), {identity}, {}};
-    fill(t, [&](std::size_t f, std::size_t g) {
+    return monoid(n, identity, [&](std::size_t f, std::size_t g) {
         std::size_t code = 0;
         for (std::size_t i = 0; i < p; ++i) {
             code += g / power[f / power[i] % p] % p * power[i];
         }
         return code;
     });
-    return t;
 }
 
 struct Model {
@@ -118,16 +144,17 @@ inline const Model models[] = {
 };
 
 // The floor: one pass over the composable pairs, reading each composite and the ends of its
-// members, as the least a check of closure must do.
-inline std::size_t one_pass(const CategoryTable& table, const Tarvelic::PairNumbering& pairs)
+// members, as the least a check of closure must do. It reads the table's own rows, as the walks
+// do, so that no function call per pair is counted against the check.
+inline std::size_t one_pass(const CategoryTable& table)
 {
+    const Tarvelic::detail::LawTable t = Tarvelic::detail::law_table_of(table);
     std::size_t sum = 0;
-    const std::size_t* const c = table.composite.data();
-    for (std::size_t f = 0; f < table.source.size(); ++f) {
-        const std::size_t y = table.target[f];
-        const std::size_t* const row = c + pairs.pair_begin[f];
-        for (std::size_t k = 0, n = pairs.out_begin[y + 1] - pairs.out_begin[y]; k < n; ++k) {
-            sum += row[k] ^ table.source[f];
+    for (std::size_t f = 0; f < t.morphism_count; ++f) {
+        const std::size_t y = t.target[f];
+        const std::size_t* const row = t.composite + t.pair_begin[f];
+        for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
+            sum += row[k] ^ t.source[f];
         }
     }
     return sum;

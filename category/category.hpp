@@ -89,7 +89,7 @@ template <class Objects, class Arrows, class Morphisms,
           bool = (every_object_names_its_composition<Objects> &&
                   every_morphism_names_its_ends<Arrows>)>
 struct FailureOfNamedMembers {
-    using type = CategoryFailure<Objects, Morphisms>;
+    using type = FirstCategoryFailure<Objects, Morphisms>;
 };
 template <class Objects, class Arrows, class Morphisms>
 struct FailureOfNamedMembers<Objects, Arrows, Morphisms, false> {

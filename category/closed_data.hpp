@@ -2,44 +2,33 @@
 #pragma once
 
 // The cartesian closed structure of a finite category written as data (category_data.hpp),
-// searched for in a constant expression by the same driver and walks as find_cartesian_closed:
+// searched for in a constant expression by the same driver and walks as search_cartesian_closed
+// of a CategoryTable:
 //
 //     constexpr Tarvelic::CategoryData<2, 3> arrow{...};
-//     static_assert(Tarvelic::check_cartesian_closed(arrow).holds);
+//     static_assert(Tarvelic::search_cartesian_closed(arrow).valid);
 //
 // The category laws are decided first; where one fails, nothing of the structure is asked.
 
 #include "category_data.hpp"
+#include "category_verdict.hpp"
 #include "closed_verdict.hpp"
+#include "detail/closed_search.hpp"
 #include "detail/closed_walks.hpp"
-#include "table_verdict.hpp"
+#include "detail/data_tables.hpp"
+#include "detail/object_bits.hpp"
 
-#include <array>
 #include <cstddef>
 
 namespace Tarvelic {
 
-template <std::size_t Objects> struct ClosedDataVerdict {
-    bool holds = false;
-    // The category laws, on which the structure presupposes that all hold.
-    TableVerdict category;
-    std::array<LawVerdict, 3> properties{LawVerdict::not_asked, LawVerdict::not_asked,
-                                         LawVerdict::not_asked};
-    ClosedFailure failure;
-    // The terminal object, and the product of (a, b) and exponential b^a at a * Objects + b,
-    // no_morphism where none was found.
-    std::size_t terminal = no_morphism;
-    std::array<std::size_t, Objects * Objects> product{};
-    std::array<std::size_t, Objects * Objects> exponential{};
-};
-
 template <std::size_t Objects, std::size_t Morphisms>
-constexpr ClosedDataVerdict<Objects>
-check_cartesian_closed(const CategoryData<Objects, Morphisms>& data)
+constexpr ClosedVerdict<Objects>
+search_cartesian_closed(const CategoryData<Objects, Morphisms>& data)
 {
-    ClosedDataVerdict<Objects> verdict;
+    ClosedVerdict<Objects> verdict;
     verdict.category = detail::decide_data(data);
-    if (!verdict.category.holds) {
+    if (!verdict.category.valid) {
         return verdict;
     }
     const detail::DataTables<Objects, Morphisms> tables(data);
@@ -49,12 +38,12 @@ check_cartesian_closed(const CategoryData<Objects, Morphisms>& data)
     std::size_t counts[2 * Objects + 1]{};
     detail::ProductWitness column[Objects + 1]{};
     bool repeated[Objects + 1]{};
-    const ClosedDecision decided =
+    const detail::ClosedDecision decided =
         detail::decide_closed(view,
                               {bits, bits + Objects * words, bits + 2 * Objects * words, counts,
                                counts + Objects, column, repeated},
                               {verdict.product.data(), verdict.exponential.data()}, Progress{});
-    verdict.holds = decided.holds;
+    verdict.valid = !decided.failed;
     verdict.properties = decided.properties;
     verdict.failure = decided.failure;
     verdict.terminal = decided.terminal;
@@ -62,9 +51,9 @@ check_cartesian_closed(const CategoryData<Objects, Morphisms>& data)
 }
 
 template <std::size_t N>
-constexpr ClosedDataVerdict<1> check_cartesian_closed(const MonoidTable<N>& table)
+constexpr ClosedVerdict<1> search_cartesian_closed(const MonoidTable<N>& table)
 {
-    return check_cartesian_closed(detail::as_data(table));
+    return search_cartesian_closed(detail::as_data(table));
 }
 
 } // namespace Tarvelic

@@ -4,14 +4,15 @@
 // The cartesian closed structure of a finite category given as a table, searched for at run time
 // by the universal properties: a terminal object, a product of every pair of objects and an
 // exponential of every pair, each proposal confirmed by the same walks that decide the properties
-// of a structure a type witness names (category/closed_verdict.hpp says how).
+// of a structure a type witness names (category/closed_verdict.hpp says what the verdict holds).
 
 #include "category_table.hpp"
+#include "category_verdict.hpp"
 #include "closed_verdict.hpp"
+#include "detail/closed_search.hpp"
 #include "detail/closed_walks.hpp"
-#include "table_verdict.hpp"
+#include "detail/object_bits.hpp"
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -19,45 +20,33 @@
 
 namespace Tarvelic {
 
-// What the search found and the walks confirmed, by objects: the terminal object, the chosen
-// product of (a, b) and exponential b^a at a * object_count + b (no_morphism where none).
-struct ClosedStructure {
-    std::size_t terminal = no_morphism;
-    std::vector<std::size_t> product;
-    std::vector<std::size_t> exponential;
-};
-
-struct ClosedVerdict {
-    bool holds = true;
-    std::array<LawVerdict, 3> properties{LawVerdict::not_asked, LawVerdict::not_asked,
-                                         LawVerdict::not_asked};
-    ClosedFailure failure;
-    ClosedStructure found;
-};
-
-// Presupposes a table that is a category (check_category holds on it). The terminal object and
-// whether the table is a preorder are decided on its out-lists; the products and exponentials
-// then keep the structure found and the hom-sets, four words for each pair of objects, and two
-// bits: where there are more pairs of objects than max_object_pairs, that part throws
-// std::length_error instead. Time: each walk that confirms a product or an exponential asks
-// every object, n^3 steps in all.
-inline ClosedVerdict find_cartesian_closed(const CategoryTable& table, const PairNumbering& pairs,
-                                           Progress progress = {},
-                                           std::size_t max_object_pairs = no_morphism)
+// The search, given the verdict of check_category on the table: nothing is asked unless it is
+// valid. The terminal object and whether the table is a preorder are decided on its out-lists;
+// the products and exponentials then keep the structure found and the hom-sets, four words for
+// each pair of objects, and two bits: where there are more pairs of objects than
+// max_object_pairs, that part throws std::length_error instead. Time: each walk that confirms a
+// product or an exponential asks every object, n^3 steps in all.
+inline ClosedVerdict<>
+search_cartesian_closed(const CategoryTable& table, const CategoryVerdict& laws,
+                        Progress progress = {},
+                        std::size_t max_object_pairs = static_cast<std::size_t>(-1))
 {
-    const detail::LawTable t = detail::law_table_of(table, pairs);
-    const std::size_t n = table.object_count;
+    ClosedVerdict<> verdict;
+    verdict.category = laws;
+    if (!laws.valid) {
+        return verdict;
+    }
+    const detail::LawTable t = detail::law_table_of(table);
+    const std::size_t n = table.object_count();
     std::vector<std::size_t> counts(2 * n);
     const std::unique_ptr<bool[]> repeated = std::make_unique<bool[]>(n + 1);
     // Hom-sets by binary search in the out-lists, until a table of them is worth its memory.
-    const ClosedDecision first =
+    const detail::ClosedDecision first =
         detail::decide_terminal_and_thin({&t, n}, counts.data() + n, repeated.get());
-    ClosedVerdict verdict;
-    verdict.holds = first.holds;
     verdict.properties = first.properties;
     verdict.failure = first.failure;
-    verdict.found.terminal = first.terminal;
-    if (!first.holds) {
+    verdict.terminal = first.terminal;
+    if (first.failed) {
         return verdict;
     }
     if (n > max_object_pairs / n) {
@@ -69,17 +58,26 @@ inline ClosedVerdict find_cartesian_closed(const CategoryTable& table, const Pai
     const std::size_t words = detail::bit_words(n);
     std::vector<detail::ObjectBits> bits((2 * n + 1) * words);
     std::vector<detail::ProductWitness> column(n);
-    verdict.found.product.resize(n * n);
-    verdict.found.exponential.resize(n * n);
-    const ClosedDecision decided = detail::decide_products_and_exponentials(
+    verdict.product.resize(n * n);
+    verdict.exponential.resize(n * n);
+    const detail::ClosedDecision decided = detail::decide_products_and_exponentials(
         view,
         {bits.data(), bits.data() + n * words, bits.data() + 2 * n * words, counts.data(),
          counts.data() + n, column.data(), repeated.get()},
-        {verdict.found.product.data(), verdict.found.exponential.data()}, progress, first);
-    verdict.holds = decided.holds;
+        {verdict.product.data(), verdict.exponential.data()}, progress, first);
+    verdict.valid = !decided.failed;
     verdict.properties = decided.properties;
     verdict.failure = decided.failure;
     return verdict;
+}
+
+// The same, deciding the category laws first.
+inline ClosedVerdict<>
+search_cartesian_closed(const CategoryTable& table, Progress progress = {},
+                        std::size_t max_object_pairs = static_cast<std::size_t>(-1))
+{
+    return search_cartesian_closed(table, check_category(table, progress), progress,
+                                   max_object_pairs);
 }
 
 } // namespace Tarvelic

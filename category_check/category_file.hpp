@@ -12,7 +12,6 @@ namespace CategoryCheck {
 
 struct CategoryFile {
     Tarvelic::CategoryTable table;
-    Tarvelic::PairNumbering pairs;
     std::vector<std::string> object_names;
     std::vector<std::string> morphism_names;
 };

@@ -21,11 +21,13 @@ struct CheckTimes {
 
 // One line for each law with its verdict, the counterexample after a failed one, then likewise
 // the properties of a cartesian closed category where `closed` is given, and the figures last.
-void write_text(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                const Tarvelic::ClosedVerdict* closed, const CheckTimes& times);
+void write_text(std::ostream& out, const CategoryFile& file,
+                const Tarvelic::CategoryVerdict& verdict, const Tarvelic::ClosedVerdict<>* closed,
+                const CheckTimes& times);
 
-void write_json(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                const Tarvelic::ClosedVerdict* closed, const CheckTimes& times);
+void write_json(std::ostream& out, const CategoryFile& file,
+                const Tarvelic::CategoryVerdict& verdict, const Tarvelic::ClosedVerdict<>* closed,
+                const CheckTimes& times);
 
 // The laws of the source and the target, each line marked with its category, then the laws of
 // the functor, and the figures of both categories last.
@@ -37,6 +39,7 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
 
 // The objects, and as arrows the morphisms that generate the others by composition (every
 // non-identity where the verdict finds composition not closed).
-void write_dot(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict);
+void write_dot(std::ostream& out, const CategoryFile& file,
+               const Tarvelic::CategoryVerdict& verdict);
 
 } // namespace CategoryCheck

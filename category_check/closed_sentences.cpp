@@ -14,14 +14,14 @@ std::size_t found_in(const std::vector<std::size_t>& objects)
 
 } // namespace
 
-std::size_t products_found(const Tarvelic::ClosedVerdict& verdict)
+std::size_t products_found(const Tarvelic::ClosedVerdict<>& verdict)
 {
-    return found_in(verdict.found.product);
+    return found_in(verdict.product);
 }
 
-std::size_t exponentials_found(const Tarvelic::ClosedVerdict& verdict)
+std::size_t exponentials_found(const Tarvelic::ClosedVerdict<>& verdict)
 {
-    return found_in(verdict.found.exponential);
+    return found_in(verdict.exponential);
 }
 
 std::string_view property_statement(Tarvelic::ClosedProperty property)
@@ -54,10 +54,10 @@ std::string_view fault_name(Tarvelic::ClosedFault fault)
     return "unknown";
 }
 
-std::string found_sentence(const CategoryFile& file, const Tarvelic::ClosedVerdict& verdict,
+std::string found_sentence(const CategoryFile& file, const Tarvelic::ClosedVerdict<>& verdict,
                            Tarvelic::ClosedProperty property)
 {
-    const std::size_t terminal = verdict.found.terminal;
+    const std::size_t terminal = verdict.terminal;
     if (property == Tarvelic::ClosedProperty::terminal_object &&
         terminal < file.object_names.size())
         return file.object_names[terminal] + " is terminal";

@@ -25,22 +25,23 @@ std::ostream& operator<<(std::ostream& out, DotString name)
 
 } // namespace
 
-void write_dot(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict)
+void write_dot(std::ostream& out, const CategoryFile& file,
+               const Tarvelic::CategoryVerdict& verdict)
 {
     const auto& table = file.table;
     // Generators are chosen only where composition is closed with neutral identities; short of
     // that, every morphism but the identities is drawn.
     const bool closed =
-        verdict.laws[static_cast<std::size_t>(Tarvelic::TableLaw::closed_under_composition)] ==
+        verdict.laws[static_cast<std::size_t>(Tarvelic::CategoryLaw::closed_under_composition)] ==
         Tarvelic::LawVerdict::holds;
     std::vector<std::size_t> drawn;
     if (closed) {
-        drawn = Tarvelic::generating_morphisms(table, file.pairs);
+        drawn = Tarvelic::generating_morphisms(table);
     } else {
-        std::vector<bool> identity(table.source.size());
-        for (const std::size_t f : table.identity)
-            identity[f] = true;
-        for (std::size_t f = 0; f < table.source.size(); ++f)
+        std::vector<bool> identity(table.morphism_count());
+        for (std::size_t x = 0; x < table.object_count(); ++x)
+            identity[table.identity(x)] = true;
+        for (std::size_t f = 0; f < table.morphism_count(); ++f)
             if (!identity[f])
                 drawn.push_back(f);
     }
@@ -51,8 +52,8 @@ void write_dot(std::ostream& out, const CategoryFile& file, const Tarvelic::Tabl
     for (const auto& object : file.object_names)
         out << "    " << DotString{object} << ";\n";
     for (const std::size_t f : drawn)
-        out << "    " << DotString{file.object_names[table.source[f]]} << " -> "
-            << DotString{file.object_names[table.target[f]]}
+        out << "    " << DotString{file.object_names[table.source(f)]} << " -> "
+            << DotString{file.object_names[table.target(f)]}
             << " [label=" << DotString{file.morphism_names[f]} << "];\n";
     out << "}\n";
 }

@@ -40,10 +40,10 @@ std::string functor_failure_sentence(const FunctorFile& file,
         const std::string image = "the image of " + s.morphism_names[f];
         if (failure.left >= t.morphism_names.size())
             return image + " is no morphism of the target";
-        const std::size_t a = s.table.source[f];
-        const std::size_t b = s.table.target[f];
+        const std::size_t a = s.table.source(f);
+        const std::size_t b = s.table.target(f);
         return image + ", " + morphism(t, failure.left) + ", runs " +
-               ends(t, t.table.source[failure.left], t.table.target[failure.left]) + ", not " +
+               ends(t, t.table.source(failure.left), t.table.target(failure.left)) + ", not " +
                ends(t, file.object_image[a], file.object_image[b]) + ", the images of " +
                s.object_names[a] + " and " + s.object_names[b];
     }

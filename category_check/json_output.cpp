@@ -37,7 +37,7 @@ void write_morphism(std::ostream& out, const CategoryFile& file, std::size_t f)
 }
 
 void write_counterexample(std::ostream& out, const CategoryFile& file,
-                          const Tarvelic::TableFailure& failure)
+                          const Tarvelic::CategoryFailure& failure)
 {
     out << "{\"f\": ";
     write_morphism(out, file, failure.f);
@@ -54,12 +54,13 @@ void write_counterexample(std::ostream& out, const CategoryFile& file,
 
 // The laws of a category, a member "laws" and "figures" at the given indent, for the report of
 // a category or of each category a functor joins.
-void write_laws(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                std::string_view indent)
+void write_laws(std::ostream& out, const CategoryFile& file,
+                const Tarvelic::CategoryVerdict& verdict, std::string_view indent)
 {
     out << indent << "\"laws\": [\n";
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
-        out << indent << "  {\"law\": " << Quoted{law_statement(static_cast<Tarvelic::TableLaw>(k))}
+        out << indent
+            << "  {\"law\": " << Quoted{law_statement(static_cast<Tarvelic::CategoryLaw>(k))}
             << ", \"verdict\": " << Quoted{verdict_word(verdict.laws[k])};
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails) {
             out << ", \"counterexample\": ";
@@ -95,7 +96,7 @@ void write_position(std::ostream& out, const std::vector<std::string>& names, st
 // The properties, the first failure and the structure found, as members "properties" and
 // "structure".
 void write_properties(std::ostream& out, const CategoryFile& file,
-                      const Tarvelic::ClosedVerdict& closed)
+                      const Tarvelic::ClosedVerdict<>& closed)
 {
     const auto& names = file.object_names;
     out << "  \"properties\": [\n";
@@ -138,20 +139,21 @@ void write_properties(std::ostream& out, const CategoryFile& file,
         out << (first ? "]" : "\n    ]");
     };
     out << "  ],\n  \"structure\": {\n    \"terminal\": ";
-    write_position(out, names, closed.found.terminal);
+    write_position(out, names, closed.terminal);
     out << ",\n    \"products\": [";
-    write_pairs(closed.found.product, "product");
+    write_pairs(closed.product, "product");
     out << ",\n    \"exponentials\": [";
-    write_pairs(closed.found.exponential, "exponential");
+    write_pairs(closed.exponential, "exponential");
     out << "\n  }";
 }
 
 } // namespace
 
-void write_json(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                const Tarvelic::ClosedVerdict* closed, const CheckTimes& times)
+void write_json(std::ostream& out, const CategoryFile& file,
+                const Tarvelic::CategoryVerdict& verdict, const Tarvelic::ClosedVerdict<>* closed,
+                const CheckTimes& times)
 {
-    const bool holds = verdict.holds && (closed == nullptr || closed->holds);
+    const bool holds = verdict.valid && (closed == nullptr || closed->valid);
     out << "{\n  \"holds\": " << (holds ? "true" : "false") << ",\n";
     write_laws(out, file, verdict, "  ");
     if (closed != nullptr)
@@ -170,12 +172,12 @@ void write_json(std::ostream& out, const CategoryFile& file, const Tarvelic::Tab
 void write_functor_json(std::ostream& out, const FunctorFile& file,
                         const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times)
 {
-    out << "{\n  \"holds\": " << (verdict.holds ? "true" : "false") << ",\n";
+    out << "{\n  \"holds\": " << (verdict.valid ? "true" : "false") << ",\n";
     for (const auto& [name, category, category_verdict] :
          {std::tuple{"source", &file.source, &verdict.source},
           std::tuple{"target", &file.target, &verdict.target}}) {
         out << "  \"" << name
-            << "\": {\n    \"holds\": " << (category_verdict->holds ? "true" : "false") << ",\n";
+            << "\": {\n    \"holds\": " << (category_verdict->valid ? "true" : "false") << ",\n";
         write_laws(out, *category, *category_verdict, "    ");
         out << "}\n  },\n";
     }

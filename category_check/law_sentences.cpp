@@ -15,22 +15,22 @@ struct Namer {
     }
     std::string runs(std::size_t f) const
     {
-        return ends(file.table.source[f], file.table.target[f]);
+        return ends(file.table.source(f), file.table.target(f));
     }
 };
 
 } // namespace
 
-std::string_view law_statement(Tarvelic::TableLaw law)
+std::string_view law_statement(Tarvelic::CategoryLaw law)
 {
     switch (law) {
-    case Tarvelic::TableLaw::identities_have_their_ends:
+    case Tarvelic::CategoryLaw::identities_have_their_ends:
         return "identities have their ends";
-    case Tarvelic::TableLaw::identities_are_neutral:
+    case Tarvelic::CategoryLaw::identities_are_neutral:
         return "identities are neutral";
-    case Tarvelic::TableLaw::closed_under_composition:
+    case Tarvelic::CategoryLaw::closed_under_composition:
         return "closed under composition";
-    case Tarvelic::TableLaw::composition_is_associative:
+    case Tarvelic::CategoryLaw::composition_is_associative:
         return "composition is associative";
     }
     return "a law";
@@ -49,7 +49,7 @@ std::string_view verdict_word(Tarvelic::LawVerdict verdict)
     return "unknown";
 }
 
-std::string failure_sentence(const CategoryFile& file, const Tarvelic::TableFailure& failure)
+std::string failure_sentence(const CategoryFile& file, const Tarvelic::CategoryFailure& failure)
 {
     const Namer name{file};
     const auto& table = file.table;
@@ -59,22 +59,21 @@ std::string failure_sentence(const CategoryFile& file, const Tarvelic::TableFail
         return name.morphism(a) + " then " + name.morphism(b);
     };
     switch (failure.law) {
-    case Tarvelic::TableLaw::identities_have_their_ends:
-        // Here g is the object whose identity f is given to be.
-        return "the identity " + name.morphism(f) + " of " + name.object(g) + " runs " +
-               name.runs(f) + ", not " + name.ends(g, g);
-    case Tarvelic::TableLaw::identities_are_neutral:
+    case Tarvelic::CategoryLaw::identities_have_their_ends:
+        return "the identity " + name.morphism(f) + " of " + name.object(failure.object) +
+               " runs " + name.runs(f) + ", not " + name.ends(failure.object, failure.object);
+    case Tarvelic::CategoryLaw::identities_are_neutral:
         if (failure.left == Tarvelic::no_morphism)
             return then(f, g) + " is not given, but must be " + name.morphism(failure.right);
         return then(f, g) + " is " + name.morphism(failure.left) + ", but must be " +
                name.morphism(failure.right) + ", for an identity is neutral";
-    case Tarvelic::TableLaw::closed_under_composition:
+    case Tarvelic::CategoryLaw::closed_under_composition:
         if (failure.left == Tarvelic::no_morphism)
             return then(f, g) + " is not given, though " + name.morphism(f) + " runs " +
                    name.runs(f) + " and " + name.morphism(g) + " " + name.runs(g);
         return then(f, g) + " is given as " + name.morphism(failure.left) + ", which runs " +
-               name.runs(failure.left) + ", not " + name.ends(table.source[f], table.target[g]);
-    case Tarvelic::TableLaw::composition_is_associative:
+               name.runs(failure.left) + ", not " + name.ends(table.source(f), table.target(g));
+    case Tarvelic::CategoryLaw::composition_is_associative:
         return std::string(1, '(') + then(f, g) + ") then " + name.morphism(failure.h) + " is " +
                name.morphism(failure.left) + ", but " + name.morphism(f) + " then (" +
                then(g, failure.h) + ") is " + name.morphism(failure.right);

@@ -104,12 +104,12 @@ int run(const CategoryCheck::Options& options, std::chrono::duration<double> pro
         text = ReadFault{};
         const FunctorFile& file = std::get<FunctorFile>(read);
         const auto read_end = clock::now();
-        const Tarvelic::FunctorVerdict verdict = Tarvelic::check_functor(
-            file.source.table, file.source.pairs, file.target.table, file.target.pairs,
-            file.object_image, file.morphism_image, progress_on(line));
+        const Tarvelic::FunctorVerdict verdict =
+            Tarvelic::check_functor(file.source.table, file.target.table, file.object_image,
+                                    file.morphism_image, progress_on(line));
         end_progress(line);
         const CheckTimes times{read_end - start, clock::now() - read_end};
-        return write_report(verdict.holds, [&](std::ostream& out) {
+        return write_report(verdict.valid, [&](std::ostream& out) {
             if (options.form == OutputForm::json)
                 write_functor_json(out, file, verdict, times);
             else
@@ -127,34 +127,30 @@ int run(const CategoryCheck::Options& options, std::chrono::duration<double> pro
     text = ReadFault{};
     const CategoryFile& file = std::get<CategoryFile>(read);
     const auto read_end = clock::now();
-    const Tarvelic::TableVerdict verdict =
-        Tarvelic::check_category(file.table, file.pairs, progress_on(line));
+    const Tarvelic::CategoryVerdict verdict =
+        Tarvelic::check_category(file.table, progress_on(line));
     const auto check_end = clock::now();
     // The properties presuppose a category: where a law fails they are not asked.
-    std::optional<Tarvelic::ClosedVerdict> closed;
+    std::optional<Tarvelic::ClosedVerdict<>> closed;
     if (options.cartesian_closed) {
-        closed.emplace();
-        closed->holds = false;
         // Its products and exponentials keep a few words for each pair of objects: a category
         // of many objects and few morphisms is refused there, rather than left to exhaust memory.
-        if (verdict.holds) {
-            try {
-                closed = Tarvelic::find_cartesian_closed(file.table, file.pairs, progress_on(line),
-                                                         limits.max_pairs);
-            } catch (const std::length_error&) {
-                end_progress(line);
-                std::cerr << "category_check: " << shown_name << ": " << file.table.object_count
-                          << " objects: more pairs of objects than the " << limits.max_pairs
-                          << " that the search for a cartesian closed structure can keep in "
-                             "memory here; expected fewer objects\n";
-                return bad_usage_or_input;
-            }
+        try {
+            closed = Tarvelic::search_cartesian_closed(file.table, verdict, progress_on(line),
+                                                       limits.max_pairs);
+        } catch (const std::length_error&) {
+            end_progress(line);
+            std::cerr << "category_check: " << shown_name << ": " << file.table.object_count()
+                      << " objects: more pairs of objects than the " << limits.max_pairs
+                      << " that the search for a cartesian closed structure can keep in "
+                         "memory here; expected fewer objects\n";
+            return bad_usage_or_input;
         }
     }
     end_progress(line);
     const CheckTimes times{read_end - start, check_end - read_end, clock::now() - check_end};
-    const Tarvelic::ClosedVerdict* const asked = closed ? &*closed : nullptr;
-    return write_report(verdict.holds && (!closed || closed->holds), [&](std::ostream& out) {
+    const Tarvelic::ClosedVerdict<>* const asked = closed ? &*closed : nullptr;
+    return write_report(verdict.valid && (!closed || closed->valid), [&](std::ostream& out) {
         switch (options.form) {
         case OutputForm::text:
             write_text(out, file, verdict, asked, times);

@@ -20,7 +20,8 @@ using ondemand::json_type;
 
 // A name in a table whose elements' names come later in the file, looked up at the end.
 struct PendingName {
-    std::size_t pair;
+    std::size_t f;
+    std::size_t g;
     std::string_view name;
     std::size_t offset;
 };
@@ -55,6 +56,9 @@ constexpr std::string_view category_members =
 struct Reader : JsonValues {
     const ReadLimits& limits;
     CategoryFile file{};
+    // The category by lists, and by a multiplication table: a file gives one or the other.
+    Tarvelic::CategoryBuilder lists{0};
+    Tarvelic::CategoryBuilder table{Tarvelic::CategoryBuilder::monoid(0)};
     Names object_names{"object", &file.object_names};
     Names morphism_names{"morphism", &file.morphism_names};
     Names element_names{"element", &file.morphism_names};
@@ -84,14 +88,12 @@ struct Reader : JsonValues {
                 if (k == 0 ? !named : ends[k - 1] == Tarvelic::no_morphism)
                     fail(at, "no member " + in_quotes(names[k]) +
                                  "; expected a morphism's name, source and target");
-            file.table.source.push_back(ends[0]);
-            file.table.target.push_back(ends[1]);
+            lists.add_morphism(ends[0], ends[1]);
         }
     }
 
     void read_identities(ondemand::value& value)
     {
-        file.table.identity.assign(file.table.object_count, Tarvelic::no_morphism);
         const std::size_t at = offset_of(value);
         for (auto field_result :
              as_object(value, "an object that names the identity of each object")) {
@@ -103,51 +105,30 @@ struct Reader : JsonValues {
             if (object == object_names.numbers.end())
                 fail(member_at, "the identity of an unknown object " + in_quotes(key) +
                                     "; expected the names of objects");
-            auto& slot = file.table.identity[object->second];
-            if (slot != Tarvelic::no_morphism)
+            if (lists.identity(object->second) != Tarvelic::no_morphism)
                 fail(member_at, "the identity of " + in_quotes(key) +
                                     " given twice; expected one for each object");
-            slot = reference(morphism, morphism_names);
+            lists.set_identity(object->second, reference(morphism, morphism_names));
         }
     }
 
     // Counted before they are numbered, so that a table too large is refused before it is made.
-    void number_pairs(std::size_t at)
+    void start_composites(std::size_t at)
     {
         if (numbered)
             return;
         numbered = true;
-        auto& table = file.table;
-        std::vector<std::size_t> starting(table.object_count), ending(table.object_count);
-        for (std::size_t f = 0; f < table.source.size(); ++f) {
-            ++starting[table.source[f]];
-            ++ending[table.target[f]];
-        }
-        std::size_t pairs = 0;
-        for (std::size_t x = 0; x < table.object_count; ++x) {
-            if (ending[x] != 0 && starting[x] > (limits.max_pairs - pairs) / ending[x])
-                fail(at, "more composable pairs than the " + std::to_string(limits.max_pairs) +
-                             " that fit in memory here; expected a smaller category");
-            pairs += ending[x] * starting[x];
-        }
-        allocate_composites();
-    }
-
-    void allocate_composites()
-    {
-        auto& table = file.table;
-        file.pairs = Tarvelic::number_pairs(table);
-        const std::size_t pairs = Tarvelic::pair_count(file.pairs);
-        table.composite.reserve(pairs);
-        ask_for_huge_pages(table.composite.data(), pairs * sizeof(std::size_t));
-        table.composite.assign(pairs, Tarvelic::no_morphism);
+        if (!lists.pair_count_within(limits.max_pairs))
+            fail(at, "more composable pairs than the " + std::to_string(limits.max_pairs) +
+                         " that fit in memory here; expected a smaller category");
+        lists.start_composites(ask_for_huge_pages);
     }
 
     std::string morphism_text(std::size_t f) const { return in_quotes(file.morphism_names[f]); }
 
     void read_composites(ondemand::value& value)
     {
-        number_pairs(offset_of(value));
+        start_composites(offset_of(value));
         for (auto element : as_array(value, "an array of composites [f, g, f then g]")) {
             ondemand::value composite = take(std::move(element), offset_of(value));
             const std::size_t at = offset_of(composite);
@@ -168,35 +149,17 @@ struct Reader : JsonValues {
     // Places h as f then g, refusing a pair that does not compose and a second composite.
     void place_composite(std::size_t f, std::size_t g, std::size_t h, std::size_t at)
     {
-        const std::size_t pair = Tarvelic::pair_of(file.pairs, f, g);
-        if (pair == Tarvelic::no_morphism)
+        const Tarvelic::CompositeResult placed = lists.add_composite(f, g, h);
+        if (placed.answer == Tarvelic::CompositeAnswer::does_not_compose)
             fail(at, morphism_text(f) + " ends at " +
-                         in_quotes(file.object_names[file.table.target[f]]) + " and " +
+                         in_quotes(file.object_names[lists.target(f)]) + " and " +
                          morphism_text(g) + " starts at " +
-                         in_quotes(file.object_names[file.table.source[g]]) +
+                         in_quotes(file.object_names[lists.source(g)]) +
                          "; expected a pair that composes");
-        auto& slot = file.table.composite[pair];
-        if (slot != Tarvelic::no_morphism && slot != h)
+        if (placed.answer == Tarvelic::CompositeAnswer::given_before)
             fail(at, morphism_text(f) + " then " + morphism_text(g) + " is given as " +
-                         morphism_text(h) + " and before as " + morphism_text(slot) +
+                         morphism_text(h) + " and before as " + morphism_text(placed.before) +
                          "; expected one composite");
-        slot = h;
-    }
-
-    // Composable pairs with an identity, not given in the file, compose to the other member.
-    void complete_identity_composites()
-    {
-        const auto& table = file.table;
-        for (std::size_t f = 0; f < table.source.size(); ++f) {
-            const std::size_t after = table.identity[table.target[f]];
-            const std::size_t before = table.identity[table.source[f]];
-            for (const auto& [first, second] : {std::pair{f, after}, std::pair{before, f}}) {
-                const std::size_t pair = Tarvelic::pair_of(file.pairs, first, second);
-                if (pair != Tarvelic::no_morphism &&
-                    file.table.composite[pair] == Tarvelic::no_morphism)
-                    file.table.composite[pair] = f;
-            }
-        }
     }
 
     // The rows of a multiplication table: the first row's length is the number of elements.
@@ -219,21 +182,18 @@ struct Reader : JsonValues {
                                  " of a table whose rows have length " + std::to_string(n) +
                                  "; expected as many rows as elements");
             }
-            // With one object, the pairs (f, g) of a row are numbered in the order of g.
-            const std::size_t row_start = Tarvelic::pair_of(file.pairs, f, 0);
             std::size_t g = 0;
             for (auto entry_result : entries) {
                 ondemand::value entry = take(std::move(entry_result), row_at);
                 if (g == n)
                     fail(row_at, "a row longer than " + std::to_string(n) + "; expected length " +
                                      std::to_string(n) + ", one for each element");
-                const std::size_t pair = row_start + g;
                 std::uint64_t index = 0;
                 // The common case, an index in range, at once.
                 if (entry.get_uint64().get(index) == simdjson::SUCCESS && index < n)
-                    file.table.composite[pair] = static_cast<std::size_t>(index);
+                    table.set_product(f, g, static_cast<std::size_t>(index));
                 else
-                    read_entry(entry, pair, n);
+                    read_entry(entry, f, g, n);
                 ++g;
             }
             if (g != n)
@@ -254,29 +214,24 @@ struct Reader : JsonValues {
             fail(at, "a row of length " + std::to_string(n) + ": more composable pairs than the " +
                          std::to_string(limits.max_pairs) +
                          " that fit in memory here; expected a smaller table");
-        auto& table = file.table;
-        table.object_count = 1;
-        table.source.assign(n, 0);
-        table.target.assign(n, 0);
-        table.identity.assign(1, 0);
-        allocate_composites();
+        table = Tarvelic::CategoryBuilder::monoid(n, 0, ask_for_huge_pages);
     }
 
     // An entry that is not an index in range: a name, now or once the names are read.
-    void read_entry(ondemand::value& entry, std::size_t pair, std::size_t n)
+    void read_entry(ondemand::value& entry, std::size_t f, std::size_t g, std::size_t n)
     {
         const std::size_t at = offset_of(entry);
         switch (type_of(entry)) {
         case json_type::string: {
             const std::string_view name = take(entry.get_string(), at);
             if (file.morphism_names.empty())
-                pending.push_back({pair, name, at});
+                pending.push_back({f, g, name, at});
             else
-                file.table.composite[pair] = look_up(element_names, name, at);
+                table.set_product(f, g, look_up(element_names, name, at));
             return;
         }
         case json_type::number:
-            file.table.composite[pair] = index_below(entry, n, "element");
+            table.set_product(f, g, index_below(entry, n, "element"));
             return;
         default:
             wrong_type(entry, expected_reference("element", n));
@@ -320,7 +275,7 @@ struct Reader : JsonValues {
                 ondemand::value name = take(std::move(element), offset_of(value));
                 add_name(object_names, name);
             }
-            file.table.object_count = file.object_names.size();
+            lists = Tarvelic::CategoryBuilder(file.object_names.size());
             break;
         case morphisms:
             read_morphisms(value);
@@ -379,6 +334,7 @@ struct Reader : JsonValues {
                                        " beside multiplication; expected either a multiplication "
                                        "table or objects and morphisms");
             finish_table(seen[elements]);
+            file.table = std::move(table).finish();
             return;
         }
         for (const std::size_t k : {object, elements, identity})
@@ -396,18 +352,20 @@ struct Reader : JsonValues {
             ondemand::value value = take(top.find_field_unordered(member_names[k]), *seen[k]);
             read_member(k, value);
         }
-        number_pairs(root_at);
-        for (std::size_t x = 0; x < file.table.object_count; ++x)
-            if (file.table.identity[x] == Tarvelic::no_morphism)
+        start_composites(root_at);
+        for (std::size_t x = 0; x < lists.object_count(); ++x)
+            if (lists.identity(x) == Tarvelic::no_morphism)
                 fail(*seen[identities], "no identity for the object " +
                                             in_quotes(file.object_names[x]) +
                                             "; expected one for each object");
-        complete_identity_composites();
+        // Composable pairs with an identity, not given in the file, compose to the other member.
+        lists.complete_identity_composites();
+        file.table = std::move(lists).finish();
     }
 
     void finish_table(std::optional<std::size_t> elements_at)
     {
-        const std::size_t n = file.table.source.size();
+        const std::size_t n = table.morphism_count();
         if (elements_at && file.morphism_names.size() != n)
             fail(*elements_at, std::to_string(file.morphism_names.size()) + " names for " +
                                    std::to_string(n) + " rows; expected one name for each row");
@@ -420,9 +378,9 @@ struct Reader : JsonValues {
                 element_names.numbers.emplace(file.morphism_names[i], i);
         }
         for (const PendingName& name : pending)
-            file.table.composite[name.pair] = look_up(element_names, name.name, name.offset);
+            table.set_product(name.f, name.g, look_up(element_names, name.name, name.offset));
         if (identity_reference)
-            file.table.identity[0] = resolve(*identity_reference, element_names);
+            table.set_identity(0, resolve(*identity_reference, element_names));
         file.object_names.assign(1, std::string(object_name.empty() ? "*" : object_name));
     }
 };

@@ -158,19 +158,19 @@ struct Reader : JsonValues {
     void complete_images(std::size_t objects_at, std::size_t morphisms_at)
     {
         const auto& s = file.source;
-        for (std::size_t x = 0; x < s.table.object_count; ++x)
+        for (std::size_t x = 0; x < s.table.object_count(); ++x)
             if (file.object_image[x] == Tarvelic::no_morphism)
                 fail(objects_at, "no image for the object " + in_quotes(s.object_names[x]) +
                                      "; expected one for each object of the source");
         for (std::size_t f = 0; f < s.morphism_names.size(); ++f) {
             if (file.morphism_image[f] != Tarvelic::no_morphism)
                 continue;
-            const std::size_t x = s.table.source[f];
-            if (s.table.identity[x] != f)
+            const std::size_t x = s.table.source(f);
+            if (s.table.identity(x) != f)
                 fail(morphisms_at, "no image for the morphism " + in_quotes(s.morphism_names[f]) +
                                        "; expected one for each morphism of the source other "
                                        "than its identities");
-            file.morphism_image[f] = file.target.table.identity[file.object_image[x]];
+            file.morphism_image[f] = file.target.table.identity(file.object_image[x]);
         }
     }
 

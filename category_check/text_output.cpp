@@ -18,11 +18,11 @@ std::string milliseconds(std::chrono::duration<double> time)
     return text.str();
 }
 
-void write_laws(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                std::string_view prefix)
+void write_laws(std::ostream& out, const CategoryFile& file,
+                const Tarvelic::CategoryVerdict& verdict, std::string_view prefix)
 {
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
-        const auto law = static_cast<Tarvelic::TableLaw>(k);
+        const auto law = static_cast<Tarvelic::CategoryLaw>(k);
         out << prefix << law_statement(law) << ": " << verdict_word(verdict.laws[k]);
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails)
             out << ": " << failure_sentence(file, verdict.failure);
@@ -31,7 +31,7 @@ void write_laws(std::ostream& out, const CategoryFile& file, const Tarvelic::Tab
 }
 
 void write_properties(std::ostream& out, const CategoryFile& file,
-                      const Tarvelic::ClosedVerdict& closed)
+                      const Tarvelic::ClosedVerdict<>& closed)
 {
     for (std::size_t k = 0; k < closed.properties.size(); ++k) {
         const auto property = static_cast<Tarvelic::ClosedProperty>(k);
@@ -45,7 +45,7 @@ void write_properties(std::ostream& out, const CategoryFile& file,
     }
 }
 
-void write_figures(std::ostream& out, const Tarvelic::TableFigures& figures)
+void write_figures(std::ostream& out, const Tarvelic::CategoryFigures& figures)
 {
     out << "objects " << figures.objects << ", morphisms " << figures.morphisms
         << ", composable pairs " << figures.pairs << ", generators ";
@@ -66,8 +66,9 @@ void write_times(std::ostream& out, const CheckTimes& times, bool searched = fal
 
 } // namespace
 
-void write_text(std::ostream& out, const CategoryFile& file, const Tarvelic::TableVerdict& verdict,
-                const Tarvelic::ClosedVerdict* closed, const CheckTimes& times)
+void write_text(std::ostream& out, const CategoryFile& file,
+                const Tarvelic::CategoryVerdict& verdict, const Tarvelic::ClosedVerdict<>* closed,
+                const CheckTimes& times)
 {
     write_laws(out, file, verdict, "");
     if (closed != nullptr)

@@ -3,16 +3,21 @@
 # QUANTUM_REPORT_RELEASE_DATE, the day it came out (YYYY-MM-DD), and QUANTUM_REPORT_RELEASE_NOTES,
 # its items, each unwrapped onto one line (a semicolon in one escaped, as lists need). The
 # version is project()'s alone; an entry under another one stops the build, so that NEWS.md
-# cannot fall behind.
+# cannot fall behind. An entry headed "## Unreleased", at the top, gathers what the next version
+# will bring and is left out of both.
 
 set(news ${PROJECT_SOURCE_DIR}/NEWS.md)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news})
 file(STRINGS ${news} news_lines ENCODING UTF-8)
 set(in_entry FALSE)
+set(unreleased FALSE)
 set(QUANTUM_REPORT_RELEASE_NOTES)
 set(item "")
 foreach(line IN LISTS news_lines)
-    if(line MATCHES "^## ")
+    if(line STREQUAL "## Unreleased" AND NOT in_entry)
+        set(unreleased TRUE)
+    elseif(line MATCHES "^## ")
+        set(unreleased FALSE)
         if(in_entry)
             break()
         endif()
@@ -26,7 +31,7 @@ foreach(line IN LISTS news_lines)
         endif()
         set(QUANTUM_REPORT_RELEASE_DATE ${CMAKE_MATCH_2})
         set(in_entry TRUE)
-    elseif(in_entry)
+    elseif(in_entry AND NOT unreleased)
         # An item starts with "- " and goes on in lines indented by two spaces.
         if(line MATCHES "^- (.*)$")
             if(NOT item STREQUAL "")

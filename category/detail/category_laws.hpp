@@ -131,7 +131,7 @@ template <class Morphisms> struct CompositionIsAssociative {
 
 // The laws of a category, in the order they are asked.
 template <class Objects, class Morphisms>
-using CategoryFailure = typename FirstFailure<
+using FirstCategoryFailure = typename FirstFailure<
     EndsAreObjects<Objects, Morphisms>, MembersAreValid<Concat<Objects, Morphisms>>,
     MembersAreDistinct<Objects>, MembersAreDistinct<Morphisms>, IdentitiesAreNeutral<Morphisms>,
     ClosedUnderComposition<Morphisms>, CompositionIsAssociative<Morphisms>>::type;

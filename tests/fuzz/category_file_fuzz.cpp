@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (CategoryCheck::find_syntax_fault(text, simdjson::DEFAULT_MAX_DEPTH))
         std::abort();
-    static_cast<void>(Tarvelic::check_category(file.table, file.pairs));
+    static_cast<void>(Tarvelic::check_category(file.table));
     return 0;
 }

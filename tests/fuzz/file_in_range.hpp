@@ -22,17 +22,25 @@ inline bool in_range(const std::vector<std::size_t>& indices, std::size_t count)
 inline bool in_range(const CategoryCheck::CategoryFile& file)
 {
     const auto& table = file.table;
-    const std::size_t morphisms = table.source.size();
-    if (table.target.size() != morphisms || table.identity.size() != table.object_count ||
-        file.object_names.size() != table.object_count || file.morphism_names.size() != morphisms ||
-        !in_range(table.source, table.object_count) ||
-        !in_range(table.target, table.object_count) || !in_range(table.identity, morphisms) ||
-        table.composite.size() != Tarvelic::pair_count(file.pairs))
+    const std::size_t objects = table.object_count();
+    const std::size_t morphisms = table.morphism_count();
+    if (file.object_names.size() != objects || file.morphism_names.size() != morphisms)
         return false;
-    for (const std::size_t h : table.composite)
-        if (h != Tarvelic::no_morphism && h >= morphisms)
+    for (std::size_t x = 0; x < objects; ++x)
+        if (table.identity(x) >= morphisms)
             return false;
-    return true;
+    std::size_t pairs = 0;
+    for (std::size_t f = 0; f < morphisms; ++f) {
+        if (table.source(f) >= objects || table.target(f) >= objects)
+            return false;
+        for (const std::size_t g : table.out_of(table.target(f))) {
+            const std::size_t h = table.composite(f, g);
+            if (h != Tarvelic::no_morphism && h >= morphisms)
+                return false;
+            ++pairs;
+        }
+    }
+    return pairs == table.pair_count();
 }
 
 } // namespace FuzzChecks

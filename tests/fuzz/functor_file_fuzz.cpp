@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& source = file.source.table;
     const auto& target = file.target.table;
     if (!FuzzChecks::in_range(file.source) || !FuzzChecks::in_range(file.target) ||
-        file.object_image.size() != source.object_count ||
-        file.morphism_image.size() != source.source.size() ||
-        !FuzzChecks::in_range(file.object_image, target.object_count) ||
-        !FuzzChecks::in_range(file.morphism_image, target.source.size()))
+        file.object_image.size() != source.object_count() ||
+        file.morphism_image.size() != source.morphism_count() ||
+        !FuzzChecks::in_range(file.object_image, target.object_count()) ||
+        !FuzzChecks::in_range(file.morphism_image, target.morphism_count()))
         std::abort();
-    static_cast<void>(Tarvelic::check_functor(source, file.source.pairs, target, file.target.pairs,
-                                              file.object_image, file.morphism_image));
+    static_cast<void>(
+        Tarvelic::check_functor(source, target, file.object_image, file.morphism_image));
     return 0;
 }

@@ -149,7 +149,8 @@ items() { # the items of a list whose items start with MARKER, each on one line
         { if (item != "") print item; item = "" }
         END { if (item != "") print item }'
 }
-news_items=$(awk '/^## / { n++; next } n == 1' "$news" | items "- ")
+# An "## Unreleased" entry at the top is no release: the newest is the first entry after it.
+news_items=$(awk '/^## Unreleased$/ { next } /^## / { n++; next } n == 1' "$news" | items "- ")
 [ -n "$news_items" ] || fail "no items in the newest entry of NEWS.md"
 for package in "${packages[@]}"; do
     changelog=$root/usr/$docdir/$package/changelog.gz

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace LawData {
 
@@ -68,21 +69,21 @@ struct FunctorAsData<Tarvelic::Functor<S, T, ObjectMap, MorphismMap>> {
 template <std::size_t Objects, std::size_t Morphisms>
 Tarvelic::CategoryTable as_table(const CategoryData<Objects, Morphisms>& data)
 {
-    Tarvelic::CategoryTable table{Objects,
-                                  {data.source.begin(), data.source.end()},
-                                  {data.target.begin(), data.target.end()},
-                                  {data.identity.begin(), data.identity.end()},
-                                  {}};
-    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
-    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
+    Tarvelic::CategoryBuilder builder(Objects);
+    for (std::size_t f = 0; f < Morphisms; ++f) {
+        builder.add_morphism(data.source[f], data.target[f]);
+    }
+    for (std::size_t x = 0; x < Objects; ++x) {
+        builder.set_identity(x, data.identity[x]);
+    }
     for (std::size_t f = 0; f < Morphisms; ++f) {
         for (std::size_t g = 0; g < Morphisms; ++g) {
-            if (const std::size_t p = Tarvelic::pair_of(pairs, f, g); p != no_morphism) {
-                table.composite[p] = data.composite[f][g];
+            if (data.target[f] == data.source[g]) {
+                builder.add_composite(f, g, data.composite[f][g]);
             }
         }
     }
-    return table;
+    return std::move(builder).finish();
 }
 
 } // namespace LawData

@@ -14,6 +14,7 @@ using Tarvelic::ClosedFault;
 using Tarvelic::ClosedProperty;
 using Tarvelic::LawVerdict;
 using Tarvelic::no_morphism;
+using Tarvelic::no_object;
 
 // A preorder on N points as data: a morphism x -> y for each x <= y, x-major.
 template <std::size_t N> using Relation = std::array<std::array<bool, N>, N>;
@@ -55,20 +56,20 @@ constexpr CategoryData<N, M> preorder(const Relation<N>& leq)
 }
 
 constexpr Relation<3> chain{{{true, true, true}, {false, true, true}, {false, false, true}}};
-constexpr auto chain_closed = Tarvelic::check_cartesian_closed(preorder<3, related(chain)>(chain));
-static_assert(chain_closed.holds && chain_closed.category.holds && chain_closed.terminal == 2);
+constexpr auto chain_closed = Tarvelic::search_cartesian_closed(preorder<3, related(chain)>(chain));
+static_assert(chain_closed.valid && chain_closed.category.valid && chain_closed.terminal == 2);
 static_assert(chain_closed.product[0 * 3 + 2] == 0 && chain_closed.exponential[2 * 3 + 1] == 1 &&
               chain_closed.exponential[1 * 3 + 2] == 2);
 
 // 0 and 1 below 2: no lower bound of 0 and 1.
 constexpr Relation<3> v{{{true, false, true}, {false, true, true}, {false, false, true}}};
-constexpr auto v_closed = Tarvelic::check_cartesian_closed(preorder<3, related(v)>(v));
-static_assert(!v_closed.holds && v_closed.properties[0] == LawVerdict::holds &&
+constexpr auto v_closed = Tarvelic::search_cartesian_closed(preorder<3, related(v)>(v));
+static_assert(!v_closed.valid && v_closed.properties[0] == LawVerdict::holds &&
               v_closed.properties[1] == LawVerdict::fails &&
               v_closed.properties[2] == LawVerdict::not_asked);
 static_assert(v_closed.failure.property == ClosedProperty::binary_products &&
               v_closed.failure.fault == ClosedFault::no_product && v_closed.failure.a == 0 &&
-              v_closed.failure.b == 1 && v_closed.failure.c == no_morphism);
+              v_closed.failure.b == 1 && v_closed.failure.c == no_object);
 
 // The diamond M3: a bottom, three atoms and a top; 1 * 2 is the bottom, and there is no
 // greatest x with x * 1 -> 0, but 2 and 3.
@@ -77,18 +78,18 @@ constexpr Relation<5> m3{{{true, true, true, true, true},
                           {false, false, true, false, true},
                           {false, false, false, true, true},
                           {false, false, false, false, true}}};
-constexpr auto m3_closed = Tarvelic::check_cartesian_closed(preorder<5, related(m3)>(m3));
-static_assert(!m3_closed.holds && m3_closed.properties[1] == LawVerdict::holds &&
+constexpr auto m3_closed = Tarvelic::search_cartesian_closed(preorder<5, related(m3)>(m3));
+static_assert(!m3_closed.valid && m3_closed.properties[1] == LawVerdict::holds &&
               m3_closed.failure.fault == ClosedFault::no_exponential && m3_closed.failure.a == 1 &&
               m3_closed.failure.b == 0 && m3_closed.failure.c == 2 && m3_closed.failure.d == 3);
 
 // Z/2 has no terminal object; a table that is no category is asked nothing.
 constexpr Tarvelic::MonoidTable<2> z2{{{{0, 1}, {1, 0}}}};
-constexpr auto z2_closed = Tarvelic::check_cartesian_closed(z2);
-static_assert(!z2_closed.holds && z2_closed.failure.fault == ClosedFault::no_terminal_object);
+constexpr auto z2_closed = Tarvelic::search_cartesian_closed(z2);
+static_assert(!z2_closed.valid && z2_closed.failure.fault == ClosedFault::no_terminal_object);
 constexpr Tarvelic::MonoidTable<2> unassociative{{{{0, 1}, {1, 1}}}, 1};
-constexpr auto unassociative_closed = Tarvelic::check_cartesian_closed(unassociative);
-static_assert(!unassociative_closed.holds && !unassociative_closed.category.holds &&
+constexpr auto unassociative_closed = Tarvelic::search_cartesian_closed(unassociative);
+static_assert(!unassociative_closed.valid && !unassociative_closed.category.valid &&
               unassociative_closed.properties[0] == LawVerdict::not_asked);
 
 } // namespace

@@ -26,29 +26,34 @@ namespace {
 using Tarvelic::CategoryTable;
 using Tarvelic::ClosedFault;
 using Tarvelic::ClosedProperty;
-using Tarvelic::ClosedVerdict;
 using Tarvelic::LawVerdict;
 using Tarvelic::no_morphism;
-using Tarvelic::PairNumbering;
+
+using ClosedVerdict = Tarvelic::ClosedVerdict<>;
 
 constexpr std::size_t none = no_morphism;
 
 // A category from its ends, identities and a rule for the composite of each composable pair.
-CategoryTable category(std::size_t objects, std::vector<std::size_t> source,
-                       std::vector<std::size_t> target, std::vector<std::size_t> identity,
+CategoryTable category(std::size_t objects, const std::vector<std::size_t>& source,
+                       const std::vector<std::size_t>& target,
+                       const std::vector<std::size_t>& identity,
                        const std::function<std::size_t(std::size_t, std::size_t)>& compose)
 {
-    CategoryTable table{objects, std::move(source), std::move(target), std::move(identity), {}};
-    const PairNumbering pairs = Tarvelic::number_pairs(table);
-    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
-    for (std::size_t f = 0; f < table.source.size(); ++f) {
-        for (std::size_t g = 0; g < table.source.size(); ++g) {
-            if (const std::size_t p = Tarvelic::pair_of(pairs, f, g); p != no_morphism) {
-                table.composite[p] = compose(f, g);
+    Tarvelic::CategoryBuilder builder(objects);
+    for (std::size_t f = 0; f < source.size(); ++f) {
+        builder.add_morphism(source[f], target[f]);
+    }
+    for (std::size_t x = 0; x < objects; ++x) {
+        builder.set_identity(x, identity[x]);
+    }
+    for (std::size_t f = 0; f < source.size(); ++f) {
+        for (std::size_t g = 0; g < source.size(); ++g) {
+            if (target[f] == source[g]) {
+                builder.add_composite(f, g, compose(f, g));
             }
         }
     }
-    return table;
+    return std::move(builder).finish();
 }
 
 // A preorder on n points as a category: a morphism x -> y for each x <= y, x-major.
@@ -85,30 +90,26 @@ CategoryTable monoid(std::size_t n,
 
 ClosedVerdict search(const CategoryTable& table)
 {
-    return Tarvelic::find_cartesian_closed(table, Tarvelic::number_pairs(table));
+    return Tarvelic::search_cartesian_closed(table);
 }
 
 // The structure from the definitions alone: every candidate object and morphism is tried against
 // the universal property, with no use of the theorem that the category must be a preorder.
 struct Reference {
     const CategoryTable& table;
-    PairNumbering pairs = Tarvelic::number_pairs(table);
-    std::size_t n = table.object_count;
+    std::size_t n = table.object_count();
 
     std::vector<std::size_t> hom(std::size_t x, std::size_t y) const
     {
         std::vector<std::size_t> members;
-        for (std::size_t f = 0; f < table.source.size(); ++f) {
-            if (table.source[f] == x && table.target[f] == y) {
+        for (std::size_t f = 0; f < table.morphism_count(); ++f) {
+            if (table.source(f) == x && table.target(f) == y) {
                 members.push_back(f);
             }
         }
         return members;
     }
-    std::size_t compose(std::size_t f, std::size_t g) const
-    {
-        return table.composite[Tarvelic::pair_of(pairs, f, g)];
-    }
+    std::size_t compose(std::size_t f, std::size_t g) const { return table.composite(f, g); }
 
     struct Product {
         std::size_t object = none;
@@ -252,10 +253,10 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
     const Reference r{table};
     const Reference::Verdict expected = r.decide();
     ASSERT_EQ(v.properties, expected.properties);
-    ASSERT_EQ(v.holds, expected.properties[2] == LawVerdict::holds);
-    const std::size_t n = table.object_count;
+    ASSERT_EQ(v.valid, expected.properties[2] == LawVerdict::holds);
+    const std::size_t n = table.object_count();
     auto maps = [&](std::size_t x, std::size_t y) { return !r.hom(x, y).empty(); };
-    if (!v.holds && v.failure.property != ClosedProperty::terminal_object) {
+    if (!v.valid && v.failure.property != ClosedProperty::terminal_object) {
         if (v.failure.fault == ClosedFault::not_a_preorder) {
             EXPECT_FALSE(thin(table));
             EXPECT_EQ(r.hom(v.failure.a, v.failure.b).size(), v.failure.count);
@@ -266,9 +267,8 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
             const std::size_t b = v.failure.b;
             // c and d are in the set whose greatest member is missing, both maximal there.
             auto member = [&](std::size_t x) {
-                return v.failure.fault == ClosedFault::no_product
-                           ? maps(x, a) && maps(x, b)
-                           : maps(v.found.product[x * n + a], b);
+                return v.failure.fault == ClosedFault::no_product ? maps(x, a) && maps(x, b)
+                                                                  : maps(v.product[x * n + a], b);
             };
             if (v.failure.c == none) {
                 EXPECT_EQ(v.failure.d, none);
@@ -290,12 +290,12 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
     }
     if (v.properties[0] == LawVerdict::holds) {
         for (std::size_t x = 0; x < n; ++x) {
-            EXPECT_EQ(r.hom(x, v.found.terminal).size(), 1U);
+            EXPECT_EQ(r.hom(x, v.terminal).size(), 1U);
         }
     }
     if (v.properties[1] == LawVerdict::holds) {
         for (std::size_t i = 0; i < n * n; ++i) {
-            const std::size_t p = v.found.product[i];
+            const std::size_t p = v.product[i];
             ASSERT_LT(p, n);
             EXPECT_TRUE(
                 r.is_product(i / n, i % n, {p, r.hom(p, i / n).front(), r.hom(p, i % n).front()}))
@@ -306,11 +306,11 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
         for (std::size_t a = 0; a < n; ++a) {
             std::vector<Reference::Product> column(n);
             for (std::size_t x = 0; x < n; ++x) {
-                const std::size_t p = v.found.product[x * n + a];
+                const std::size_t p = v.product[x * n + a];
                 column[x] = {p, r.hom(p, x).front(), r.hom(p, a).front()};
             }
             for (std::size_t b = 0; b < n; ++b) {
-                const std::size_t e = v.found.exponential[a * n + b];
+                const std::size_t e = v.exponential[a * n + b];
                 ASSERT_LT(e, n);
                 EXPECT_TRUE(r.is_exponential(b, e, r.hom(column[e].object, b).front(), column))
                     << a << ", " << b;
@@ -456,8 +456,8 @@ TEST(ClosedSearch, NamesTheFirstFailureOfEachModel)
         SCOPED_TRACE(model.name);
         const ClosedVerdict v = search(model.table);
         EXPECT_EQ(v.properties, model.properties);
-        EXPECT_EQ(v.holds, model.properties[2] == H);
-        if (!v.holds) {
+        EXPECT_EQ(v.valid, model.properties[2] == H);
+        if (!v.valid) {
             EXPECT_EQ(v.failure.fault, model.fault);
             EXPECT_EQ((std::array{v.failure.a, v.failure.b, v.failure.c, v.failure.d}),
                       model.named);
@@ -472,20 +472,20 @@ TEST(ClosedSearch, FindsTheStructureItConfirms)
     const std::array<std::size_t, 6> twelve{1, 2, 3, 4, 6, 12};
     const ClosedVerdict v = search(
         preorder(6, [&](std::size_t x, std::size_t y) { return divides(twelve[x], twelve[y]); }));
-    ASSERT_TRUE(v.holds);
-    EXPECT_EQ(twelve[v.found.terminal], 12U);
+    ASSERT_TRUE(v.valid);
+    EXPECT_EQ(twelve[v.terminal], 12U);
     auto at = [](std::size_t a, std::size_t b) { return a * 6 + b; };
     // The product is the greatest common divisor: 4 x 6 is 2; and 4^6, the greatest x whose gcd
     // with 6 divides 4, is 4; 3^2 is 3.
-    EXPECT_EQ(twelve[v.found.product[at(3, 4)]], 2U);
-    EXPECT_EQ(twelve[v.found.exponential[at(4, 3)]], 4U);
-    EXPECT_EQ(twelve[v.found.exponential[at(1, 2)]], 3U);
+    EXPECT_EQ(twelve[v.product[at(3, 4)]], 2U);
+    EXPECT_EQ(twelve[v.exponential[at(4, 3)]], 4U);
+    EXPECT_EQ(twelve[v.exponential[at(1, 2)]], 3U);
     // Of two isomorphic objects, the first stands for their product.
     const ClosedVerdict twins = search(
         preorder(3, [](std::size_t x, std::size_t y) { return y == 2 || (x < 2 && y < 2); }));
-    ASSERT_TRUE(twins.holds);
-    EXPECT_EQ(twins.found.product[1 * 3 + 1], 0U);
-    EXPECT_EQ(twins.found.terminal, 2U);
+    ASSERT_TRUE(twins.valid);
+    EXPECT_EQ(twins.product[1 * 3 + 1], 0U);
+    EXPECT_EQ(twins.terminal, 2U);
 }
 
 TEST(ClosedSearch, AgreesWithTheReferenceOnEveryPreorderOnUpToFourPoints)
@@ -541,11 +541,11 @@ TEST(ClosedSearch, AgreesWithTheReferenceOnCategoriesThatAreNoPreorders)
                                       });
     for (std::size_t order : {2, 3}) {
         const CategoryTable table = with_terminal(order);
-        ASSERT_TRUE(Tarvelic::check_category(table, Tarvelic::number_pairs(table)).holds);
+        ASSERT_TRUE(Tarvelic::check_category(table).valid);
         expect_as_reference(table, "Z/" + std::to_string(order) + " and a terminal object");
         EXPECT_EQ(search(table).failure.count, order);
     }
-    ASSERT_TRUE(Tarvelic::check_category(parallel, Tarvelic::number_pairs(parallel)).holds);
+    ASSERT_TRUE(Tarvelic::check_category(parallel).valid);
     expect_as_reference(parallel, "two parallel arrows");
     const ClosedVerdict v = search(parallel);
     EXPECT_EQ((std::array{v.failure.a, v.failure.b, v.failure.count}),
@@ -571,7 +571,7 @@ TEST(ClosedSearch, CountsTheCartesianClosedPosetsOnFourPoints)
         closed +=
             search(preorder(4, [&](std::size_t x,
                                    std::size_t y) { return preorder_bit(relation, 4, x, y); }))
-                    .holds
+                    .valid
                 ? 1
                 : 0;
     }
@@ -593,8 +593,8 @@ TEST(ClosedSearch, ReportsProgressOfProductsAndExponentials)
         &stages};
     const CategoryTable chain = preorder(60, std::less_equal<>{});
     const ClosedVerdict v =
-        Tarvelic::find_cartesian_closed(chain, Tarvelic::number_pairs(chain), progress);
-    EXPECT_TRUE(v.holds);
+        Tarvelic::search_cartesian_closed(chain, Tarvelic::check_category(chain), progress);
+    EXPECT_TRUE(v.valid);
     EXPECT_EQ(stages, (std::vector<std::string>{"products", "exponentials"}));
 }
 
@@ -662,12 +662,12 @@ template <const Families::Order& L> void expect_as_lattice_witness(const std::st
         using Ops = Families::Lattice<L>;
         const ClosedVerdict v = search(LawData::as_table(LawData::AsData<LatticeOf<L>>::value));
         const auto n = static_cast<std::size_t>(L.size);
-        EXPECT_EQ(v.found.terminal, static_cast<std::size_t>(Ops::top()));
+        EXPECT_EQ(v.terminal, static_cast<std::size_t>(Ops::top()));
         for (int a = 0; a < L.size; ++a) {
             for (int b = 0; b < L.size; ++b) {
                 const std::size_t i = static_cast<std::size_t>(a) * n + static_cast<std::size_t>(b);
-                EXPECT_EQ(v.found.product[i], static_cast<std::size_t>(Ops::meet(a, b)));
-                EXPECT_EQ(v.found.exponential[i], static_cast<std::size_t>(Ops::implies(a, b)));
+                EXPECT_EQ(v.product[i], static_cast<std::size_t>(Ops::meet(a, b)));
+                EXPECT_EQ(v.exponential[i], static_cast<std::size_t>(Ops::implies(a, b)));
             }
         }
     }

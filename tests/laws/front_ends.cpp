@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The two compile-time front ends agree: every category model of the law tests, written out as
-// data, gets from Tarvelic::check the verdict and the counterexample that Category<...> names,
-// position for position; and tables written as data get their verdicts and failures.
+// data, gets from Tarvelic::check_category the verdict and the counterexample that Category<...>
+// names, position for position; and tables written as data get their verdicts and failures.
 
 #include "category/category.hpp"
 #include "category/category_data.hpp"
@@ -15,10 +15,11 @@
 namespace {
 
 using Tarvelic::CategoryData;
-using Tarvelic::check;
+using Tarvelic::CategoryLaw;
+using Tarvelic::check_category;
+using Tarvelic::failure_names;
 using Tarvelic::MonoidTable;
 using Tarvelic::no_morphism;
-using Tarvelic::TableLaw;
 
 template <class Morphisms, class Failure> struct Expected {
     static constexpr bool known = false;
@@ -29,8 +30,9 @@ template <class Ms> constexpr std::size_t at(std::size_t)
 }
 template <class Ms, class F, class G> struct Expected<Ms, Tarvelic::NotNeutral<F, G>> {
     static constexpr bool known = true;
-    static constexpr Tarvelic::TableFailure failure{
-        TableLaw::identities_are_neutral,
+    static constexpr Tarvelic::CategoryFailure failure{
+        CategoryLaw::identities_are_neutral,
+        Tarvelic::no_object,
         Tarvelic::detail::position<Ms, F>,
         Tarvelic::detail::position<Ms, G>,
         no_morphism,
@@ -39,17 +41,21 @@ template <class Ms, class F, class G> struct Expected<Ms, Tarvelic::NotNeutral<F
 };
 template <class Ms, class F, class G> struct Expected<Ms, Tarvelic::NotClosed<F, G>> {
     static constexpr bool known = true;
-    static constexpr Tarvelic::TableFailure failure{
-        TableLaw::closed_under_composition, Tarvelic::detail::position<Ms, F>,
-        Tarvelic::detail::position<Ms, G>, no_morphism,
+    static constexpr Tarvelic::CategoryFailure failure{
+        CategoryLaw::closed_under_composition,
+        Tarvelic::no_object,
+        Tarvelic::detail::position<Ms, F>,
+        Tarvelic::detail::position<Ms, G>,
+        no_morphism,
         Tarvelic::detail::position<Ms, Tarvelic::TryCompose<F, G>>};
 };
 template <class Ms, class F, class G, class H>
 struct Expected<Ms, Tarvelic::NotAssociative<F, G, H>> {
     using N = Tarvelic::NotAssociative<F, G, H>;
     static constexpr bool known = true;
-    static constexpr Tarvelic::TableFailure failure{
-        TableLaw::composition_is_associative,
+    static constexpr Tarvelic::CategoryFailure failure{
+        CategoryLaw::composition_is_associative,
+        Tarvelic::no_object,
         Tarvelic::detail::position<Ms, F>,
         Tarvelic::detail::position<Ms, G>,
         Tarvelic::detail::position<Ms, H>,
@@ -57,23 +63,23 @@ struct Expected<Ms, Tarvelic::NotAssociative<F, G, H>> {
         Tarvelic::detail::position<Ms, typename N::right>};
 };
 
-constexpr bool same_failure(const Tarvelic::TableFailure& a, const Tarvelic::TableFailure& b)
+constexpr bool same_failure(const Tarvelic::CategoryFailure& a, const Tarvelic::CategoryFailure& b)
 {
-    return a.law == b.law && a.f == b.f && a.g == b.g && a.h == b.h && a.left == b.left &&
-           a.right == b.right;
+    return a.law == b.law && a.object == b.object && a.f == b.f && a.g == b.g && a.h == b.h &&
+           a.left == b.left && a.right == b.right;
 }
 
 // Both front ends hold, or both fail with the same counterexample.
 template <class C> constexpr bool agree()
 {
-    constexpr Tarvelic::DataVerdict v = check(LawData::AsData<C>::value);
+    constexpr Tarvelic::CategoryVerdict v = check_category(LawData::AsData<C>::value);
     using Failure = typename C::failure;
     if constexpr (std::is_same_v<Failure, Tarvelic::Holds>) {
-        return v.holds;
+        return v.valid;
     } else {
         using E = Expected<typename C::morphisms, Failure>;
         static_assert(E::known, "a model whose failure has no form as data");
-        return !v.holds && same_failure(v.failure, E::failure);
+        return !v.valid && same_failure(v.failure, E::failure);
     }
 }
 
@@ -89,16 +95,17 @@ static_assert(agree<StickyCategory>() && agree<LeftOnlyCategory>() && agree<Righ
 
 // Z/3 by its table, and a table whose 1 then 1 is 0 but whose 2 then 2 is 2 again.
 constexpr MonoidTable<3> z3{{{{0, 1, 2}, {1, 2, 0}, {2, 0, 1}}}, 0, {"0", "1", "2"}};
-static_assert(check(z3).holds && check(z3).figures.pairs == 9 && check(z3).figures.generators == 1);
+static_assert(check_category(z3).valid && check_category(z3).figures.pairs == 9 &&
+              check_category(z3).figures.generators == 1);
 constexpr MonoidTable<3> skewed{{{{0, 1, 2}, {1, 0, 1}, {2, 1, 2}}}, 0, {"e", "a", "b"}};
-constexpr Tarvelic::DataVerdict skewed_verdict = check(skewed);
-static_assert(!skewed_verdict.holds &&
-              skewed_verdict.failure.law == TableLaw::composition_is_associative);
+constexpr Tarvelic::CategoryVerdict skewed_verdict = check_category(skewed);
+static_assert(!skewed_verdict.valid &&
+              skewed_verdict.failure.law == CategoryLaw::composition_is_associative);
 // The first triple in the walk's order, by f, then g, then h: (a then a) then b is e then b = b,
 // but a then (a then b) is a then a = e.
-static_assert(skewed_verdict.names.f == "a" && skewed_verdict.names.g == "a" &&
-              skewed_verdict.names.h == "b" && skewed_verdict.names.left == "b" &&
-              skewed_verdict.names.right == "e");
+constexpr Tarvelic::FailureNames skewed_names = failure_names(skewed, skewed_verdict.failure);
+static_assert(skewed_names.f == "a" && skewed_names.g == "a" && skewed_names.h == "b" &&
+              skewed_names.left == "b" && skewed_names.right == "e");
 
 // NotNeutral on an arrow between two objects: the walking arrow whose identity of its target
 // is not neutral on the right.
@@ -108,16 +115,19 @@ constexpr CategoryData<2, 3> lame_arrow{
     {{0, 1}},
     {{{{0, no_morphism, 2}}, {{no_morphism, 1, no_morphism}}, {{no_morphism, 1, no_morphism}}}},
     {"id0", "id1", "a"}};
-constexpr Tarvelic::DataVerdict lame = check(lame_arrow);
-static_assert(!lame.holds && lame.failure.law == TableLaw::identities_are_neutral &&
-              lame.names.f == "a" && lame.names.g == "id1" && lame.names.left == "id1" &&
-              lame.names.right == "a");
+constexpr Tarvelic::CategoryVerdict lame = check_category(lame_arrow);
+constexpr Tarvelic::FailureNames lame_names = failure_names(lame_arrow, lame.failure);
+static_assert(!lame.valid && lame.failure.law == CategoryLaw::identities_are_neutral &&
+              lame_names.f == "a" && lame_names.g == "id1" && lame_names.left == "id1" &&
+              lame_names.right == "a");
 
 // An identity with the wrong ends is asked about before neutrality, which it also breaks.
 constexpr CategoryData<2, 2> crossed{{{0, 1}}, {{1, 1}}, {{0, 1}}, {{{{0, 0}}, {{0, 1}}}}, {}};
-static_assert(check(crossed).failure.law == TableLaw::identities_have_their_ends &&
-              check(crossed).failure.g == 0 &&
-              check(crossed).laws[1] == Tarvelic::LawVerdict::not_asked);
+static_assert(check_category(crossed).failure.law == CategoryLaw::identities_have_their_ends &&
+              check_category(crossed).failure.object == 0 &&
+              check_category(crossed).failure.f == 0 &&
+              check_category(crossed).failure.g == no_morphism &&
+              check_category(crossed).laws[1] == Tarvelic::LawVerdict::not_asked);
 
 // Composites with the wrong ends, for the pair a: 0 -> 1, b: 1 -> 0: a then b given as a, from
 // the right source to the wrong target, and b then a given as the identity of 0, wrong at both.
@@ -129,9 +139,10 @@ constexpr CategoryData<2, 4> wrong_ends{{{0, 1, 0, 1}},
                                           {{no_morphism, 2, no_morphism, 2}},
                                           {{3, no_morphism, 0, no_morphism}}}},
                                         {"id0", "id1", "a", "b"}};
-constexpr Tarvelic::DataVerdict wrong = check(wrong_ends);
-static_assert(!wrong.holds && wrong.failure.law == TableLaw::closed_under_composition &&
-              wrong.names.f == "a" && wrong.names.g == "b" && wrong.names.left == "a");
+constexpr Tarvelic::CategoryVerdict wrong = check_category(wrong_ends);
+constexpr Tarvelic::FailureNames wrong_names = failure_names(wrong_ends, wrong.failure);
+static_assert(!wrong.valid && wrong.failure.law == CategoryLaw::closed_under_composition &&
+              wrong_names.f == "a" && wrong_names.g == "b" && wrong_names.left == "a");
 
 } // namespace
 

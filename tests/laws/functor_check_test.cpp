@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,18 +23,17 @@ using Tarvelic::FunctorVerdict;
 using Tarvelic::LawVerdict;
 using Tarvelic::no_morphism;
 
-// Z/n as a one-object category, k the morphism "add k".
-CategoryTable cyclic(std::size_t n)
+// Z/n as a one-object category, k the morphism "add k"; the pair (missing, missing) without its
+// composite where `missing` is an element.
+CategoryTable cyclic(std::size_t n, std::size_t missing = no_morphism)
 {
-    CategoryTable table{1, std::vector<std::size_t>(n), std::vector<std::size_t>(n), {0}, {}};
-    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
-    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
+    Tarvelic::CategoryBuilder builder = Tarvelic::CategoryBuilder::monoid(n);
     for (std::size_t f = 0; f < n; ++f) {
         for (std::size_t g = 0; g < n; ++g) {
-            table.composite[Tarvelic::pair_of(pairs, f, g)] = (f + g) % n;
+            builder.set_product(f, g, f == missing && g == missing ? no_morphism : (f + g) % n);
         }
     }
-    return table;
+    return std::move(builder).finish();
 }
 
 // k -> k * j mod m, from Z/n.
@@ -58,8 +58,8 @@ TEST(FunctorCheck, CountsTheHomomorphismsOfCyclicGroups)
             for (std::size_t j = 0; j < m; ++j) {
                 const FunctorVerdict v =
                     Tarvelic::check_functor(source, target, {0}, times(n, j, m));
-                EXPECT_EQ(v.holds, j % (m / std::gcd(n, m)) == 0) << n << " " << m << " " << j;
-                accepted += v.holds ? 1 : 0;
+                EXPECT_EQ(v.valid, j % (m / std::gcd(n, m)) == 0) << n << " " << m << " " << j;
+                accepted += v.valid ? 1 : 0;
             }
             EXPECT_EQ(accepted, std::gcd(n, m)) << "Z/" << n << " to Z/" << m;
         }
@@ -108,10 +108,10 @@ TEST(FunctorCheck, AsksTheLawsInOrder)
     };
     for (const Case& c : cases) {
         const FunctorVerdict v = Tarvelic::check_functor(z4, z2, c.objects, c.morphisms);
-        EXPECT_TRUE(v.source.holds && v.target.holds) << c.what;
+        EXPECT_TRUE(v.source.valid && v.target.valid) << c.what;
         EXPECT_EQ(v.laws, c.laws) << c.what;
-        EXPECT_EQ(v.holds, c.laws[3] == holds && c.laws[2] == holds) << c.what;
-        if (!v.holds) {
+        EXPECT_EQ(v.valid, c.laws[3] == holds && c.laws[2] == holds) << c.what;
+        if (!v.valid) {
             const Tarvelic::FunctorFailure& f = v.failure;
             EXPECT_TRUE(f.law == c.failure.law && f.object == c.failure.object &&
                         f.f == c.failure.f && f.g == c.failure.g && f.left == c.failure.left &&
@@ -125,14 +125,13 @@ TEST(FunctorCheck, AsksTheLawsInOrder)
 TEST(FunctorCheck, PresupposesCategories)
 {
     const CategoryTable z2 = cyclic(2);
-    CategoryTable broken = z2;
-    broken.composite[Tarvelic::pair_of(Tarvelic::number_pairs(broken), 1, 1)] = no_morphism;
+    const CategoryTable broken = cyclic(2, 1);
     for (const bool source_broken : {true, false}) {
         const FunctorVerdict v = source_broken ? Tarvelic::check_functor(broken, z2, {0}, {0, 1})
                                                : Tarvelic::check_functor(z2, broken, {0}, {0, 1});
-        EXPECT_FALSE(v.holds);
-        EXPECT_EQ(v.source.holds, !source_broken);
-        EXPECT_EQ(v.target.holds, source_broken);
+        EXPECT_FALSE(v.valid);
+        EXPECT_EQ(v.source.valid, !source_broken);
+        EXPECT_EQ(v.target.valid, source_broken);
         EXPECT_EQ(v.laws,
                   (std::array<LawVerdict, 4>{LawVerdict::not_asked, LawVerdict::not_asked,
                                              LawVerdict::not_asked, LawVerdict::not_asked}));
@@ -145,13 +144,13 @@ template <class F> void expect_same_at_both_times(const char* model)
     using S = typename F::SourceCategory;
     using T = typename F::TargetCategory;
     using Images = LawData::FunctorAsData<F>;
-    constexpr FunctorVerdict at_compile_time = Tarvelic::check(
+    constexpr FunctorVerdict at_compile_time = Tarvelic::check_functor(
         LawData::AsData<S>::value, LawData::AsData<T>::value, Images::objects, Images::morphisms);
     const FunctorVerdict at_run_time = Tarvelic::check_functor(
         LawData::as_table(LawData::AsData<S>::value), LawData::as_table(LawData::AsData<T>::value),
         {Images::objects.begin(), Images::objects.end()},
         {Images::morphisms.begin(), Images::morphisms.end()});
-    EXPECT_EQ(at_run_time.holds, at_compile_time.holds) << model;
+    EXPECT_EQ(at_run_time.valid, at_compile_time.valid) << model;
     EXPECT_EQ(at_run_time.laws, at_compile_time.laws) << model;
     const Tarvelic::FunctorFailure& r = at_run_time.failure;
     const Tarvelic::FunctorFailure& c = at_compile_time.failure;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The type front end and the data front end of functors agree: every functor model of the law
-// tests whose categories can be written as data gets from Tarvelic::check the verdicts and the
-// counterexample that Functor<...> names, position for position; and homomorphisms of monoids
+// tests whose categories can be written as data gets from Tarvelic::check_functor the verdicts and
+// the counterexample that Functor<...> names, position for position; and homomorphisms of monoids
 // written as tables get theirs.
 
 #include "category/functor.hpp"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using Tarvelic::check;
+using Tarvelic::check_functor;
 using Tarvelic::FunctorFailure;
 using Tarvelic::FunctorLaw;
 using Tarvelic::LawVerdict;
@@ -24,12 +24,12 @@ using Tarvelic::no_morphism;
 using Tarvelic::detail::position;
 
 // The verdict of the data front end on a functor of types written as data.
-template <class F> struct DataVerdictOf {
+template <class F> struct CategoryVerdictOf {
     using S = typename F::SourceCategory;
     using T = typename F::TargetCategory;
     static constexpr Tarvelic::FunctorVerdict verdict =
-        check(LawData::AsData<S>::value, LawData::AsData<T>::value,
-              LawData::FunctorAsData<F>::objects, LawData::FunctorAsData<F>::morphisms);
+        check_functor(LawData::AsData<S>::value, LawData::AsData<T>::value,
+                      LawData::FunctorAsData<F>::objects, LawData::FunctorAsData<F>::morphisms);
 };
 
 // The failure a type names, as positions.
@@ -48,7 +48,7 @@ template <class S, class T, class A> struct Expected<S, T, Tarvelic::ObjectOutsi
 template <class S, class T, class F, class Image, class From, class To>
 struct Expected<S, T, Tarvelic::MorphismOutside<F, Image, From, To>> {
     static constexpr bool categories = true;
-    static constexpr FunctorFailure failure{FunctorLaw::morphisms_map_inside, no_morphism,
+    static constexpr FunctorFailure failure{FunctorLaw::morphisms_map_inside, Tarvelic::no_object,
                                             position<typename S::morphisms, F>, no_morphism,
                                             position<typename T::morphisms, Image>};
 };
@@ -59,7 +59,7 @@ template <class S, class T, class F, class G, class Left, class Right>
 struct Expected<S, T, Tarvelic::CompositionNotPreserved<F, G, Left, Right>> {
     static constexpr bool categories = true;
     static constexpr FunctorFailure failure{
-        FunctorLaw::composition_is_preserved,  no_morphism,
+        FunctorLaw::composition_is_preserved,  Tarvelic::no_object,
         position<typename S::morphisms, F>,    position<typename S::morphisms, G>,
         position<typename T::morphisms, Left>, position<typename T::morphisms, Right>};
 };
@@ -79,27 +79,27 @@ constexpr bool agrees(LawVerdict v, bool holds)
 // counterexample; where the source or target is no category, both say so.
 template <class F> constexpr bool agree()
 {
-    constexpr Tarvelic::FunctorVerdict v = DataVerdictOf<F>::verdict;
+    constexpr Tarvelic::FunctorVerdict v = CategoryVerdictOf<F>::verdict;
     using Failure = typename F::failure;
     using S = typename F::SourceCategory;
     using T = typename F::TargetCategory;
     using E = Expected<S, T, Failure>;
     if constexpr (!E::categories) {
-        return !v.holds && !(v.source.holds && v.target.holds);
+        return !v.valid && !(v.source.valid && v.target.valid);
     } else {
         const bool laws = agrees(v.laws[0], F::maps_objects) &&
                           agrees(v.laws[1], F::maps_morphisms) &&
                           agrees(v.laws[2], F::maps_identities) &&
                           agrees(v.laws[3], F::preserves_all_compositions);
         if constexpr (std::is_same_v<Failure, Tarvelic::Holds>) {
-            return laws && v.holds;
+            return laws && v.valid;
         } else if constexpr (requires { E::failure; }) {
-            return laws && !v.holds && same_failure(v.failure, E::failure);
+            return laws && !v.valid && same_failure(v.failure, E::failure);
         } else {
             // IdentityNotPreserved<A>: the object, its identity and both images.
             using A = typename Failure::object;
             using Ms = typename T::morphisms;
-            return laws && !v.holds && v.failure.law == FunctorLaw::identities_are_preserved &&
+            return laws && !v.valid && v.failure.law == FunctorLaw::identities_are_preserved &&
                    v.failure.object == position<typename S::objects, A> &&
                    v.failure.f == position<typename S::morphisms, Tarvelic::Identity<A>> &&
                    v.failure.left ==
@@ -128,23 +128,25 @@ static_assert(agree<IdentityToIdempotent>() && agree<FlipToK>() && agree<StrayId
 // ones; k -> 1 is none, sending the unit to 1, nor does it preserve 1 then 3 = 0.
 constexpr MonoidTable<4> z4{{{{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}}}};
 constexpr MonoidTable<2> z2{{{{0, 1}, {1, 0}}}};
-static_assert(check(z4, z2, {{0, 1, 0, 1}}).holds && check(z4, z4, {{0, 2, 0, 2}}).holds);
-constexpr Tarvelic::FunctorVerdict to_one = check(z4, z2, {{1, 1, 1, 1}});
-static_assert(!to_one.holds && to_one.laws[2] == LawVerdict::fails &&
+static_assert(check_functor(z4, z2, {{0, 1, 0, 1}}).valid &&
+              check_functor(z4, z4, {{0, 2, 0, 2}}).valid);
+constexpr Tarvelic::FunctorVerdict to_one = check_functor(z4, z2, {{1, 1, 1, 1}});
+static_assert(!to_one.valid && to_one.laws[2] == LawVerdict::fails &&
               to_one.laws[3] == LawVerdict::fails &&
               to_one.failure.law == FunctorLaw::identities_are_preserved &&
               to_one.failure.left == 1 && to_one.failure.right == 0);
 // Z/4 to Z/4 by k -> 3k is one. k -> (0, 2, 2, 0) keeps the unit, and the first pair named is
 // the first whose second is the unit or the generator 1: (1, 1), where 1 then 1 = 2 goes to 2 but
 // 2 then 2 is 0.
-static_assert(check(z4, z4, {{0, 3, 2, 1}}).holds);
-constexpr Tarvelic::FunctorVerdict bent = check(z4, z4, {{0, 2, 2, 0}});
-static_assert(!bent.holds && bent.laws[2] == LawVerdict::holds &&
+static_assert(check_functor(z4, z4, {{0, 3, 2, 1}}).valid);
+constexpr Tarvelic::FunctorVerdict bent = check_functor(z4, z4, {{0, 2, 2, 0}});
+static_assert(!bent.valid && bent.laws[2] == LawVerdict::holds &&
               bent.failure.law == FunctorLaw::composition_is_preserved && bent.failure.f == 1 &&
               bent.failure.g == 1 && bent.failure.left == 2 && bent.failure.right == 0);
 // An image outside the target, and one whose ends are wrong.
-static_assert(check(z4, z2, {{0, 1, 0, 2}}).failure.law == FunctorLaw::morphisms_map_inside &&
-              check(z4, z2, {{0, 1, 0, 2}}).failure.f == 3 &&
-              check(z4, z2, {{0, 1, 0, 2}}).laws[2] == LawVerdict::not_asked);
+static_assert(check_functor(z4, z2, {{0, 1, 0, 2}}).failure.law ==
+                  FunctorLaw::morphisms_map_inside &&
+              check_functor(z4, z2, {{0, 1, 0, 2}}).failure.f == 3 &&
+              check_functor(z4, z2, {{0, 1, 0, 2}}).laws[2] == LawVerdict::not_asked);
 
 } // namespace

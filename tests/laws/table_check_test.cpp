@@ -14,49 +14,52 @@
 
 namespace {
 
+using Tarvelic::CategoryLaw;
 using Tarvelic::CategoryTable;
+using Tarvelic::CategoryVerdict;
 using Tarvelic::LawVerdict;
 using Tarvelic::no_morphism;
-using Tarvelic::TableLaw;
-using Tarvelic::TableVerdict;
 
 // A one-object category from its multiplication table, row f then column g.
 CategoryTable monoid(std::size_t n,
                      const std::function<std::size_t(std::size_t, std::size_t)>& times,
                      std::size_t unit = 0)
 {
-    CategoryTable table{1, std::vector<std::size_t>(n), std::vector<std::size_t>(n), {unit}, {}};
-    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
-    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
+    Tarvelic::CategoryBuilder builder = Tarvelic::CategoryBuilder::monoid(n, unit);
     for (std::size_t f = 0; f < n; ++f) {
         for (std::size_t g = 0; g < n; ++g) {
-            table.composite[Tarvelic::pair_of(pairs, f, g)] = times(f, g);
+            builder.set_product(f, g, times(f, g));
         }
     }
-    return table;
+    return std::move(builder).finish();
 }
 
 // A category from its ends and a rule for the composite of each composable pair.
-CategoryTable category(std::size_t objects, std::vector<std::size_t> source,
-                       std::vector<std::size_t> target, std::vector<std::size_t> identity,
+CategoryTable category(std::size_t objects, const std::vector<std::size_t>& source,
+                       const std::vector<std::size_t>& target,
+                       const std::vector<std::size_t>& identity,
                        const std::function<std::size_t(std::size_t, std::size_t)>& compose)
 {
-    CategoryTable table{objects, std::move(source), std::move(target), std::move(identity), {}};
-    const Tarvelic::PairNumbering pairs = Tarvelic::number_pairs(table);
-    table.composite.assign(Tarvelic::pair_count(pairs), no_morphism);
-    for (std::size_t f = 0; f < table.source.size(); ++f) {
-        for (std::size_t g = 0; g < table.source.size(); ++g) {
-            if (const std::size_t p = Tarvelic::pair_of(pairs, f, g); p != no_morphism) {
-                table.composite[p] = compose(f, g);
+    Tarvelic::CategoryBuilder builder(objects);
+    for (std::size_t f = 0; f < source.size(); ++f) {
+        builder.add_morphism(source[f], target[f]);
+    }
+    for (std::size_t x = 0; x < objects; ++x) {
+        builder.set_identity(x, identity[x]);
+    }
+    for (std::size_t f = 0; f < source.size(); ++f) {
+        for (std::size_t g = 0; g < source.size(); ++g) {
+            if (target[f] == source[g]) {
+                builder.add_composite(f, g, compose(f, g));
             }
         }
     }
-    return table;
+    return std::move(builder).finish();
 }
 
-TableVerdict check(const CategoryTable& table)
+CategoryVerdict check(const CategoryTable& table)
 {
-    return Tarvelic::check_category(table, Tarvelic::number_pairs(table));
+    return Tarvelic::check_category(table);
 }
 
 // The poset of the divisors of n, a morphism d -> e for each d dividing e.
@@ -97,14 +100,14 @@ CategoryTable divisors(std::size_t n)
 TEST(TableCheck, GroupsAndPosetsHold)
 {
     for (std::size_t n : {1u, 2u, 6u, 64u}) {
-        const TableVerdict v =
+        const CategoryVerdict v =
             check(monoid(n, [n](std::size_t a, std::size_t b) { return (a + b) % n; }));
-        EXPECT_TRUE(v.holds) << "Z/" << n;
+        EXPECT_TRUE(v.valid) << "Z/" << n;
         EXPECT_EQ(v.figures.pairs, n * n);
         EXPECT_EQ(v.figures.generators, n > 1 ? 1u : 0u) << "Z/" << n;
     }
-    const TableVerdict poset = check(divisors(720));
-    EXPECT_TRUE(poset.holds);
+    const CategoryVerdict poset = check(divisors(720));
+    EXPECT_TRUE(poset.valid);
     EXPECT_EQ(poset.figures.triples_walked, 0u);
     EXPECT_EQ(poset.figures.generators, 0u);
 }
@@ -120,14 +123,14 @@ TEST(TableCheck, CountsTheAssociativeTablesOnThreeElements)
         for (std::size_t k = 0, c = code; k < 9; ++k, c /= 3) {
             product[k / 3][k % 3] = c % 3;
         }
-        const TableVerdict v = check(monoid(
+        const CategoryVerdict v = check(monoid(
             4,
             [&](std::size_t a, std::size_t b) { return a == 3   ? b
                                                        : b == 3 ? a
                                                                 : product[a][b]; },
             3));
         ++tables;
-        associative += v.holds ? 1 : 0;
+        associative += v.valid ? 1 : 0;
         ASSERT_EQ(v.laws[0], LawVerdict::holds);
         ASSERT_EQ(v.laws[1], LawVerdict::holds);
         ASSERT_EQ(v.laws[2], LawVerdict::holds);
@@ -142,9 +145,9 @@ TEST(TableCheck, NamesBothSidesOfAFailedAssociativity)
     auto times = [](std::size_t a, std::size_t b) -> std::size_t {
         return a == 4 ? b : b == 4 ? a : (a + 4 - b) % 4;
     };
-    const TableVerdict v = check(monoid(5, times, 4));
-    ASSERT_FALSE(v.holds);
-    EXPECT_EQ(v.failure.law, TableLaw::composition_is_associative);
+    const CategoryVerdict v = check(monoid(5, times, 4));
+    ASSERT_FALSE(v.valid);
+    EXPECT_EQ(v.failure.law, CategoryLaw::composition_is_associative);
     EXPECT_EQ(v.laws[3], LawVerdict::fails);
     EXPECT_EQ(v.failure.left, times(times(v.failure.f, v.failure.g), v.failure.h));
     EXPECT_EQ(v.failure.right, times(v.failure.f, times(v.failure.g, v.failure.h)));
@@ -154,23 +157,24 @@ TEST(TableCheck, NamesBothSidesOfAFailedAssociativity)
 TEST(TableCheck, AsksTheLawsInOrder)
 {
     // The identity of object 0 runs to object 1.
-    const TableVerdict ends =
+    const CategoryVerdict ends =
         check(category(2, {0, 1}, {1, 1}, {0, 1}, [](std::size_t, std::size_t g) { return g; }));
-    EXPECT_EQ(ends.failure.law, TableLaw::identities_have_their_ends);
+    EXPECT_EQ(ends.failure.law, CategoryLaw::identities_have_their_ends);
+    EXPECT_EQ(ends.failure.object, 0u);
     EXPECT_EQ(ends.failure.f, 0u);
-    EXPECT_EQ(ends.failure.g, 0u);
+    EXPECT_EQ(ends.failure.g, no_morphism);
     EXPECT_EQ(ends.laws[1], LawVerdict::not_asked);
 
     // An arrow a: 0 -> 1 whose composite with the identity of 1 is missing.
-    const TableVerdict neutral =
+    const CategoryVerdict neutral =
         check(category(2, {0, 1, 0}, {0, 1, 1}, {0, 1}, [](std::size_t f, std::size_t g) {
             if (f == 2 && g == 1) {
                 return no_morphism;
             }
             return f < 2 ? g : f;
         }));
-    EXPECT_FALSE(neutral.holds);
-    EXPECT_EQ(neutral.failure.law, TableLaw::identities_are_neutral);
+    EXPECT_FALSE(neutral.valid);
+    EXPECT_EQ(neutral.failure.law, CategoryLaw::identities_are_neutral);
     EXPECT_EQ(neutral.failure.f, 2u);
     EXPECT_EQ(neutral.failure.g, 1u);
     EXPECT_EQ(neutral.failure.left, no_morphism);
@@ -178,7 +182,7 @@ TEST(TableCheck, AsksTheLawsInOrder)
     EXPECT_EQ(neutral.laws[2], LawVerdict::not_asked);
 
     // Two parallel arrows a, b: 0 -> 1 and c: 1 -> 0 with a then c given as id_1.
-    const TableVerdict closed = check(
+    const CategoryVerdict closed = check(
         category(2, {0, 1, 0, 0, 1}, {0, 1, 1, 1, 0}, {0, 1}, [](std::size_t f, std::size_t g) {
             if (f < 2 || g < 2) {
                 return f < 2 ? g : f;
@@ -188,7 +192,7 @@ TEST(TableCheck, AsksTheLawsInOrder)
             }
             return no_morphism;
         }));
-    EXPECT_EQ(closed.failure.law, TableLaw::closed_under_composition);
+    EXPECT_EQ(closed.failure.law, CategoryLaw::closed_under_composition);
     EXPECT_EQ(closed.failure.f, 2u);
     EXPECT_EQ(closed.failure.g, 4u);
     EXPECT_EQ(closed.failure.left, 1u);
@@ -200,13 +204,13 @@ TEST(TableCheck, NamesTheFirstMissingCompositeAtEveryPlaceOfARow)
 {
     for (const bool and_last : {false, true}) {
         for (std::size_t g = 1; g < 7; ++g) {
-            const TableVerdict v = check(monoid(7, [g, and_last](std::size_t a, std::size_t b) {
+            const CategoryVerdict v = check(monoid(7, [g, and_last](std::size_t a, std::size_t b) {
                 const bool in_row = b == g || (and_last && b == 6);
                 const bool missing = (a == 3 && in_row) || (a == 5 && b == 1);
                 return missing ? no_morphism : (a + b) % 7;
             }));
-            ASSERT_FALSE(v.holds) << "g " << g;
-            EXPECT_EQ(v.failure.law, TableLaw::closed_under_composition) << "g " << g;
+            ASSERT_FALSE(v.valid) << "g " << g;
+            EXPECT_EQ(v.failure.law, CategoryLaw::closed_under_composition) << "g " << g;
             EXPECT_EQ(v.failure.f, 3u) << "g " << g;
             EXPECT_EQ(v.failure.g, g);
             EXPECT_EQ(v.failure.left, no_morphism) << "g " << g;
@@ -223,7 +227,7 @@ TEST(TableCheck, ReportsProgressAtMostEvery65536Steps)
                                     static_cast<std::vector<std::size_t>*>(context)->push_back(d);
                                 },
                                 &done};
-    EXPECT_TRUE(Tarvelic::check_category(table, Tarvelic::number_pairs(table), progress).holds);
+    EXPECT_TRUE(Tarvelic::check_category(table, progress).valid);
     ASSERT_GE(done.size(), 2u);
 }
 
@@ -232,15 +236,15 @@ TEST(TableCheck, ReportsProgressAtMostEvery65536Steps)
 template <class C> void expect_same_at_both_times(const char* model)
 {
     constexpr auto data = LawData::AsData<C>::value;
-    constexpr Tarvelic::DataVerdict at_compile_time = Tarvelic::check(data);
+    constexpr Tarvelic::CategoryVerdict at_compile_time = Tarvelic::check_category(data);
     const CategoryTable table = LawData::as_table(data);
-    const TableVerdict at_run_time = check(table);
-    EXPECT_EQ(at_run_time.holds, at_compile_time.holds) << model;
+    const CategoryVerdict at_run_time = check(table);
+    EXPECT_EQ(at_run_time.valid, at_compile_time.valid) << model;
     EXPECT_EQ(at_run_time.laws, at_compile_time.laws) << model;
-    const Tarvelic::TableFailure& r = at_run_time.failure;
-    const Tarvelic::TableFailure& c = at_compile_time.failure;
-    EXPECT_TRUE(r.law == c.law && r.f == c.f && r.g == c.g && r.h == c.h && r.left == c.left &&
-                r.right == c.right)
+    const Tarvelic::CategoryFailure& r = at_run_time.failure;
+    const Tarvelic::CategoryFailure& c = at_compile_time.failure;
+    EXPECT_TRUE(r.law == c.law && r.object == c.object && r.f == c.f && r.g == c.g && r.h == c.h &&
+                r.left == c.left && r.right == c.right)
         << model;
     EXPECT_EQ(at_run_time.figures.generators, at_compile_time.figures.generators) << model;
     EXPECT_EQ(at_run_time.figures.triples_walked, at_compile_time.figures.triples_walked) << model;
