@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -145,19 +146,27 @@ inline const Model models[] = {
 
 // The floor: one pass over the composable pairs, reading each composite and the ends of its
 // members, as the least a check of closure must do. It reads the table's own rows, as the walks
-// do, so that no function call per pair is counted against the check.
+// do, so that no function call per pair is counted against the check; of a thin table, which
+// keeps a bit for each pair, it reads the words of bits.
 inline std::size_t one_pass(const CategoryTable& table)
 {
-    const Tarvelic::detail::LawTable t = Tarvelic::detail::law_table_of(table);
-    std::size_t sum = 0;
-    for (std::size_t f = 0; f < t.morphism_count; ++f) {
-        const std::size_t y = t.target[f];
-        const std::size_t* const row = t.composite + t.pair_begin[f];
-        for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
-            sum += row[k] ^ t.source[f];
+    return Tarvelic::detail::with_law_table(table, [](const auto& t) {
+        std::size_t sum = 0;
+        if constexpr (std::decay_t<decltype(t)>::is_thin) {
+            for (std::size_t w = 0; w <= t.pair_begin[t.morphism_count] / 64; ++w) {
+                sum += static_cast<std::size_t>(t.thin.stated[w] ^ w);
+            }
+        } else {
+            for (std::size_t f = 0; f < t.morphism_count; ++f) {
+                const std::size_t y = t.target[f];
+                const auto* const row = t.composite + t.pair_begin[f];
+                for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
+                    sum += row[k] ^ t.source[f];
+                }
+            }
         }
-    }
-    return sum;
+        return sum;
+    });
 }
 
 } // namespace TableModels

@@ -14,18 +14,41 @@
 #include "detail/law_table.hpp"
 #include "detail/run_scratch.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Tarvelic {
 
+class CategoryBuilder;
+
 namespace detail {
 struct TableAccess;
+
+// How a table keeps its composites: where no two morphisms share both ends, by the pairs given
+// one alone (the composite is the morphism between the pair's ends); else one entry a pair, in
+// the fewest bytes that hold every morphism and "none".
+enum class CompositeStorage { thin, two_bytes, four_bytes, eight_bytes };
+
+// The narrowest entries whose values below the greatest hold `values` numbers 0..values-1.
+constexpr CompositeStorage storage_holding(std::size_t values)
+{
+    if (values <= 0xFFFFu) {
+        return CompositeStorage::two_bytes;
+    }
+    if (values <= 0xFFFF'FFFFu) {
+        return CompositeStorage::four_bytes;
+    }
+    return CompositeStorage::eight_bytes;
 }
+} // namespace detail
 
 // Objects are 0..object_count()-1 and morphisms 0..morphism_count()-1.
 class CategoryTable {
@@ -41,10 +64,7 @@ class CategoryTable {
     // The identity given for object x, no_morphism where none was given.
     std::size_t identity(std::size_t x) const { return identity_[x]; }
     // f then g: no_morphism where the ends do not meet or none was given.
-    std::size_t composite(std::size_t f, std::size_t g) const
-    {
-        return target_[f] == source_[g] ? composite_[pair_begin_[f] + rank_[g]] : no_morphism;
-    }
+    std::size_t composite(std::size_t f, std::size_t g) const;
     // The morphisms out of x, grouped by target, each group in ascending order.
     std::span<const std::size_t> out_of(std::size_t x) const
     {
@@ -67,7 +87,16 @@ class CategoryTable {
     std::vector<std::size_t> pair_begin_{0};
     std::vector<std::size_t> out_target_;
     std::vector<std::size_t> ends_key_;
-    std::vector<std::size_t> composite_;
+    // The composites, in the one of these that storage_ names: an entry for each pair (the
+    // greatest value "none"), or for a thin table a bit for each pair given a composite and,
+    // sorted by pair, the composites given other than the morphism between the pair's ends.
+    detail::CompositeStorage storage_ = detail::CompositeStorage::eight_bytes;
+    std::vector<std::uint16_t> composite2_;
+    std::vector<std::uint32_t> composite4_;
+    std::vector<std::size_t> composite8_;
+    std::vector<unsigned long long> stated_;
+    std::vector<std::size_t> odd_pair_;
+    std::vector<std::size_t> odd_value_;
 };
 
 // What add_composite did with f then g = h.
@@ -158,7 +187,7 @@ class CategoryBuilder {
         return pairs;
     }
 
-    // Numbers the pairs and allocates a composite for each, none given; once only. `hint`, where
+    // Numbers the pairs and allocates the composites, none given; once only. `hint`, where
     // given, is shown the composites' memory before it is first written, e.g. to ask the system
     // for huge pages.
     void start_composites(void (*hint)(void* data, std::size_t bytes) = nullptr)
@@ -182,12 +211,44 @@ class CategoryBuilder {
                                  {t.out_begin_.data(), t.out_.data(), t.rank_.data(),
                                   t.pair_begin_.data(), t.out_target_.data(), t.ends_key_.data()},
                                  by_target.data(), next.data());
-        const std::size_t pairs = t.pair_begin_[m];
-        t.composite_.reserve(pairs);
-        if (hint != nullptr) {
-            hint(t.composite_.data(), pairs * sizeof(std::size_t));
+        bool thin = true;
+        for (std::size_t k = 1; k < m && thin; ++k) {
+            thin = t.ends_key_[t.out_[k]] != t.ends_key_[t.out_[k - 1]];
         }
-        t.composite_.assign(pairs, no_morphism);
+        using detail::CompositeStorage;
+        if (!thin && requested_ == CompositeStorage::thin) {
+            throw std::logic_error("a thin table of a category that is not thin");
+        }
+        t.storage_ = thin && (!requested_ || *requested_ == CompositeStorage::thin)
+                         ? CompositeStorage::thin
+                         : std::max(requested_.value_or(CompositeStorage::two_bytes),
+                                    detail::storage_holding(m));
+        const std::size_t pairs = t.pair_begin_[m];
+        auto allocate = [&](auto& entries, auto none) {
+            entries.reserve(pairs);
+            if (hint != nullptr) {
+                hint(entries.data(), pairs * sizeof(none));
+            }
+            entries.assign(pairs, none);
+        };
+        switch (t.storage_) {
+        case CompositeStorage::thin:
+            t.stated_.reserve(pairs / 64 + 1);
+            if (hint != nullptr) {
+                hint(t.stated_.data(), (pairs / 64 + 1) * sizeof(unsigned long long));
+            }
+            t.stated_.assign(pairs / 64 + 1, 0);
+            break;
+        case CompositeStorage::two_bytes:
+            allocate(t.composite2_, static_cast<std::uint16_t>(-1));
+            break;
+        case CompositeStorage::four_bytes:
+            allocate(t.composite4_, static_cast<std::uint32_t>(-1));
+            break;
+        case CompositeStorage::eight_bytes:
+            allocate(t.composite8_, no_morphism);
+            break;
+        }
     }
 
     // f then g = h, where h is a morphism (one past the morphisms fails closure). Refuses a pair
@@ -200,11 +261,12 @@ class CategoryBuilder {
         if (f >= m || g >= m || t.target_[f] != t.source_[g]) {
             return {CompositeAnswer::does_not_compose};
         }
-        std::size_t& slot = table_.composite_[t.pair_begin_[f] + t.rank_[g]];
-        if (slot != no_morphism && slot != h) {
-            return {CompositeAnswer::given_before, slot};
+        const std::size_t p = t.pair_begin_[f] + t.rank_[g];
+        const std::size_t before = stored(p, f, g);
+        if (before != no_morphism && before != h) {
+            return {CompositeAnswer::given_before, before};
         }
-        slot = h;
+        store(p, f, g, h);
         return {};
     }
 
@@ -214,7 +276,13 @@ class CategoryBuilder {
     {
         // With one object, the pairs (f, g) are numbered row by row in the order of g.
         if (f < elements_ && g < elements_) {
-            table_.composite_[f * elements_ + g] = h;
+            const std::size_t p = f * elements_ + g;
+            // The common case, a monoid of fewer than 65535 elements, without the dispatch.
+            if (table_.storage_ == detail::CompositeStorage::two_bytes && h < 0xFFFFu) {
+                table_.composite2_[p] = static_cast<std::uint16_t>(h);
+            } else {
+                store(p, f, g, h);
+            }
         }
     }
 
@@ -228,9 +296,9 @@ class CategoryBuilder {
             for (const auto& [first, second] : {std::pair{f, t.identity_[t.target_[f]]},
                                                 std::pair{t.identity_[t.source_[f]], f}}) {
                 if (first < m && second < m && t.target_[first] == t.source_[second]) {
-                    std::size_t& slot = table_.composite_[t.pair_begin_[first] + t.rank_[second]];
-                    if (slot == no_morphism) {
-                        slot = f;
+                    const std::size_t p = t.pair_begin_[first] + t.rank_[second];
+                    if (stored(p, first, second) == no_morphism) {
+                        store(p, first, second, f);
                     }
                 }
             }
@@ -241,41 +309,241 @@ class CategoryBuilder {
     CategoryTable finish() &&
     {
         start_composites();
+        // The odd composites of a thin table, sorted by pair for the walks' binary search.
+        std::vector<std::pair<std::size_t, std::size_t>> odd(odd_.begin(), odd_.end());
+        std::sort(odd.begin(), odd.end());
+        table_.odd_pair_.clear();
+        table_.odd_value_.clear();
+        for (const auto& [pair, value] : odd) {
+            table_.odd_pair_.push_back(pair);
+            table_.odd_value_.push_back(value);
+        }
+        odd_.clear();
         return std::move(table_);
     }
 
   private:
+    friend struct detail::TableAccess;
+
+    // The composite stored for pair p = (f, g), no_morphism where none.
+    std::size_t stored(std::size_t p, std::size_t f, std::size_t g) const
+    {
+        const CategoryTable& t = table_;
+        switch (t.storage_) {
+        case detail::CompositeStorage::thin: {
+            if (((t.stated_[p / 64] >> (p % 64)) & 1) == 0) {
+                return no_morphism;
+            }
+            const auto odd = odd_.find(p);
+            return odd != odd_.end() ? odd->second : between(t.source_[f], t.target_[g]);
+        }
+        case detail::CompositeStorage::two_bytes:
+            return t.composite2_[p] == 0xFFFFu ? no_morphism : t.composite2_[p];
+        case detail::CompositeStorage::four_bytes:
+            return t.composite4_[p] == 0xFFFF'FFFFu ? no_morphism : t.composite4_[p];
+        case detail::CompositeStorage::eight_bytes:
+            break;
+        }
+        return t.composite8_[p];
+    }
+
+    // The morphism from x to y, no_morphism where there is none.
+    std::size_t between(std::size_t x, std::size_t y) const
+    {
+        const CategoryTable& t = table_;
+        const auto first = t.out_target_.begin() + static_cast<std::ptrdiff_t>(t.out_begin_[x]);
+        const auto last = t.out_target_.begin() + static_cast<std::ptrdiff_t>(t.out_begin_[x + 1]);
+        const auto at = std::lower_bound(first, last, y);
+        return at != last && *at == y ? t.out_[static_cast<std::size_t>(at - t.out_target_.begin())]
+                                      : no_morphism;
+    }
+
+    // Stores h for pair p = (f, g), in wider entries where h does not fit, and for a thin table
+    // apart where h is not the morphism between the pair's ends (in entries for every pair,
+    // once such composites are more than an eighth of the pairs).
+    void store(std::size_t p, std::size_t f, std::size_t g, std::size_t h)
+    {
+        CategoryTable& t = table_;
+        using detail::CompositeStorage;
+        if (t.storage_ == CompositeStorage::thin) {
+            if (h == no_morphism) {
+                t.stated_[p / 64] &= ~(1ULL << (p % 64));
+                odd_.erase(p);
+                return;
+            }
+            t.stated_[p / 64] |= 1ULL << (p % 64);
+            if (h < t.source_.size() && t.source_[h] == t.source_[f] &&
+                t.target_[h] == t.target_[g]) {
+                odd_.erase(p);
+                return;
+            }
+            odd_[p] = h;
+            if (odd_.size() <= t.pair_begin_.back() / 8 + 64) {
+                return;
+            }
+            store_every_pair(std::max(detail::storage_holding(t.source_.size()),
+                                      detail::storage_holding(h + 1)));
+        }
+        if (h != no_morphism) {
+            widen_to(std::max(t.storage_, detail::storage_holding(h + 1)));
+        }
+        switch (t.storage_) {
+        case CompositeStorage::two_bytes:
+            t.composite2_[p] = static_cast<std::uint16_t>(h);
+            return;
+        case CompositeStorage::four_bytes:
+            t.composite4_[p] = static_cast<std::uint32_t>(h);
+            return;
+        case CompositeStorage::eight_bytes:
+        case CompositeStorage::thin:
+            break;
+        }
+        t.composite8_[p] = h;
+    }
+
+    // The entries of a table with them made as wide as `storage`, "none" kept as none.
+    void widen_to(detail::CompositeStorage storage)
+    {
+        CategoryTable& t = table_;
+        using detail::CompositeStorage;
+        auto widen = [](const auto& from, auto& into, auto none) {
+            into.resize(from.size());
+            for (std::size_t p = 0; p < from.size(); ++p) {
+                into[p] = from[p] == static_cast<std::decay_t<decltype(from[p])>>(-1)
+                              ? none
+                              : static_cast<decltype(none)>(from[p]);
+            }
+        };
+        if (t.storage_ == CompositeStorage::two_bytes && storage > t.storage_) {
+            if (storage == CompositeStorage::four_bytes) {
+                widen(t.composite2_, t.composite4_, static_cast<std::uint32_t>(-1));
+            } else {
+                widen(t.composite2_, t.composite8_, no_morphism);
+            }
+            t.composite2_ = {};
+            t.storage_ = storage;
+        } else if (t.storage_ == CompositeStorage::four_bytes && storage > t.storage_) {
+            widen(t.composite4_, t.composite8_, no_morphism);
+            t.composite4_ = {};
+            t.storage_ = storage;
+        }
+    }
+
+    // A thin table made one of an entry for each pair, as wide as `storage`.
+    void store_every_pair(detail::CompositeStorage storage)
+    {
+        CategoryTable& t = table_;
+        const std::size_t m = t.source_.size();
+        const std::size_t pairs = t.pair_begin_[m];
+        std::vector<std::size_t> every(pairs, no_morphism);
+        for (std::size_t f = 0; f < m; ++f) {
+            const std::size_t y = t.target_[f];
+            for (std::size_t k = 0; k < t.out_begin_[y + 1] - t.out_begin_[y]; ++k) {
+                const std::size_t p = t.pair_begin_[f] + k;
+                every[p] = stored(p, f, t.out_[t.out_begin_[y] + k]);
+            }
+        }
+        t.stated_ = {};
+        odd_.clear();
+        t.composite8_ = std::move(every);
+        t.storage_ = detail::CompositeStorage::eight_bytes;
+        // Narrowed again where the entries allow.
+        if (storage != detail::CompositeStorage::eight_bytes) {
+            auto narrow = [&](auto& into, auto none) {
+                into.resize(pairs);
+                for (std::size_t p = 0; p < pairs; ++p) {
+                    into[p] = t.composite8_[p] == no_morphism
+                                  ? none
+                                  : static_cast<decltype(none)>(t.composite8_[p]);
+                }
+                t.composite8_ = {};
+            };
+            if (storage == detail::CompositeStorage::two_bytes) {
+                narrow(t.composite2_, static_cast<std::uint16_t>(-1));
+            } else {
+                narrow(t.composite4_, static_cast<std::uint32_t>(-1));
+            }
+            t.storage_ = storage;
+        }
+    }
+
     CategoryTable table_;
     bool started_;
     // The elements of a monoid made by monoid(), 0 otherwise.
     std::size_t elements_ = 0;
+    // The storage asked for in place of the one that fits (detail::TableAccess, for tests).
+    std::optional<detail::CompositeStorage> requested_;
+    // The odd composites of a thin table while it is built, by pair.
+    std::unordered_map<std::size_t, std::size_t> odd_;
 };
 
 namespace detail {
 
 struct TableAccess {
-    // The walks' view of a table, which points into it.
-    static LawTable law_table(const CategoryTable& table)
+    static CompositeStorage storage(const CategoryTable& table) { return table.storage_; }
+    // Composites kept in `storage` rather than the narrowest that fits; thin only for a thin
+    // category (std::logic_error otherwise), and entries no narrower than the morphisms need.
+    static void request_storage(CategoryBuilder& builder, CompositeStorage storage)
     {
-        return {table.objects_,          table.source_.size(),     table.source_.data(),
-                table.target_.data(),    table.identity_.data(),   table.out_begin_.data(),
-                table.out_.data(),       table.rank_.data(),       table.pair_begin_.data(),
-                table.composite_.data(), table.out_target_.data(), table.ends_key_.data()};
+        builder.requested_ = storage;
+    }
+
+    // The walks' view of a table, which points into it, with composites as Entry.
+    template <class Entry> static LawTableOf<Entry> law_table(const CategoryTable& table)
+    {
+        LawTableOf<Entry> t{table.objects_,           table.source_.size(),
+                            table.source_.data(),     table.target_.data(),
+                            table.identity_.data(),   table.out_begin_.data(),
+                            table.out_.data(),        table.rank_.data(),
+                            table.pair_begin_.data(), nullptr,
+                            table.out_target_.data(), table.ends_key_.data()};
+        if constexpr (std::is_same_v<Entry, ThinEntry>) {
+            t.thin = {table.stated_.data(), table.odd_pair_.data(), table.odd_value_.data(),
+                      table.odd_pair_.size()};
+        } else if constexpr (std::is_same_v<Entry, std::uint16_t>) {
+            t.composite = table.composite2_.data();
+        } else if constexpr (std::is_same_v<Entry, std::uint32_t>) {
+            t.composite = table.composite4_.data();
+        } else {
+            t.composite = table.composite8_.data();
+        }
+        return t;
     }
 };
 
-inline LawTable law_table_of(const CategoryTable& table)
+// Calls visit with the walks' view of the table, whose type says how it keeps its composites:
+// each check is decided by walks made for that storage, chosen once.
+template <class Visit> decltype(auto) with_law_table(const CategoryTable& table, Visit&& visit)
 {
-    return TableAccess::law_table(table);
+    switch (TableAccess::storage(table)) {
+    case CompositeStorage::thin:
+        return visit(TableAccess::law_table<ThinEntry>(table));
+    case CompositeStorage::two_bytes:
+        return visit(TableAccess::law_table<std::uint16_t>(table));
+    case CompositeStorage::four_bytes:
+        return visit(TableAccess::law_table<std::uint32_t>(table));
+    case CompositeStorage::eight_bytes:
+        break;
+    }
+    return visit(TableAccess::law_table<std::size_t>(table));
 }
 
 } // namespace detail
 
+inline std::size_t CategoryTable::composite(std::size_t f, std::size_t g) const
+{
+    if (target_[f] != source_[g]) {
+        return no_morphism;
+    }
+    return detail::with_law_table(*this, [&](const auto& t) { return t.composite_of(f, g); });
+}
+
 inline CategoryVerdict check_category(const CategoryTable& table, Progress progress = {})
 {
-    const detail::LawTable t = detail::law_table_of(table);
-    detail::RunScratch scratch(t);
-    return detail::decide_laws(t, scratch.law, progress);
+    return detail::with_law_table(table, [&](const auto& t) {
+        detail::RunScratch scratch(t);
+        return detail::decide_laws(t, scratch.law, progress);
+    });
 }
 
 // A set of non-identities that generate the category under composition, in list order: where
@@ -285,28 +553,29 @@ inline CategoryVerdict check_category(const CategoryTable& table, Progress progr
 // that composition is closed, as check_category finds before it asks associativity.
 inline std::vector<std::size_t> generating_morphisms(const CategoryTable& table)
 {
-    const detail::LawTable t = detail::law_table_of(table);
-    detail::RunScratch scratch(t);
-    const detail::LawScratch& s = scratch.law;
-    bool all_thin = true;
-    for (std::size_t x = 0; x < t.object_count && all_thin; ++x) {
-        all_thin = detail::thin_from(t, x);
-    }
-    if (all_thin) {
-        const detail::PlanScratch& p = s.plan;
-        const std::size_t candidates =
-            detail::generating_order(t, p.order, p.stamp, p.distinct, p.decomposable, p.bucket);
-        detail::choose_generators(t, p.order, candidates, s.chosen, p.choose);
-    } else {
-        detail::plan_generators(t, s.chosen, s.plan);
-    }
-    std::vector<std::size_t> generators;
-    for (std::size_t f = 0; f < t.morphism_count; ++f) {
-        if (s.chosen[f]) {
-            generators.push_back(f);
+    return detail::with_law_table(table, [](const auto& t) {
+        detail::RunScratch scratch(t);
+        const detail::LawScratch& s = scratch.law;
+        bool all_thin = true;
+        for (std::size_t x = 0; x < t.object_count && all_thin; ++x) {
+            all_thin = detail::thin_from(t, x);
         }
-    }
-    return generators;
+        if (all_thin) {
+            const detail::PlanScratch& p = s.plan;
+            const std::size_t candidates =
+                detail::generating_order(t, p.order, p.stamp, p.distinct, p.decomposable, p.bucket);
+            detail::choose_generators(t, p.order, candidates, s.chosen, p.choose);
+        } else {
+            detail::plan_generators(t, s.chosen, s.plan);
+        }
+        std::vector<std::size_t> generators;
+        for (std::size_t f = 0; f < t.morphism_count; ++f) {
+            if (s.chosen[f]) {
+                generators.push_back(f);
+            }
+        }
+        return generators;
+    });
 }
 
 } // namespace Tarvelic

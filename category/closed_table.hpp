@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace Tarvelic {
@@ -36,39 +37,42 @@ search_cartesian_closed(const CategoryTable& table, const CategoryVerdict& laws,
     if (!laws.valid) {
         return verdict;
     }
-    const detail::LawTable t = detail::law_table_of(table);
-    const std::size_t n = table.object_count();
-    std::vector<std::size_t> counts(2 * n);
-    const std::unique_ptr<bool[]> repeated = std::make_unique<bool[]>(n + 1);
-    // Hom-sets by binary search in the out-lists, until a table of them is worth its memory.
-    const detail::ClosedDecision first =
-        detail::decide_terminal_and_thin({&t, n}, counts.data() + n, repeated.get());
-    verdict.properties = first.properties;
-    verdict.failure = first.failure;
-    verdict.terminal = first.terminal;
-    if (first.failed) {
+    return detail::with_law_table(table, [&](const auto& t) {
+        const std::size_t n = table.object_count();
+        std::vector<std::size_t> counts(2 * n);
+        const std::unique_ptr<bool[]> repeated = std::make_unique<bool[]>(n + 1);
+        // Hom-sets by binary search in the out-lists, until a table of them is worth its memory.
+        const detail::ClosedDecision first =
+            detail::decide_terminal_and_thin(detail::ClosedViewOf<std::decay_t<decltype(t)>>{&t, n},
+                                             counts.data() + n, repeated.get());
+        verdict.properties = first.properties;
+        verdict.failure = first.failure;
+        verdict.terminal = first.terminal;
+        if (first.failed) {
+            return verdict;
+        }
+        if (n > max_object_pairs / n) {
+            throw std::length_error("more pairs of objects than the search can keep");
+        }
+        std::vector<detail::Range> homs(n * n);
+        detail::list_homs(t, homs.data());
+        const detail::ClosedViewOf<std::decay_t<decltype(t)>> view{&t,          n,     nullptr,
+                                                                   homs.data(), false, true};
+        const std::size_t words = detail::bit_words(n);
+        std::vector<detail::ObjectBits> bits((2 * n + 1) * words);
+        std::vector<detail::ProductWitness> column(n);
+        verdict.product.resize(n * n);
+        verdict.exponential.resize(n * n);
+        const detail::ClosedDecision decided = detail::decide_products_and_exponentials(
+            view,
+            {bits.data(), bits.data() + n * words, bits.data() + 2 * n * words, counts.data(),
+             counts.data() + n, column.data(), repeated.get()},
+            {verdict.product.data(), verdict.exponential.data()}, progress, first);
+        verdict.valid = !decided.failed;
+        verdict.properties = decided.properties;
+        verdict.failure = decided.failure;
         return verdict;
-    }
-    if (n > max_object_pairs / n) {
-        throw std::length_error("more pairs of objects than the search can keep");
-    }
-    std::vector<detail::Range> homs(n * n);
-    detail::list_homs(t, homs.data());
-    const detail::ClosedView view{&t, n, nullptr, homs.data(), false, true};
-    const std::size_t words = detail::bit_words(n);
-    std::vector<detail::ObjectBits> bits((2 * n + 1) * words);
-    std::vector<detail::ProductWitness> column(n);
-    verdict.product.resize(n * n);
-    verdict.exponential.resize(n * n);
-    const detail::ClosedDecision decided = detail::decide_products_and_exponentials(
-        view,
-        {bits.data(), bits.data() + n * words, bits.data() + 2 * n * words, counts.data(),
-         counts.data() + n, column.data(), repeated.get()},
-        {verdict.product.data(), verdict.exponential.data()}, progress, first);
-    verdict.valid = !decided.failed;
-    verdict.properties = decided.properties;
-    verdict.failure = decided.failure;
-    return verdict;
+    });
 }
 
 // The same, deciding the category laws first.

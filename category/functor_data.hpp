@@ -32,9 +32,9 @@ constexpr FunctorVerdict check_functor(const CategoryData<SourceObjects, SourceM
     const detail::DataTables<TargetObjects, TargetMorphisms> t(target);
     detail::DataScratch<SourceObjects, SourceMorphisms> scratch;
     bool walked[SourceMorphisms + 1]{};
-    return detail::decide_functor_laws({&s.table, &t.table, objects.data(), morphisms.data()},
-                                       detail::decide_data(source), detail::decide_data(target),
-                                       scratch.law(), walked);
+    return detail::decide_functor_laws(
+        detail::FunctorTable{&s.table, &t.table, objects.data(), morphisms.data()},
+        detail::decide_data(source), detail::decide_data(target), scratch.law(), walked);
 }
 
 // A homomorphism of monoids: the image of each element.

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace Tarvelic {
@@ -27,12 +28,16 @@ inline FunctorVerdict check_functor(const CategoryTable& source, const CategoryT
 {
     const CategoryVerdict source_verdict = check_category(source, progress);
     const CategoryVerdict target_verdict = check_category(target, progress);
-    const detail::LawTable s = detail::law_table_of(source);
-    const detail::LawTable t = detail::law_table_of(target);
-    detail::RunScratch scratch(s);
-    const std::unique_ptr<bool[]> walked = std::make_unique<bool[]>(s.morphism_count + 1);
-    return detail::decide_functor_laws({&s, &t, object_image.data(), morphism_image.data()},
-                                       source_verdict, target_verdict, scratch.law, walked.get());
+    return detail::with_law_table(source, [&](const auto& s) {
+        detail::RunScratch scratch(s);
+        const std::unique_ptr<bool[]> walked = std::make_unique<bool[]>(s.morphism_count + 1);
+        return detail::with_law_table(target, [&](const auto& t) {
+            const detail::FunctorTableOf<std::decay_t<decltype(s)>, std::decay_t<decltype(t)>>
+                functor{&s, &t, object_image.data(), morphism_image.data()};
+            return detail::decide_functor_laws(functor, source_verdict, target_verdict, scratch.law,
+                                               walked.get());
+        });
+    });
 }
 
 } // namespace Tarvelic

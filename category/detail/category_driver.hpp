@@ -39,7 +39,8 @@ constexpr bool walk_in_pieces(std::size_t count, Cost cost, Walk walk, Progress 
 }
 
 // The laws of the table in order, each asked only where those before it hold.
-constexpr CategoryVerdict decide_laws(const LawTable& t, LawScratch s, Progress progress)
+template <class E>
+constexpr CategoryVerdict decide_laws(const LawTableOf<E>& t, LawScratch s, Progress progress)
 {
     const std::size_t m = t.morphism_count;
     const std::size_t objects = t.object_count;

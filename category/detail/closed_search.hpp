@@ -55,7 +55,8 @@ struct ClosedFound {
 };
 
 // The one morphism from x to y of a thin table (no_index where there is none).
-constexpr std::size_t sole_morphism(const ClosedView& v, std::size_t x, std::size_t y)
+template <class Table>
+constexpr std::size_t sole_morphism(const ClosedViewOf<Table>& v, std::size_t x, std::size_t y)
 {
     const Range r = v.hom(x, y);
     return r.size() == 0 ? no_index : v.morphism_at(r.first);
@@ -128,10 +129,11 @@ constexpr void holds(ClosedDecision& verdict, ClosedProperty property)
 // of objects: the terminal object, then whether the table is the preorder that binary products
 // need. `incoming` and `repeated` are scratch of n entries. Where both hold, the verdict says so
 // with the products not yet asked.
-constexpr ClosedDecision decide_terminal_and_thin(const ClosedView& v, std::size_t* incoming,
-                                                  bool* repeated)
+template <class Table>
+constexpr ClosedDecision decide_terminal_and_thin(const ClosedViewOf<Table>& v,
+                                                  std::size_t* incoming, bool* repeated)
 {
-    const LawTable& t = *v.table;
+    const Table& t = *v.table;
     const std::size_t n = v.object_count;
     ClosedDecision verdict;
 
@@ -177,11 +179,12 @@ constexpr ClosedDecision decide_terminal_and_thin(const ClosedView& v, std::size
 
 // The rest of the search, where decide_terminal_and_thin holds: products and exponentials, over
 // a view whose objects are the table's own, its hom-sets best from a table of them.
-constexpr ClosedDecision decide_products_and_exponentials(const ClosedView& v, ClosedScratch s,
-                                                          ClosedFound out, Progress progress,
-                                                          ClosedDecision verdict)
+template <class Table>
+constexpr ClosedDecision decide_products_and_exponentials(const ClosedViewOf<Table>& v,
+                                                          ClosedScratch s, ClosedFound out,
+                                                          Progress progress, ClosedDecision verdict)
 {
-    const LawTable& t = *v.table;
+    const Table& t = *v.table;
     const std::size_t n = v.object_count;
     const std::size_t words = bit_words(n);
     for (std::size_t i = 0; i < n * n; ++i) {
@@ -313,8 +316,9 @@ constexpr ClosedDecision decide_products_and_exponentials(const ClosedView& v, C
 }
 
 // The whole search, over one view; each part presupposes those before it.
-constexpr ClosedDecision decide_closed(const ClosedView& v, ClosedScratch s, ClosedFound out,
-                                       Progress progress)
+template <class Table>
+constexpr ClosedDecision decide_closed(const ClosedViewOf<Table>& v, ClosedScratch s,
+                                       ClosedFound out, Progress progress)
 {
     const ClosedDecision first = decide_terminal_and_thin(v, s.incoming, s.repeated);
     if (first.failed) {

@@ -52,7 +52,8 @@ struct Unmet {
 
 // The morphisms from end x to end y of a table, as a range of its out-list: the morphisms out of
 // x are grouped by target in ascending order, so the range is found by binary search.
-constexpr Range hom_in_out_list(const LawTable& t, std::size_t x, std::size_t y)
+template <class E>
+constexpr Range hom_in_out_list(const LawTableOf<E>& t, std::size_t x, std::size_t y)
 {
     auto lower_bound = [&](std::size_t to) {
         std::size_t first = t.out_begin[x];
@@ -73,7 +74,7 @@ constexpr Range hom_in_out_list(const LawTable& t, std::size_t x, std::size_t y)
 // The hom-set between every two objects of a table, by x * object_count + y, from its out-lists:
 // what the view reads in place of a binary search, where two words per pair of objects are
 // cheaper than a search for each hom-set the walks ask for.
-constexpr void list_homs(const LawTable& t, Range* homs)
+template <class E> constexpr void list_homs(const LawTableOf<E>& t, Range* homs)
 {
     const std::size_t n = t.object_count;
     for (std::size_t i = 0; i < n * n; ++i) {
@@ -92,8 +93,8 @@ constexpr void list_homs(const LawTable& t, Range* homs)
 // of them from a table of ranges by x * object_count + y where there is one, else by binary
 // search. Flags say which are given: no address is compared, so that the walks stay constant
 // expressions for a compiler that keeps null-pointer checks.
-struct ClosedView {
-    const LawTable* table = nullptr;
+template <class Table> struct ClosedViewOf {
+    const Table* table = nullptr;
     std::size_t object_count = 0;
     const std::size_t* object_end = nullptr;
     const Range* homs = nullptr;
@@ -130,10 +131,12 @@ struct ClosedView {
         return table->composite_of(f, g);
     }
 };
+using ClosedView = ClosedViewOf<LawTable>;
 
 // The first object X with not exactly one morphism X -> t, or no_index: t is terminal where
 // there is none.
-constexpr std::size_t first_not_reaching_once(const ClosedView& v, std::size_t t)
+template <class Table>
+constexpr std::size_t first_not_reaching_once(const ClosedViewOf<Table>& v, std::size_t t)
 {
     for (std::size_t x = 0; x < v.object_count; ++x) {
         if (v.hom(x, t).size() != 1) {
@@ -174,8 +177,9 @@ struct Tally {
 
 // For f: X -> A and g: X -> B, each cell of the grid, the first whose number of h: X -> A x B
 // with h then first = f and h then second = g is not one; or none.
-constexpr Unmet unmet_product(const ClosedView& v, std::size_t a, std::size_t b, std::size_t x,
-                              ProductWitness w)
+template <class Table>
+constexpr Unmet unmet_product(const ClosedViewOf<Table>& v, std::size_t a, std::size_t b,
+                              std::size_t x, ProductWitness w)
 {
     const Range to_a = v.hom(x, a);
     const Range to_b = v.hom(x, b);
@@ -199,9 +203,11 @@ constexpr Unmet unmet_product(const ClosedView& v, std::size_t a, std::size_t b,
 
 // The chosen A x B is a product: an object with projections to A and B, and for every
 // f: X -> A and g: X -> B exactly one h: X -> A x B with h then first = f and h then second = g.
-constexpr Found product_at(const ClosedView& v, std::size_t a, std::size_t b, ProductWitness w)
+template <class Table>
+constexpr Found product_at(const ClosedViewOf<Table>& v, std::size_t a, std::size_t b,
+                           ProductWitness w)
 {
-    const LawTable& t = *v.table;
+    const Table& t = *v.table;
     const std::size_t i = a * v.object_count + b;
     if (w.product == no_index) {
         return {i, no_object};
@@ -212,6 +218,7 @@ constexpr Found product_at(const ClosedView& v, std::size_t a, std::size_t b, Pr
     if (!v.goes_between(w.second, w.product, b)) {
         return {i, no_second};
     }
+    // Where w.first and w.second stand in the rows of the composites.
     const std::size_t first_pairs = t.rank[w.first];
     const std::size_t second_pairs = t.rank[w.second];
     for (std::size_t x = 0; x < v.object_count; ++x) {
@@ -222,11 +229,21 @@ constexpr Found product_at(const ClosedView& v, std::size_t a, std::size_t b, Pr
             // One pair to meet: no grid.
             std::size_t met = 0;
             for (std::size_t k = to_p.first; k < to_p.last; ++k) {
-                const std::size_t h_pairs = t.pair_begin[t.out[k]];
-                met += t.composite[h_pairs + first_pairs] == t.out[to_a.first] &&
-                               t.composite[h_pairs + second_pairs] == t.out[to_b.first]
-                           ? 1
-                           : 0;
+                const std::size_t h = t.out[k];
+                if constexpr (Table::is_thin) {
+                    static_cast<void>(first_pairs);
+                    static_cast<void>(second_pairs);
+                    met += t.composite_of(h, w.first) == t.out[to_a.first] &&
+                                   t.composite_of(h, w.second) == t.out[to_b.first]
+                               ? 1
+                               : 0;
+                } else {
+                    const std::size_t h_pairs = t.pair_begin[h];
+                    met += t.composite[h_pairs + first_pairs] == t.out[to_a.first] &&
+                                   t.composite[h_pairs + second_pairs] == t.out[to_b.first]
+                               ? 1
+                               : 0;
+                }
             }
             if (met != 1) {
                 return {i, at_object, x};
@@ -239,7 +256,8 @@ constexpr Found product_at(const ClosedView& v, std::size_t a, std::size_t b, Pr
 }
 
 // The evaluation goes from B^A x A to B, both objects.
-constexpr Found evaluation_at(const ClosedView& v, std::size_t a, std::size_t b,
+template <class Table>
+constexpr Found evaluation_at(const ClosedViewOf<Table>& v, std::size_t a, std::size_t b,
                               ExponentialWitness w)
 {
     return w.exponential != no_index && v.goes_between(w.evaluation, w.evaluated, b)
@@ -250,7 +268,8 @@ constexpr Found evaluation_at(const ClosedView& v, std::size_t a, std::size_t b,
 // For the f: X x A -> B in order, the first that not exactly one g: X -> B^A reaches as
 // (g x id_A) then evaluation, where g x id_A is the one h: X x A -> B^A x A with h then first =
 // first then g and h then second = second; or none. column[x] is the structure's X x A.
-constexpr Unmet unmet_exponential(const ClosedView& v, std::size_t b, std::size_t x,
+template <class Table>
+constexpr Unmet unmet_exponential(const ClosedViewOf<Table>& v, std::size_t b, std::size_t x,
                                   ExponentialWitness w, const ProductWitness* column)
 {
     const ProductWitness we = column[w.exponential];
@@ -289,7 +308,8 @@ constexpr Unmet unmet_exponential(const ClosedView& v, std::size_t b, std::size_
 // With its evaluation, B^A is universal: for every X and f: X x A -> B exactly one g: X -> B^A
 // with (g x id_A) then evaluation = f. The evaluation and the products X x A, B^A x A among
 // them, are presupposed.
-constexpr Found exponential_at(const ClosedView& v, std::size_t a, std::size_t b,
+template <class Table>
+constexpr Found exponential_at(const ClosedViewOf<Table>& v, std::size_t a, std::size_t b,
                                ExponentialWitness w, const ProductWitness* column)
 {
     for (std::size_t x = 0; x < v.object_count; ++x) {

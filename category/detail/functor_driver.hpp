@@ -16,9 +16,10 @@ namespace detail {
 
 // The functor's laws in order, given the verdicts on its source and target. `scratch` is the
 // source's, for choosing its generators; `walked` has a flag for each source morphism.
-constexpr FunctorVerdict decide_functor_laws(const FunctorTable& t, const CategoryVerdict& source,
-                                             const CategoryVerdict& target, LawScratch scratch,
-                                             bool* walked)
+template <class S, class T>
+constexpr FunctorVerdict
+decide_functor_laws(const FunctorTableOf<S, T>& t, const CategoryVerdict& source,
+                    const CategoryVerdict& target, LawScratch scratch, bool* walked)
 {
     FunctorVerdict verdict;
     verdict.source = source;
@@ -28,7 +29,7 @@ constexpr FunctorVerdict decide_functor_laws(const FunctorTable& t, const Catego
     }
     // Cleared by the first law that fails.
     verdict.valid = true;
-    const LawTable& s = *t.source;
+    const S& s = *t.source;
     auto set = [&](FunctorLaw law, bool holds) {
         verdict.laws[static_cast<std::size_t>(law)] = holds ? LawVerdict::holds : LawVerdict::fails;
     };

@@ -19,12 +19,13 @@ namespace Tarvelic::detail {
 // A functor as data over the tables of its source and target: the image of each source object as
 // a target object number, and of each source morphism as a target morphism number. An image out
 // of range lies outside the target.
-struct FunctorTable {
-    const LawTable* source = nullptr;
-    const LawTable* target = nullptr;
+template <class S, class T> struct FunctorTableOf {
+    const S* source = nullptr;
+    const T* target = nullptr;
     const std::size_t* object_image = nullptr;
     const std::size_t* morphism_image = nullptr;
 };
+using FunctorTable = FunctorTableOf<LawTable, LawTable>;
 
 // The first of `count` images that is no number below `target_count`; no_index where none.
 constexpr std::size_t first_image_outside(const std::size_t* image, std::size_t count,
@@ -40,10 +41,11 @@ constexpr std::size_t first_image_outside(const std::size_t* image, std::size_t 
 
 // The first source morphism f: A -> B whose image is no target morphism from F(A) to F(B).
 // Asked where every object maps inside.
-constexpr std::size_t first_morphism_outside(const FunctorTable& t)
+template <class S, class T>
+constexpr std::size_t first_morphism_outside(const FunctorTableOf<S, T>& t)
 {
-    const LawTable& s = *t.source;
-    const LawTable& u = *t.target;
+    const S& s = *t.source;
+    const T& u = *t.target;
     for (std::size_t f = 0; f < s.morphism_count; ++f) {
         const std::size_t image = t.morphism_image[f];
         if (image >= u.morphism_count || u.source[image] != t.object_image[s.source[f]] ||
@@ -57,11 +59,12 @@ constexpr std::size_t first_morphism_outside(const FunctorTable& t)
 // The first source object x, taken in `order` (count of them) or in number order where `order`
 // is null, whose identity's image is not the identity of F(x). Asked where both are categories
 // and every morphism maps inside.
-constexpr std::size_t first_identity_unpreserved(const FunctorTable& t, const std::size_t* order,
-                                                 std::size_t count)
+template <class S, class T>
+constexpr std::size_t first_identity_unpreserved(const FunctorTableOf<S, T>& t,
+                                                 const std::size_t* order, std::size_t count)
 {
-    const LawTable& s = *t.source;
-    const LawTable& u = *t.target;
+    const S& s = *t.source;
+    const T& u = *t.target;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t x = order == nullptr ? i : order[i];
         if (t.morphism_image[s.identity[x]] != u.identity[t.object_image[x]]) {
@@ -85,22 +88,29 @@ struct Unpreserved {
 // morphisms. Walking the pairs whose second is a generator or an identity decides every pair:
 // for g = r then s, F(f then (r then s)) = F((f then r) then s) = (F(f) then F(r)) then F(s)
 // = F(f) then (F(r) then F(s)) = F(f) then F(r then s).
-constexpr Unpreserved first_composition_unpreserved(const FunctorTable& t, const bool* walked,
-                                                    std::size_t first, std::size_t last)
+template <class S, class T>
+constexpr Unpreserved first_composition_unpreserved(const FunctorTableOf<S, T>& t,
+                                                    const bool* walked, std::size_t first,
+                                                    std::size_t last)
 {
-    const LawTable& s = *t.source;
-    const LawTable& u = *t.target;
+    const S& s = *t.source;
+    const T& u = *t.target;
     const std::size_t* const image = t.morphism_image;
     for (std::size_t f = first; f < last; ++f) {
         const std::size_t y = s.target[f];
-        const std::size_t* const row = s.composite + s.pair_begin[f];
         const std::size_t* const out = s.out + s.out_begin[y];
         for (std::size_t k = 0, n = s.out_count(y); k < n; ++k) {
             const std::size_t g = out[k];
             if (!walked[g]) {
                 continue;
             }
-            const std::size_t left = image[row[k]];
+            std::size_t fg = 0;
+            if constexpr (S::is_thin) {
+                fg = s.composite_of(f, g);
+            } else {
+                fg = s.composite[s.pair_begin[f] + k];
+            }
+            const std::size_t left = image[fg];
             const std::size_t right = u.composite_of(image[f], image[g]);
             if (left != right) {
                 return {f, g, left, right};
@@ -112,7 +122,8 @@ constexpr Unpreserved first_composition_unpreserved(const FunctorTable& t, const
 
 // The middles walked by the composition law: the generators of the source and its identities,
 // the law being asked also of functors that do not preserve identities.
-constexpr void with_identities(const LawTable& s, const bool* chosen, bool* walked)
+template <class E>
+constexpr void with_identities(const LawTableOf<E>& s, const bool* chosen, bool* walked)
 {
     for (std::size_t i = 0; i < s.morphism_count; ++i) {
         walked[i] = chosen[i] || s.is_identity(i);

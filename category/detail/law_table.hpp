@@ -16,12 +16,31 @@
 //   associativity  by f, then g, then h, each g and h in the order of the out-lists
 
 #include <cstddef>
+#include <type_traits>
 
 namespace Tarvelic::detail {
 
 inline constexpr std::size_t no_index = static_cast<std::size_t>(-1);
 
-struct LawTable {
+// The entry type of a thin table, which holds no composite: where no two morphisms share both
+// ends, the composite of a pair is the one morphism between the pair's ends, so a table keeps
+// only which pairs were given one and the few given that are not that morphism.
+struct ThinEntry {};
+
+// Which pairs of a thin table have a composite given (bit p of `stated` for pair p), and, sorted
+// by pair, those given other than the morphism between the pair's ends (a morphism with other
+// ends, or an index past the morphisms).
+struct ThinComposites {
+    const unsigned long long* stated = nullptr;
+    const std::size_t* odd_pair = nullptr;
+    const std::size_t* odd_value = nullptr;
+    std::size_t odd_count = 0;
+};
+
+// Composites stored as Entry, an unsigned type whose greatest value is "none", or ThinEntry.
+template <class Entry> struct LawTableOf {
+    static constexpr bool is_thin = std::is_same_v<Entry, ThinEntry>;
+
     std::size_t object_count = 0;
     std::size_t morphism_count = 0;
     const std::size_t* source = nullptr;
@@ -32,24 +51,83 @@ struct LawTable {
     const std::size_t* out = nullptr;
     const std::size_t* rank = nullptr;
     const std::size_t* pair_begin = nullptr;
-    // The composite of each pair, no_index where there is none.
-    const std::size_t* composite = nullptr;
+    // The composite of each pair, Entry(-1) where there is none (none in a thin table).
+    const Entry* composite = nullptr;
     // The target of the morphism at each place of `out`, and the ends of each morphism as one
     // number, source * object_count + target.
     const std::size_t* out_target = nullptr;
     const std::size_t* ends_key = nullptr;
+    ThinComposites thin{};
 
     constexpr std::size_t out_count(std::size_t x) const { return out_begin[x + 1] - out_begin[x]; }
     constexpr std::size_t pair(std::size_t f, std::size_t g) const
     {
         return pair_begin[f] + rank[g];
     }
+    // The composite stored for pair p of a table with composites, no_index where none.
+    constexpr std::size_t entry(std::size_t p) const
+    {
+        if constexpr (std::is_same_v<Entry, std::size_t>) {
+            return composite[p];
+        } else {
+            const Entry e = composite[p];
+            return e == static_cast<Entry>(-1) ? no_index : e;
+        }
+    }
+    // The morphism from x to y of a thin table, where there is one (no_index where none): the
+    // out-list of x is in ascending order of target.
+    constexpr std::size_t between(std::size_t x, std::size_t y) const
+    {
+        std::size_t first = out_begin[x];
+        std::size_t last = out_begin[x + 1];
+        while (first < last) {
+            const std::size_t mid = first + (last - first) / 2;
+            if (out_target[mid] < y) {
+                first = mid + 1;
+            } else {
+                last = mid;
+            }
+        }
+        return first < out_begin[x + 1] && out_target[first] == y ? out[first] : no_index;
+    }
+    constexpr bool stated(std::size_t p) const
+    {
+        return ((thin.stated[p / 64] >> (p % 64)) & 1) != 0;
+    }
+    // Where pair p stands among the odd composites of a thin table, or odd_count.
+    constexpr std::size_t odd_at(std::size_t p) const
+    {
+        std::size_t first = 0;
+        std::size_t last = thin.odd_count;
+        while (first < last) {
+            const std::size_t mid = first + (last - first) / 2;
+            if (thin.odd_pair[mid] < p) {
+                first = mid + 1;
+            } else {
+                last = mid;
+            }
+        }
+        return first < thin.odd_count && thin.odd_pair[first] == p ? first : thin.odd_count;
+    }
     constexpr std::size_t composite_of(std::size_t f, std::size_t g) const
     {
-        return composite[pair(f, g)];
+        if constexpr (is_thin) {
+            const std::size_t p = pair(f, g);
+            if (!stated(p)) {
+                return no_index;
+            }
+            const std::size_t odd = odd_at(p);
+            return odd != thin.odd_count ? thin.odd_value[odd] : between(source[f], target[g]);
+        } else if constexpr (std::is_same_v<Entry, std::size_t>) {
+            return composite[pair(f, g)];
+        } else {
+            return entry(pair(f, g));
+        }
     }
     constexpr bool is_identity(std::size_t f) const { return identity[source[f]] == f; }
 };
+
+using LawTable = LawTableOf<std::size_t>;
 
 // The first thing a walk finds: the item, which way it fails there, and the values it compared.
 struct TableFound {
@@ -125,7 +203,8 @@ constexpr void number_out_lists(std::size_t objects, std::size_t m, const std::s
 
 // The first object in [first, last) without an identity from itself to itself (no_index, or any
 // index past the morphisms, is none).
-constexpr std::size_t first_identity_off_its_object(const LawTable& t, std::size_t first,
+template <class E>
+constexpr std::size_t first_identity_off_its_object(const LawTableOf<E>& t, std::size_t first,
                                                     std::size_t last)
 {
     for (std::size_t x = first; x < last; ++x) {
@@ -139,7 +218,8 @@ constexpr std::size_t first_identity_off_its_object(const LawTable& t, std::size
 
 // The first f in [first, last) with id_A then f (how 0) or f then id_B (how 1) other than f: left
 // is the composite given, right is f. Asked only where every identity has its ends.
-constexpr TableFound first_not_neutral(const LawTable& t, std::size_t first, std::size_t last)
+template <class E>
+constexpr TableFound first_not_neutral(const LawTableOf<E>& t, std::size_t first, std::size_t last)
 {
     for (std::size_t f = first; f < last; ++f) {
         const std::size_t before = t.composite_of(t.identity[t.source[f]], f);
@@ -156,7 +236,7 @@ constexpr TableFound first_not_neutral(const LawTable& t, std::size_t first, std
 
 // Whether each of the n values from `row` is below `bound`, decided in blocks of four with one
 // branch each.
-constexpr bool all_below(const std::size_t* row, std::size_t n, std::size_t bound)
+template <class E> constexpr bool all_below(const E* row, std::size_t n, std::size_t bound)
 {
     std::size_t k = 0;
     for (; k + 4 <= n; k += 4) {
@@ -177,37 +257,99 @@ constexpr bool all_below(const std::size_t* row, std::size_t n, std::size_t boun
 inline constexpr std::size_t no_composite = 0;
 inline constexpr std::size_t wrong_ends = 1;
 
-// The first pair (f, g) with f in [first, last) whose composite is missing or between other ends
-// than source(f) -> target(g): item f, right g, left the composite given.
-constexpr TableFound first_unclosed(const LawTable& t, std::size_t first, std::size_t last)
+// The first pair of a thin table with f in [first, last) that has no composite given or one
+// other than the morphism between its ends: the first unstated pair against the first odd one.
+constexpr TableFound first_unclosed_thin(const LawTableOf<ThinEntry>& t, std::size_t first,
+                                         std::size_t last)
 {
-    const std::size_t m = t.morphism_count;
-    // With one object every morphism has the right ends: only a missing composite breaks
-    // closure, and a row is read without a branch for each pair.
-    const bool one_object = t.object_count == 1;
-    for (std::size_t f = first; f < last; ++f) {
-        if (one_object && all_below(t.composite + t.pair_begin[f], t.out_count(0), m)) {
-            continue;
-        }
-        const std::size_t y = t.target[f];
-        const std::size_t* const c = t.composite + t.pair_begin[f];
-        const std::size_t* const out_target = t.out_target + t.out_begin[y];
-        const std::size_t from = t.source[f] * t.object_count;
-        for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
-            const std::size_t fg = c[k];
-            if (fg >= m || t.ends_key[fg] != from + out_target[k]) {
-                return {f, fg >= m ? no_composite : wrong_ends, fg, t.out[t.out_begin[y] + k]};
-            }
+    const std::size_t begin = t.pair_begin[first];
+    const std::size_t end = t.pair_begin[last];
+    std::size_t p = begin;
+    // Whole words of stated pairs are skipped at once.
+    while (p < end) {
+        if (p % 64 == 0 && p + 64 <= end && t.thin.stated[p / 64] == ~0ULL) {
+            p += 64;
+        } else if (t.stated(p)) {
+            ++p;
+        } else {
+            break;
         }
     }
-    return {};
+    // The first odd pair from `begin` on.
+    std::size_t odd = 0;
+    for (std::size_t high = t.thin.odd_count; odd < high;) {
+        const std::size_t mid = odd + (high - odd) / 2;
+        if (t.thin.odd_pair[mid] < begin) {
+            odd = mid + 1;
+        } else {
+            high = mid;
+        }
+    }
+    const bool odd_first = odd < t.thin.odd_count && t.thin.odd_pair[odd] < p;
+    if (odd_first) {
+        p = t.thin.odd_pair[odd];
+    }
+    if (p >= end) {
+        return {};
+    }
+    // The f whose pairs hold p.
+    std::size_t low = first;
+    std::size_t high = last;
+    while (high - low > 1) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (t.pair_begin[mid] <= p) {
+            low = mid;
+        } else {
+            high = mid;
+        }
+    }
+    const std::size_t f = low;
+    const std::size_t g = t.out[t.out_begin[t.target[f]] + (p - t.pair_begin[f])];
+    if (!odd_first) {
+        return {f, no_composite, no_index, g};
+    }
+    const std::size_t fg = t.thin.odd_value[odd];
+    return {f, fg >= t.morphism_count ? no_composite : wrong_ends, fg, g};
+}
+
+// The first pair (f, g) with f in [first, last) whose composite is missing or between other ends
+// than source(f) -> target(g): item f, right g, left the composite given.
+template <class E>
+constexpr TableFound first_unclosed(const LawTableOf<E>& t, std::size_t first, std::size_t last)
+{
+    if constexpr (LawTableOf<E>::is_thin) {
+        return first_unclosed_thin(t, first, last);
+    } else {
+        const std::size_t m = t.morphism_count;
+        // With one object every morphism has the right ends: only a missing composite breaks
+        // closure, and a row is read without a branch for each pair.
+        const bool one_object = t.object_count == 1;
+        for (std::size_t f = first; f < last; ++f) {
+            if (one_object && all_below(t.composite + t.pair_begin[f], t.out_count(0), m)) {
+                continue;
+            }
+            const std::size_t y = t.target[f];
+            const E* const c = t.composite + t.pair_begin[f];
+            const std::size_t* const out_target = t.out_target + t.out_begin[y];
+            const std::size_t from = t.source[f] * t.object_count;
+            for (std::size_t k = 0, n = t.out_count(y); k < n; ++k) {
+                // "None" is the entry type's greatest value, past every morphism.
+                const E fg = c[k];
+                if (fg >= m || t.ends_key[fg] != from + out_target[k]) {
+                    return {f, fg >= m ? no_composite : wrong_ends, t.entry(t.pair_begin[f] + k),
+                            t.out[t.out_begin[y] + k]};
+                }
+            }
+        }
+        return {};
+    }
 }
 
 // Whether every hom-set from x has at most one member: then any two morphisms from x with the
 // same target are equal, and so are both sides of every triple (f, g, h) with f from x, since
 // closure with the right ends makes both run from x to the target of h. Such triples need no
 // walk: thin categories (posets, codiscrete categories) walk none at all.
-constexpr bool thin_from(const LawTable& t, std::size_t x)
+template <class E> constexpr bool thin_from(const LawTableOf<E>& t, std::size_t x)
 {
     for (std::size_t k = t.out_begin[x] + 1; k < t.out_begin[x + 1]; ++k) {
         if (t.target[t.out[k]] == t.target[t.out[k - 1]]) {
@@ -234,7 +376,8 @@ struct GeneratorScratch {
 // object it ends at, and each generator in a list for the object it starts at, so that a new
 // generator meets only those it composes with and each pair (f, g) with g chosen is composed at
 // most twice, and no other pair is looked at. Marks `chosen` and returns how many.
-constexpr std::size_t choose_generators(const LawTable& t, const std::size_t* order,
+template <class E>
+constexpr std::size_t choose_generators(const LawTableOf<E>& t, const std::size_t* order,
                                         std::size_t order_count, bool* chosen, GeneratorScratch s)
 {
     const std::size_t m = t.morphism_count;
@@ -282,7 +425,7 @@ constexpr std::size_t choose_generators(const LawTable& t, const std::size_t* or
 }
 
 // The non-identities in list order, into `order`; returns how many.
-constexpr std::size_t list_order(const LawTable& t, std::size_t* order)
+template <class E> constexpr std::size_t list_order(const LawTableOf<E>& t, std::size_t* order)
 {
     std::size_t count = 0;
     for (std::size_t i = 0; i < t.morphism_count; ++i) {
@@ -297,9 +440,10 @@ constexpr std::size_t list_order(const LawTable& t, std::size_t* order)
 // of two non-identities (every set of generators holds them), then the others by how many
 // distinct composites their row has, most first, each group in list order. Scratch: `stamp` and
 // `distinct` of morphism_count entries, `decomposable` likewise, `bucket` of morphism_count + 1.
-constexpr std::size_t generating_order(const LawTable& t, std::size_t* order, std::size_t* stamp,
-                                       std::size_t* distinct, bool* decomposable,
-                                       std::size_t* bucket)
+template <class E>
+constexpr std::size_t generating_order(const LawTableOf<E>& t, std::size_t* order,
+                                       std::size_t* stamp, std::size_t* distinct,
+                                       bool* decomposable, std::size_t* bucket)
 {
     const std::size_t m = t.morphism_count;
     for (std::size_t i = 0; i < m; ++i) {
@@ -312,13 +456,17 @@ constexpr std::size_t generating_order(const LawTable& t, std::size_t* order, st
             continue;
         }
         const std::size_t y = t.target[f];
-        const std::size_t* const row = t.composite + t.pair_begin[f];
         // f then id_y is f, one distinct composite that shows nothing decomposable.
         const std::size_t unit = t.rank[t.identity[y]];
         stamp[f] = f;
         ++distinct[f];
         auto note = [&](std::size_t k) {
-            const std::size_t fg = row[k];
+            std::size_t fg = 0;
+            if constexpr (LawTableOf<E>::is_thin) {
+                fg = t.composite_of(f, t.out[t.out_begin[y] + k]);
+            } else {
+                fg = t.composite[t.pair_begin[f] + k];
+            }
             if (stamp[fg] != f) {
                 stamp[fg] = f;
                 ++distinct[f];
@@ -363,7 +511,8 @@ constexpr std::size_t generating_order(const LawTable& t, std::size_t* order, st
 
 // The triples that generators would walk for every first member, thin or not: each (f, g, h) with
 // g chosen. `into` is scratch of object_count entries.
-constexpr std::size_t triples_with(const LawTable& t, const bool* chosen, std::size_t* into)
+template <class E>
+constexpr std::size_t triples_with(const LawTableOf<E>& t, const bool* chosen, std::size_t* into)
 {
     for (std::size_t x = 0; x < t.object_count; ++x) {
         into[x] = 0;
@@ -394,7 +543,8 @@ struct PlanScratch {
 // the triples of the pairs: list order picks every morphism of a divisor poset (d -> f is listed
 // before its factors) and 22 of the 256 maps on four points, the better order the covering pairs
 // and 4. Marks `chosen` and returns how many.
-constexpr std::size_t plan_generators(const LawTable& t, bool* chosen, PlanScratch s)
+template <class E>
+constexpr std::size_t plan_generators(const LawTableOf<E>& t, bool* chosen, PlanScratch s)
 {
     const std::size_t pairs = t.pair_begin[t.morphism_count];
     std::size_t count = choose_generators(t, s.order, list_order(t, s.order), chosen, s.choose);
@@ -415,7 +565,8 @@ struct WalkedMiddles {
 };
 
 // The triples walked with f first.
-constexpr std::size_t triples_of(const LawTable& t, const WalkedMiddles& w, std::size_t f)
+template <class E>
+constexpr std::size_t triples_of(const LawTableOf<E>& t, const WalkedMiddles& w, std::size_t f)
 {
     if (w.thin[t.source[f]]) {
         return 0;
@@ -441,8 +592,8 @@ struct Unassociative {
 
 // The first k below n where left[k] differs from right[rank[middle[k]]], or n: compared in
 // blocks of four with one branch each.
-constexpr std::size_t first_unequal(const std::size_t* left, const std::size_t* middle,
-                                    std::size_t n, const std::size_t* right,
+template <class E>
+constexpr std::size_t first_unequal(const E* left, const E* middle, std::size_t n, const E* right,
                                     const std::size_t* rank)
 {
     std::size_t k = 0;
@@ -460,8 +611,8 @@ constexpr std::size_t first_unequal(const std::size_t* left, const std::size_t* 
 // The same where each morphism is its own rank, as with one object. Written out rather than
 // through a rank that returns its argument: constant evaluation pays for a call at every triple,
 // a third of the walk's cost to clang on the 256 maps on four points.
-constexpr std::size_t first_unequal(const std::size_t* left, const std::size_t* middle,
-                                    std::size_t n, const std::size_t* right)
+template <class E>
+constexpr std::size_t first_unequal(const E* left, const E* middle, std::size_t n, const E* right)
 {
     std::size_t k = 0;
     for (; k + 4 <= n; k += 4) {
@@ -479,42 +630,54 @@ constexpr std::size_t first_unequal(const std::size_t* left, const std::size_t* 
 // to `walked`. The middles g for which every triple holds are closed under composition (Light's
 // associativity test), so they are all morphisms once they hold the generators; the identities
 // hold already where they are neutral. Asked only of a closed table: both sides are morphisms.
-constexpr Unassociative first_unassociative(const LawTable& t, const WalkedMiddles& w,
+template <class E>
+constexpr Unassociative first_unassociative(const LawTableOf<E>& t, const WalkedMiddles& w,
                                             std::size_t first, std::size_t last,
                                             std::size_t& walked)
 {
-    const std::size_t* const c = t.composite;
-    const bool one_object = t.object_count == 1;
-    for (std::size_t f = first; f < last; ++f) {
-        if (w.thin[t.source[f]]) {
-            continue;
-        }
-        const std::size_t y = t.target[f];
-        const std::size_t f_pairs = t.pair_begin[f];
-        for (std::size_t q = w.begin[y]; q < w.begin[y + 1]; ++q) {
-            const std::size_t g = w.middles[q];
-            const std::size_t fg = c[f_pairs + t.rank[g]];
-            const std::size_t z = t.target[g];
-            const std::size_t* const out = t.out + t.out_begin[z];
-            const std::size_t* const g_row = c + t.pair_begin[g];
-            const std::size_t* const fg_row = c + t.pair_begin[fg];
-            const std::size_t n = t.out_count(z);
-            walked += n;
-            // With one object the rank of a morphism is the morphism itself.
-            const std::size_t k = one_object ? first_unequal(fg_row, g_row, n, c + f_pairs)
-                                             : first_unequal(fg_row, g_row, n, c + f_pairs, t.rank);
-            if (k != n) {
-                walked -= n - k - 1;
-                return {f, g, out[k], fg_row[k], c[f_pairs + t.rank[g_row[k]]]};
+    if constexpr (LawTableOf<E>::is_thin) {
+        // Every object of a thin table is thin: no triple is walked.
+        static_cast<void>(w);
+        static_cast<void>(first);
+        static_cast<void>(last);
+        static_cast<void>(walked);
+        return {};
+    } else {
+        const E* const c = t.composite;
+        const bool one_object = t.object_count == 1;
+        for (std::size_t f = first; f < last; ++f) {
+            if (w.thin[t.source[f]]) {
+                continue;
+            }
+            const std::size_t y = t.target[f];
+            const std::size_t f_pairs = t.pair_begin[f];
+            for (std::size_t q = w.begin[y]; q < w.begin[y + 1]; ++q) {
+                const std::size_t g = w.middles[q];
+                const std::size_t fg = c[f_pairs + t.rank[g]];
+                const std::size_t z = t.target[g];
+                const std::size_t* const out = t.out + t.out_begin[z];
+                const E* const g_row = c + t.pair_begin[g];
+                const E* const fg_row = c + t.pair_begin[fg];
+                const std::size_t n = t.out_count(z);
+                walked += n;
+                // With one object the rank of a morphism is the morphism itself.
+                const std::size_t k = one_object
+                                          ? first_unequal(fg_row, g_row, n, c + f_pairs)
+                                          : first_unequal(fg_row, g_row, n, c + f_pairs, t.rank);
+                if (k != n) {
+                    walked -= n - k - 1;
+                    return {f, g, out[k], fg_row[k], c[f_pairs + t.rank[g_row[k]]]};
+                }
             }
         }
+        return {};
     }
-    return {};
 }
 
 // The generators out of each object, in out-list order, into `begin` (object_count + 1 entries)
 // and `middles`.
-constexpr void list_walked_middles(const LawTable& t, const bool* chosen, std::size_t* begin,
+template <class E>
+constexpr void list_walked_middles(const LawTableOf<E>& t, const bool* chosen, std::size_t* begin,
                                    std::size_t* middles)
 {
     std::size_t count = 0;

@@ -16,7 +16,8 @@ struct RunScratch {
     std::vector<std::size_t> words;
     std::unique_ptr<bool[]> flags;
     LawScratch law;
-    explicit RunScratch(const LawTable& t)
+    template <class E>
+    explicit RunScratch(const LawTableOf<E>& t)
         : words(scratch_words(t.morphism_count, t.object_count)),
           flags(std::make_unique<bool[]>(scratch_flags(t.morphism_count, t.object_count))),
           law(law_scratch(words.data(), flags.get(), t.morphism_count, t.object_count))
