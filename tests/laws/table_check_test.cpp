@@ -5,11 +5,14 @@
 #include "category/category_table.hpp"
 #include "tests/laws/as_data.hpp"
 #include "tests/laws/law_models.hpp"
+#include "tests/laws/storages.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,13 +37,18 @@ CategoryTable monoid(std::size_t n,
     return std::move(builder).finish();
 }
 
-// A category from its ends and a rule for the composite of each composable pair.
+// A category from its ends and a rule for the composite of each composable pair, its composites
+// kept as the builder chooses or in `storage`.
 CategoryTable category(std::size_t objects, const std::vector<std::size_t>& source,
                        const std::vector<std::size_t>& target,
                        const std::vector<std::size_t>& identity,
-                       const std::function<std::size_t(std::size_t, std::size_t)>& compose)
+                       const std::function<std::size_t(std::size_t, std::size_t)>& compose,
+                       std::optional<LawStorages::CompositeStorage> storage = std::nullopt)
 {
     Tarvelic::CategoryBuilder builder(objects);
+    if (storage) {
+        LawStorages::request(builder, *storage);
+    }
     for (std::size_t f = 0; f < source.size(); ++f) {
         builder.add_morphism(source[f], target[f]);
     }
@@ -269,6 +277,178 @@ TEST(TableCheck, AgreesWithTheConstexprCheckOnTheLawModels)
     expect_same_at_both_times<RightOnlyCategory>("right only");
     expect_same_at_both_times<KeptCategory>("kept");
     expect_same_at_both_times<OnwardCategory>("onward");
+}
+
+// A chain of n objects, a morphism x -> y for each x <= y, x-major: the ends and identities.
+struct Chain {
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::vector<std::size_t> identity;
+    std::size_t at(std::size_t x, std::size_t y) const
+    {
+        for (std::size_t f = 0; f < source.size(); ++f) {
+            if (source[f] == x && target[f] == y) {
+                return f;
+            }
+        }
+        return no_morphism;
+    }
+};
+Chain chain(std::size_t n)
+{
+    Chain c;
+    for (std::size_t x = 0; x < n; ++x) {
+        for (std::size_t y = x; y < n; ++y) {
+            if (x == y) {
+                c.identity.push_back(c.source.size());
+            }
+            c.source.push_back(x);
+            c.target.push_back(y);
+        }
+    }
+    return c;
+}
+
+// Each storage of the composites gives the same verdict, counterexample and figures: thin tables
+// with a composite missing, one with other ends, one past the morphisms or too large for two or
+// four bytes, and the first of two failures in pair order; tables of many such, which a thin
+// table keeps as entries instead; and tables that cannot be thin.
+TEST(TableCheck, EveryStorageOfTheCompositesGivesTheSameVerdict)
+{
+    using Rule = std::function<std::size_t(std::size_t, std::size_t)>;
+    // In the chain of four: 0 = id0, 1: 0 -> 1, 2: 0 -> 2, 4 = id1, 5: 1 -> 2, 6: 1 -> 3,
+    // 8: 2 -> 3. Pairs are taken by first, then second: (1, 5) and (1, 6) before (2, 8).
+    const Chain c = chain(4);
+    const Rule right = [c](std::size_t f, std::size_t g) { return c.at(c.source[f], c.target[g]); };
+    auto except = [right](std::vector<std::array<std::size_t, 3>> given) -> Rule {
+        return [right, given](std::size_t f, std::size_t g) {
+            for (const auto& [ff, gg, h] : given) {
+                if (ff == f && gg == g) {
+                    return h;
+                }
+            }
+            return right(f, g);
+        };
+    };
+    constexpr std::size_t far = 70000;
+    constexpr std::size_t beyond_four_bytes = std::size_t{1} << 40;
+    struct Case {
+        const char* what;
+        Rule compose;
+        CategoryLaw law;
+        std::size_t f;
+        std::size_t g;
+        std::size_t left;
+    };
+    constexpr CategoryLaw neutral = CategoryLaw::identities_are_neutral;
+    constexpr CategoryLaw closed = CategoryLaw::closed_under_composition;
+    const Case thin_cases[] = {
+        {"valid", right, CategoryLaw::composition_is_associative, no_morphism, no_morphism,
+         no_morphism},
+        {"missing", except({{5, 8, no_morphism}}), closed, 5, 8, no_morphism},
+        {"other ends", except({{5, 8, 5}}), closed, 5, 8, 5},
+        {"other ends before a missing one", except({{1, 5, 1}, {5, 8, no_morphism}}), closed, 1, 5,
+         1},
+        {"missing before one with other ends", except({{1, 6, no_morphism}, {2, 8, 2}}), closed, 1,
+         6, no_morphism},
+        {"one past the morphisms", except({{1, 5, 10}}), closed, 1, 5, 10},
+        {"past two bytes", except({{1, 5, far}}), closed, 1, 5, far},
+        {"past four bytes", except({{2, 8, beyond_four_bytes}}), closed, 2, 8, beyond_four_bytes},
+        {"id0 then 0 -> 1 with other ends", except({{0, 1, 2}}), neutral, 0, 1, 2},
+        {"0 -> 1 then id1 missing", except({{1, 4, no_morphism}}), neutral, 1, 4, no_morphism},
+        {"0 -> 1 then id1 past two bytes", except({{1, 4, far}}), neutral, 1, 4, far},
+    };
+    auto expect_same = [](const CategoryVerdict& v, const CategoryVerdict& w, const char* what,
+                          const char* storage) {
+        const Tarvelic::CategoryFailure& a = v.failure;
+        const Tarvelic::CategoryFailure& b = w.failure;
+        EXPECT_TRUE(v.valid == w.valid && v.laws == w.laws && a.law == b.law &&
+                    a.object == b.object && a.f == b.f && a.g == b.g && a.h == b.h &&
+                    a.left == b.left && a.right == b.right)
+            << what << " in " << storage;
+        EXPECT_TRUE(v.figures.pairs == w.figures.pairs &&
+                    v.figures.generators == w.figures.generators &&
+                    v.figures.triples_walked == w.figures.triples_walked &&
+                    v.figures.thin == w.figures.thin)
+            << what << " in " << storage;
+    };
+    for (const Case& k : thin_cases) {
+        const CategoryVerdict wide = check(category(4, c.source, c.target, c.identity, k.compose,
+                                                    LawStorages::CompositeStorage::eight_bytes));
+        if (k.f == no_morphism) {
+            EXPECT_TRUE(wide.valid) << k.what;
+        } else {
+            EXPECT_EQ(wide.failure.law, k.law) << k.what;
+            EXPECT_EQ(wide.failure.f, k.f) << k.what;
+            EXPECT_EQ(wide.failure.g, k.g) << k.what;
+            EXPECT_EQ(wide.failure.left, k.left) << k.what;
+        }
+        for (const LawStorages::CompositeStorage storage : LawStorages::every_storage) {
+            const CategoryTable table =
+                category(4, c.source, c.target, c.identity, k.compose, storage);
+            expect_same(check(table), wide, k.what, LawStorages::name_of(storage));
+            if (wide.valid) {
+                EXPECT_EQ(Tarvelic::generating_morphisms(table),
+                          Tarvelic::generating_morphisms(
+                              category(4, c.source, c.target, c.identity, k.compose,
+                                       LawStorages::CompositeStorage::eight_bytes)))
+                    << LawStorages::name_of(storage);
+            }
+        }
+    }
+
+    // Codiscrete on 12 objects with every composite of two non-identities given as the identity
+    // of the first's source: a thin table keeps so many composites with other ends as entries.
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::vector<std::size_t> identity(12);
+    for (std::size_t x = 0; x < 12; ++x) {
+        for (std::size_t y = 0; y < 12; ++y) {
+            if (x == y) {
+                identity[x] = source.size();
+            }
+            source.push_back(x);
+            target.push_back(y);
+        }
+    }
+    const Rule to_first = [&](std::size_t f, std::size_t g) {
+        if (source[f] == target[f]) {
+            return g;
+        }
+        return source[g] == target[g] ? f : identity[source[f]];
+    };
+    const CategoryVerdict wide = check(category(12, source, target, identity, to_first,
+                                                LawStorages::CompositeStorage::eight_bytes));
+    EXPECT_EQ(wide.failure.law, closed);
+    const CategoryTable entries =
+        category(12, source, target, identity, to_first, LawStorages::CompositeStorage::thin);
+    EXPECT_NE(LawStorages::storage_of(entries), LawStorages::CompositeStorage::thin);
+    expect_same(check(entries), wide, "codiscrete", "thin made entries");
+
+    // Tables that cannot be thin, in every width.
+    const std::vector<std::size_t> one(5, 0);
+    const std::vector<std::size_t> ends_of_z7(7, 0);
+    const Rule minus = [](std::size_t a, std::size_t b) -> std::size_t {
+        return a == 4 ? b : b == 4 ? a : (a + 4 - b) % 4;
+    };
+    const Rule z7_missing = [](std::size_t a, std::size_t b) {
+        return a == 3 && b == 2 ? no_morphism : (a + b) % 7;
+    };
+    for (const LawStorages::CompositeStorage storage : LawStorages::every_storage) {
+        if (storage == LawStorages::CompositeStorage::thin) {
+            continue;
+        }
+        const char* name = LawStorages::name_of(storage);
+        expect_same(
+            check(category(1, one, one, {4}, minus, storage)),
+            check(category(1, one, one, {4}, minus, LawStorages::CompositeStorage::eight_bytes)),
+            "subtraction", name);
+        const CategoryVerdict missing =
+            check(category(1, ends_of_z7, ends_of_z7, {0}, z7_missing, storage));
+        EXPECT_EQ(missing.failure.f, 3u) << name;
+        EXPECT_EQ(missing.failure.g, 2u) << name;
+        EXPECT_EQ(missing.failure.left, no_morphism) << name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The ways a CategoryTable keeps its composites, for tests that hold each to the others: a table
+// built from the same morphisms and composites in each storage must give the same verdicts.
+
+#include "category/category_table.hpp"
+
+#include <cstddef>
+#include <vector>
+
+namespace LawStorages {
+
+using Tarvelic::detail::CompositeStorage;
+
+inline constexpr CompositeStorage every_storage[] = {
+    CompositeStorage::thin, CompositeStorage::two_bytes, CompositeStorage::four_bytes,
+    CompositeStorage::eight_bytes};
+
+inline const char* name_of(CompositeStorage storage)
+{
+    switch (storage) {
+    case CompositeStorage::thin:
+        return "thin";
+    case CompositeStorage::two_bytes:
+        return "2 bytes";
+    case CompositeStorage::four_bytes:
+        return "4 bytes";
+    case CompositeStorage::eight_bytes:
+        break;
+    }
+    return "8 bytes";
+}
+
+// Whether no two morphisms share both ends, so that a thin table can hold them.
+inline bool thin_ends(const std::vector<std::size_t>& source,
+                      const std::vector<std::size_t>& target)
+{
+    for (std::size_t f = 0; f < source.size(); ++f) {
+        for (std::size_t g = f + 1; g < source.size(); ++g) {
+            if (source[f] == source[g] && target[f] == target[g]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The storages that a category with these ends can be kept in.
+inline std::vector<CompositeStorage> storages_for(const std::vector<std::size_t>& source,
+                                                  const std::vector<std::size_t>& target)
+{
+    std::vector<CompositeStorage> storages;
+    for (const CompositeStorage storage : every_storage) {
+        if (storage != CompositeStorage::thin || thin_ends(source, target)) {
+            storages.push_back(storage);
+        }
+    }
+    return storages;
+}
+
+inline void request(Tarvelic::CategoryBuilder& builder, CompositeStorage storage)
+{
+    Tarvelic::detail::TableAccess::request_storage(builder, storage);
+}
+
+inline CompositeStorage storage_of(const Tarvelic::CategoryTable& table)
+{
+    return Tarvelic::detail::TableAccess::storage(table);
+}
+
+} // namespace LawStorages
