@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace LawData {
@@ -65,11 +66,17 @@ struct FunctorAsData<Tarvelic::Functor<S, T, ObjectMap, MorphismMap>> {
     }(typename S::morphisms{});
 };
 
-// A category as data as the run-time checker's table.
+// A category as data as the run-time checker's table, its composites kept as the builder
+// chooses or in `storage`.
 template <std::size_t Objects, std::size_t Morphisms>
-Tarvelic::CategoryTable as_table(const CategoryData<Objects, Morphisms>& data)
+Tarvelic::CategoryTable
+as_table(const CategoryData<Objects, Morphisms>& data,
+         std::optional<Tarvelic::detail::CompositeStorage> storage = std::nullopt)
 {
     Tarvelic::CategoryBuilder builder(Objects);
+    if (storage) {
+        Tarvelic::detail::TableAccess::request_storage(builder, *storage);
+    }
     for (std::size_t f = 0; f < Morphisms; ++f) {
         builder.add_morphism(data.source[f], data.target[f]);
     }

@@ -6,6 +6,7 @@
 #include "category/category_table.hpp"
 #include "category/closed_verdict.hpp"
 #include "category/functor_verdict.hpp"
+#include "tests/laws/storages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,18 +73,24 @@ TEST(CategoryBuilder, RefusesAPairThatDoesNotComposeAndASecondComposite)
         {"id0 then a, another", {0, 2, 2}, {0, 2, 1}, CompositeAnswer::given_before, 2, 2},
         {"a then id1, another", {2, 1, 0}, {2, 1, 2}, CompositeAnswer::given_before, 0, 0},
     };
-    for (const CompositeCase& c : cases) {
-        CategoryBuilder builder = walking_arrow();
-        ASSERT_EQ(builder.add_composite(c.before[0], c.before[1], c.before[2]).answer,
-                  CompositeAnswer::placed)
-            << c.what;
-        const Tarvelic::CompositeResult result =
-            builder.add_composite(c.asked[0], c.asked[1], c.asked[2]);
-        EXPECT_EQ(result.answer, c.answer) << c.what;
-        EXPECT_EQ(result.before, c.given_before) << c.what;
-        const Tarvelic::CategoryTable table = std::move(builder).finish();
-        if (c.asked[0] < 3 && c.asked[1] < 3) {
-            EXPECT_EQ(table.composite(c.asked[0], c.asked[1]), c.kept) << c.what;
+    for (const LawStorages::CompositeStorage storage : LawStorages::every_storage) {
+        const char* in = LawStorages::name_of(storage);
+        for (const CompositeCase& c : cases) {
+            CategoryBuilder builder = walking_arrow();
+            LawStorages::request(builder, storage);
+            ASSERT_EQ(builder.add_composite(c.before[0], c.before[1], c.before[2]).answer,
+                      CompositeAnswer::placed)
+                << c.what << " in " << in;
+            const Tarvelic::CompositeResult result =
+                builder.add_composite(c.asked[0], c.asked[1], c.asked[2]);
+            EXPECT_EQ(result.answer, c.answer) << c.what << " in " << in;
+            EXPECT_EQ(result.before, c.given_before) << c.what << " in " << in;
+            const Tarvelic::CategoryTable table = std::move(builder).finish();
+            EXPECT_EQ(LawStorages::storage_of(table), storage) << c.what;
+            if (c.asked[0] < 3 && c.asked[1] < 3) {
+                EXPECT_EQ(table.composite(c.asked[0], c.asked[1]), c.kept)
+                    << c.what << " in " << in;
+            }
         }
     }
 }
@@ -154,6 +161,47 @@ TEST(CategoryBuilder, FillsAMultiplicationTableEntryByEntry)
     EXPECT_EQ(table.composite(2, 2), 1U);
     EXPECT_EQ(table.composite(1, 2), 0U);
     EXPECT_TRUE(Tarvelic::check_category(table).valid);
+}
+
+// Entries of two bytes hold 65535 morphisms and "none", of four bytes 2^32 - 1.
+static_assert(Tarvelic::detail::storage_holding(0) == LawStorages::CompositeStorage::two_bytes);
+static_assert(Tarvelic::detail::storage_holding(65535) == LawStorages::CompositeStorage::two_bytes);
+static_assert(Tarvelic::detail::storage_holding(65536) ==
+              LawStorages::CompositeStorage::four_bytes);
+static_assert(Tarvelic::detail::storage_holding(0xFFFF'FFFF) ==
+              LawStorages::CompositeStorage::four_bytes);
+static_assert(Tarvelic::detail::storage_holding(std::size_t{1} << 32) ==
+              LawStorages::CompositeStorage::eight_bytes);
+
+TEST(CategoryBuilder, KeepsCompositesInTheNarrowestStorageThatHoldsThem)
+{
+    using LawStorages::CompositeStorage;
+    EXPECT_EQ(LawStorages::storage_of(std::move(walking_arrow()).finish()), CompositeStorage::thin);
+    EXPECT_EQ(LawStorages::storage_of(std::move(CategoryBuilder::monoid(3)).finish()),
+              CompositeStorage::two_bytes);
+    CategoryBuilder parallel(2);
+    parallel.add_morphism(0, 1);
+    parallel.add_morphism(0, 1);
+    LawStorages::request(parallel, CompositeStorage::thin);
+    EXPECT_THROW(parallel.start_composites(), std::logic_error);
+
+    // A composite that does not fit widens the entries; "none" stays none.
+    struct Widening {
+        std::size_t given;
+        CompositeStorage storage;
+    };
+    for (const Widening w : {Widening{0xFFFE, CompositeStorage::two_bytes},
+                             Widening{0xFFFF, CompositeStorage::four_bytes},
+                             Widening{std::size_t{1} << 32, CompositeStorage::eight_bytes}}) {
+        CategoryBuilder builder = CategoryBuilder::monoid(3);
+        builder.set_product(1, 1, w.given);
+        builder.set_product(2, 2, 2);
+        const Tarvelic::CategoryTable table = std::move(builder).finish();
+        EXPECT_EQ(LawStorages::storage_of(table), w.storage) << w.given;
+        EXPECT_EQ(table.composite(1, 1), w.given);
+        EXPECT_EQ(table.composite(2, 2), 2U);
+        EXPECT_EQ(table.composite(1, 2), no_morphism) << w.given;
+    }
 }
 
 // Every verdict starts as not decided: not valid, and each law or property not asked.

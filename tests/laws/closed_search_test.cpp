@@ -9,6 +9,7 @@
 #include "tests/laws/as_data.hpp"
 #include "tests/laws/families.hpp"
 #include "tests/laws/law_models.hpp"
+#include "tests/laws/storages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,17 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
 {
     SCOPED_TRACE(what);
     const ClosedVerdict v = search(table);
+    // The same search on the table kept in every other storage.
+    for (const LawStorages::CompositeStorage storage : LawStorages::storages_of(table)) {
+        const ClosedVerdict w = search(LawStorages::copy_in(table, storage));
+        const Tarvelic::ClosedFailure& a = v.failure;
+        const Tarvelic::ClosedFailure& b = w.failure;
+        EXPECT_TRUE(v.valid == w.valid && v.properties == w.properties &&
+                    a.property == b.property && a.fault == b.fault && a.a == b.a && a.b == b.b &&
+                    a.c == b.c && a.d == b.d && a.count == b.count && v.terminal == w.terminal &&
+                    v.product == w.product && v.exponential == w.exponential)
+            << LawStorages::name_of(storage);
+    }
     const Reference r{table};
     const Reference::Verdict expected = r.decide();
     ASSERT_EQ(v.properties, expected.properties);

@@ -7,11 +7,13 @@
 #include "category/functor_table.hpp"
 #include "tests/laws/as_data.hpp"
 #include "tests/laws/law_models.hpp"
+#include "tests/laws/storages.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -146,17 +148,28 @@ template <class F> void expect_same_at_both_times(const char* model)
     using Images = LawData::FunctorAsData<F>;
     constexpr FunctorVerdict at_compile_time = Tarvelic::check_functor(
         LawData::AsData<S>::value, LawData::AsData<T>::value, Images::objects, Images::morphisms);
-    const FunctorVerdict at_run_time = Tarvelic::check_functor(
-        LawData::as_table(LawData::AsData<S>::value), LawData::as_table(LawData::AsData<T>::value),
-        {Images::objects.begin(), Images::objects.end()},
-        {Images::morphisms.begin(), Images::morphisms.end()});
-    EXPECT_EQ(at_run_time.valid, at_compile_time.valid) << model;
-    EXPECT_EQ(at_run_time.laws, at_compile_time.laws) << model;
-    const Tarvelic::FunctorFailure& r = at_run_time.failure;
-    const Tarvelic::FunctorFailure& c = at_compile_time.failure;
-    EXPECT_TRUE(r.law == c.law && r.object == c.object && r.f == c.f && r.g == c.g &&
-                r.left == c.left && r.right == c.right)
-        << model;
+    // Source and target in every storage each can be kept in.
+    const auto& source = LawData::AsData<S>::value;
+    const auto& target = LawData::AsData<T>::value;
+    for (const LawStorages::CompositeStorage from :
+         LawStorages::storages_of(LawData::as_table(source))) {
+        for (const LawStorages::CompositeStorage to :
+             LawStorages::storages_of(LawData::as_table(target))) {
+            SCOPED_TRACE(std::string(LawStorages::name_of(from)) + " to " +
+                         LawStorages::name_of(to));
+            const FunctorVerdict at_run_time = Tarvelic::check_functor(
+                LawData::as_table(source, from), LawData::as_table(target, to),
+                {Images::objects.begin(), Images::objects.end()},
+                {Images::morphisms.begin(), Images::morphisms.end()});
+            EXPECT_EQ(at_run_time.valid, at_compile_time.valid) << model;
+            EXPECT_EQ(at_run_time.laws, at_compile_time.laws) << model;
+            const Tarvelic::FunctorFailure& r = at_run_time.failure;
+            const Tarvelic::FunctorFailure& c = at_compile_time.failure;
+            EXPECT_TRUE(r.law == c.law && r.object == c.object && r.f == c.f && r.g == c.g &&
+                        r.left == c.left && r.right == c.right)
+                << model;
+        }
+    }
 }
 
 TEST(FunctorCheck, AgreesWithTheConstexprCheckOnTheLawModels)

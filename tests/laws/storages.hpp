@@ -7,6 +7,7 @@
 #include "category/category_table.hpp"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace LawStorages {
@@ -67,6 +68,52 @@ inline void request(Tarvelic::CategoryBuilder& builder, CompositeStorage storage
 inline CompositeStorage storage_of(const Tarvelic::CategoryTable& table)
 {
     return Tarvelic::detail::TableAccess::storage(table);
+}
+
+// Whether the table is thin: no two morphisms out of an object share a target.
+inline bool is_thin(const Tarvelic::CategoryTable& table)
+{
+    for (std::size_t x = 0; x < table.object_count(); ++x) {
+        const auto out = table.out_of(x);
+        for (std::size_t k = 1; k < out.size(); ++k) {
+            if (table.target(out[k]) == table.target(out[k - 1])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The storages the table's category can be kept in.
+inline std::vector<CompositeStorage> storages_of(const Tarvelic::CategoryTable& table)
+{
+    std::vector<CompositeStorage> storages;
+    for (const CompositeStorage storage : every_storage) {
+        if (storage != CompositeStorage::thin || is_thin(table)) {
+            storages.push_back(storage);
+        }
+    }
+    return storages;
+}
+
+// The table with its morphisms, identities and composites, kept in `storage`.
+inline Tarvelic::CategoryTable copy_in(const Tarvelic::CategoryTable& table,
+                                       CompositeStorage storage)
+{
+    Tarvelic::CategoryBuilder builder(table.object_count());
+    for (std::size_t f = 0; f < table.morphism_count(); ++f) {
+        builder.add_morphism(table.source(f), table.target(f));
+    }
+    for (std::size_t x = 0; x < table.object_count(); ++x) {
+        builder.set_identity(x, table.identity(x));
+    }
+    request(builder, storage);
+    for (std::size_t f = 0; f < table.morphism_count(); ++f) {
+        for (const std::size_t g : table.out_of(table.target(f))) {
+            builder.add_composite(f, g, table.composite(f, g));
+        }
+    }
+    return std::move(builder).finish();
 }
 
 } // namespace LawStorages

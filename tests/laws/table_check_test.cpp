@@ -245,17 +245,22 @@ template <class C> void expect_same_at_both_times(const char* model)
 {
     constexpr auto data = LawData::AsData<C>::value;
     constexpr Tarvelic::CategoryVerdict at_compile_time = Tarvelic::check_category(data);
-    const CategoryTable table = LawData::as_table(data);
-    const CategoryVerdict at_run_time = check(table);
-    EXPECT_EQ(at_run_time.valid, at_compile_time.valid) << model;
-    EXPECT_EQ(at_run_time.laws, at_compile_time.laws) << model;
-    const Tarvelic::CategoryFailure& r = at_run_time.failure;
-    const Tarvelic::CategoryFailure& c = at_compile_time.failure;
-    EXPECT_TRUE(r.law == c.law && r.object == c.object && r.f == c.f && r.g == c.g && r.h == c.h &&
-                r.left == c.left && r.right == c.right)
-        << model;
-    EXPECT_EQ(at_run_time.figures.generators, at_compile_time.figures.generators) << model;
-    EXPECT_EQ(at_run_time.figures.triples_walked, at_compile_time.figures.triples_walked) << model;
+    for (const LawStorages::CompositeStorage storage :
+         LawStorages::storages_of(LawData::as_table(data))) {
+        SCOPED_TRACE(LawStorages::name_of(storage));
+        const CategoryTable table = LawData::as_table(data, storage);
+        const CategoryVerdict at_run_time = check(table);
+        EXPECT_EQ(at_run_time.valid, at_compile_time.valid) << model;
+        EXPECT_EQ(at_run_time.laws, at_compile_time.laws) << model;
+        const Tarvelic::CategoryFailure& r = at_run_time.failure;
+        const Tarvelic::CategoryFailure& c = at_compile_time.failure;
+        EXPECT_TRUE(r.law == c.law && r.object == c.object && r.f == c.f && r.g == c.g &&
+                    r.h == c.h && r.left == c.left && r.right == c.right)
+            << model;
+        EXPECT_EQ(at_run_time.figures.generators, at_compile_time.figures.generators) << model;
+        EXPECT_EQ(at_run_time.figures.triples_walked, at_compile_time.figures.triples_walked)
+            << model;
+    }
 }
 
 TEST(TableCheck, AgreesWithTheConstexprCheckOnTheLawModels)
