@@ -221,12 +221,27 @@ constexpr std::size_t first_identity_off_its_object(const LawTableOf<E>& t, std:
 template <class E>
 constexpr TableFound first_not_neutral(const LawTableOf<E>& t, std::size_t first, std::size_t last)
 {
+    // In a thin table, where the identities have their ends, a composite given for id_A then f
+    // or f then id_B is f unless it is odd.
+    auto composite = [&t](std::size_t g, std::size_t h, std::size_t f) {
+        if constexpr (LawTableOf<E>::is_thin) {
+            const std::size_t p = t.pair(g, h);
+            if (!t.stated(p)) {
+                return no_index;
+            }
+            const std::size_t odd = t.thin.odd_count == 0 ? 0 : t.odd_at(p);
+            return odd != t.thin.odd_count ? t.thin.odd_value[odd] : f;
+        } else {
+            static_cast<void>(f);
+            return t.composite_of(g, h);
+        }
+    };
     for (std::size_t f = first; f < last; ++f) {
-        const std::size_t before = t.composite_of(t.identity[t.source[f]], f);
+        const std::size_t before = composite(t.identity[t.source[f]], f, f);
         if (before != f) {
             return {f, 0, before, f};
         }
-        const std::size_t after = t.composite_of(f, t.identity[t.target[f]]);
+        const std::size_t after = composite(f, t.identity[t.target[f]], f);
         if (after != f) {
             return {f, 1, after, f};
         }
