@@ -11,6 +11,23 @@
 
 namespace {
 
+// The bytes of the table's composites: an entry for each pair, or a bit for a thin table.
+std::size_t composite_bytes(const Tarvelic::CategoryTable& table)
+{
+    using Tarvelic::detail::CompositeStorage;
+    switch (Tarvelic::detail::TableAccess::storage(table)) {
+    case CompositeStorage::thin:
+        return table.pair_count() / 8 + 8;
+    case CompositeStorage::two_bytes:
+        return 2 * table.pair_count();
+    case CompositeStorage::four_bytes:
+        return 4 * table.pair_count();
+    case CompositeStorage::eight_bytes:
+        break;
+    }
+    return 8 * table.pair_count();
+}
+
 void check(benchmark::State& state, const TableModels::Model& model)
 {
     const Tarvelic::CategoryTable table = model.make();
@@ -31,7 +48,8 @@ void check(benchmark::State& state, const TableModels::Model& model)
     const double extra = static_cast<double>(
         sizeof(std::size_t) * (5 * m + o + 2 + Tarvelic::detail::scratch_words(m, o)) +
         Tarvelic::detail::scratch_flags(m, o));
-    const double own = static_cast<double>(sizeof(std::size_t) * (table.pair_count() + 2 * m + o));
+    const double own =
+        static_cast<double>(composite_bytes(table) + sizeof(std::size_t) * (2 * m + o));
     state.counters["memory_over_table"] = extra / own;
 }
 

@@ -142,6 +142,9 @@ inline const Model models[] = {
     {"divisors of 720720", [] { return divisors(720720); }},
     {"maps on 4 points", [] { return maps(4); }},
     {"maps on 5 points", [] { return maps(5); }},
+    // Small ones, where what a check costs besides its walks shows.
+    {"Z/3", [] { return cyclic(3); }},
+    {"codiscrete 3", [] { return codiscrete(3); }},
 };
 
 // The floor: one pass over the composable pairs, reading each composite and the ends of its
