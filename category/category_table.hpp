@@ -305,6 +305,29 @@ class CategoryBuilder {
         }
     }
 
+    // Of a thin category, the composites not given that its ends imply: f then g is the morphism
+    // from the source of f to the target of g, where there is one. Throws std::logic_error for a
+    // category that is not thin.
+    void imply_composites()
+    {
+        start_composites();
+        CategoryTable& t = table_;
+        if (t.storage_ != detail::CompositeStorage::thin) {
+            throw std::logic_error("composites implied in a table that is not thin");
+        }
+        const std::size_t m = t.source_.size();
+        for (std::size_t f = 0; f < m; ++f) {
+            const std::size_t y = t.target_[f];
+            for (std::size_t k = t.out_begin_[y]; k < t.out_begin_[y + 1]; ++k) {
+                const std::size_t p = t.pair_begin_[f] + (k - t.out_begin_[y]);
+                if (((t.stated_[p / 64] >> (p % 64)) & 1) == 0 &&
+                    between(t.source_[f], t.out_target_[k]) != no_morphism) {
+                    t.stated_[p / 64] |= 1ULL << (p % 64);
+                }
+            }
+        }
+    }
+
     // The category built; the builder is spent.
     CategoryTable finish() &&
     {
@@ -536,6 +559,34 @@ inline std::size_t CategoryTable::composite(std::size_t f, std::size_t g) const
         return no_morphism;
     }
     return detail::with_law_table(*this, [&](const auto& t) { return t.composite_of(f, g); });
+}
+
+// The preorder on `objects` points with x <= y where bit x * objects + y of `relation` is set (64
+// to a word, from the lowest bit): a morphism x -> y for each, numbered x-major, the identity of x
+// its x -> x, and every composite the one its ends imply. A relation that is not reflexive fails
+// the identities' law at the first x without x <= x, one that is not transitive closure at the
+// first pair x -> y, y -> z without x <= z. Throws std::invalid_argument where `relation` has
+// fewer than objects * objects bits.
+inline CategoryTable preorder_table(std::size_t objects,
+                                    std::span<const unsigned long long> relation)
+{
+    if (objects != 0 && relation.size() < (objects * objects + 63) / 64) {
+        throw std::invalid_argument("a relation shorter than its objects need");
+    }
+    CategoryBuilder builder(objects);
+    for (std::size_t x = 0; x < objects; ++x) {
+        for (std::size_t y = 0; y < objects; ++y) {
+            const std::size_t bit = x * objects + y;
+            if (((relation[bit / 64] >> (bit % 64)) & 1) != 0) {
+                const std::size_t f = builder.add_morphism(x, y);
+                if (x == y) {
+                    builder.set_identity(x, f);
+                }
+            }
+        }
+    }
+    builder.imply_composites();
+    return std::move(builder).finish();
 }
 
 inline CategoryVerdict check_category(const CategoryTable& table, Progress progress = {})

@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -454,6 +456,94 @@ TEST(TableCheck, EveryStorageOfTheCompositesGivesTheSameVerdict)
         EXPECT_EQ(missing.failure.g, 2u) << name;
         EXPECT_EQ(missing.failure.left, no_morphism) << name;
     }
+}
+
+// A preorder from its relation: its composites are implied, so the table is thin, and it gives the
+// verdict of the same morphisms with every composite given, in 8 bytes an entry.
+TEST(TableCheck, APreorderFromItsRelation)
+{
+    struct Case {
+        const char* what;
+        std::size_t n;
+        std::vector<std::pair<std::size_t, std::size_t>> leq;
+        bool valid;
+        CategoryLaw law;
+        std::size_t f;
+        std::size_t g;
+    };
+    constexpr CategoryLaw closed = CategoryLaw::closed_under_composition;
+    const Case cases[] = {
+        {"no points", 0, {}, true, closed, 0, 0},
+        {"a chain", 3, {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {0, 2}}, true, closed, 0, 0},
+        {"two isomorphic points", 2, {{0, 0}, {1, 1}, {0, 1}, {1, 0}}, true, closed, 0, 0},
+        // Morphisms x-major: 0 = id0, 1: 0 -> 1, 2 = id1, 3: 1 -> 2, 4 = id2.
+        {"not transitive", 3, {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}}, false, closed, 1, 3},
+        {"not reflexive at 1",
+         3,
+         {{0, 0}, {2, 2}, {0, 1}},
+         false,
+         CategoryLaw::identities_have_their_ends,
+         1,
+         0},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned long long> relation((c.n * c.n + 63) / 64 + 1, 0);
+        std::vector<std::size_t> source;
+        std::vector<std::size_t> target;
+        std::vector<std::size_t> identity(c.n, no_morphism);
+        for (std::size_t x = 0; x < c.n; ++x) {
+            for (std::size_t y = 0; y < c.n; ++y) {
+                for (const auto& [a, b] : c.leq) {
+                    if (a == x && b == y) {
+                        relation[(x * c.n + y) / 64] |= 1ULL << ((x * c.n + y) % 64);
+                        if (x == y) {
+                            identity[x] = source.size();
+                        }
+                        source.push_back(x);
+                        target.push_back(y);
+                    }
+                }
+            }
+        }
+        const CategoryTable table = Tarvelic::preorder_table(c.n, relation);
+        EXPECT_EQ(LawStorages::storage_of(table), LawStorages::CompositeStorage::thin) << c.what;
+        EXPECT_EQ(table.morphism_count(), c.leq.size()) << c.what;
+        const CategoryVerdict v = check(table);
+        EXPECT_EQ(v.valid, c.valid) << c.what;
+        if (!c.valid) {
+            EXPECT_EQ(v.failure.law, c.law) << c.what;
+            if (c.law == closed) {
+                EXPECT_EQ(v.failure.f, c.f) << c.what;
+                EXPECT_EQ(v.failure.g, c.g) << c.what;
+                EXPECT_EQ(v.failure.left, no_morphism) << c.what;
+            } else {
+                EXPECT_EQ(v.failure.object, c.f) << c.what;
+            }
+        }
+        const CategoryVerdict wide = check(category(
+            c.n, source, target, identity,
+            [&](std::size_t f, std::size_t g) {
+                for (std::size_t h = 0; h < source.size(); ++h) {
+                    if (source[h] == source[f] && target[h] == target[g]) {
+                        return h;
+                    }
+                }
+                return no_morphism;
+            },
+            LawStorages::CompositeStorage::eight_bytes));
+        EXPECT_TRUE(v.valid == wide.valid && v.laws == wide.laws &&
+                    v.failure.law == wide.failure.law && v.failure.object == wide.failure.object &&
+                    v.failure.f == wide.failure.f && v.failure.g == wide.failure.g &&
+                    v.failure.left == wide.failure.left && v.figures.pairs == wide.figures.pairs)
+            << c.what;
+    }
+    const std::vector<unsigned long long> short_relation(1, ~0ULL);
+    EXPECT_THROW(static_cast<void>(Tarvelic::preorder_table(9, short_relation)),
+                 std::invalid_argument);
+    EXPECT_EQ(Tarvelic::preorder_table(8, short_relation).morphism_count(), 64U);
+    // Composites are implied only where the ends determine them.
+    Tarvelic::CategoryBuilder parallel = Tarvelic::CategoryBuilder::monoid(2);
+    EXPECT_THROW(parallel.imply_composites(), std::logic_error);
 }
 
 } // namespace
