@@ -128,6 +128,25 @@ template <class Table> struct ClosedViewOf {
     constexpr std::size_t morphism_at(std::size_t k) const { return table->out[k]; }
     constexpr std::size_t composite_of(std::size_t f, std::size_t g) const
     {
+        if constexpr (Table::is_thin) {
+            // A thin table's composite is the morphism between the pair's ends: read from the
+            // table of hom-sets where there is one, not searched for in an out-list.
+            if (homs_given && !ends_given) {
+                const Table& t = *table;
+                const std::size_t p = t.pair(f, g);
+                if (!t.stated(p)) {
+                    return no_index;
+                }
+                if (t.thin.odd_count != 0) {
+                    const std::size_t odd = t.odd_at(p);
+                    if (odd != t.thin.odd_count) {
+                        return t.thin.odd_value[odd];
+                    }
+                }
+                const Range r = homs[t.source[f] * object_count + t.target[g]];
+                return r.size() == 0 ? no_index : t.out[r.first];
+            }
+        }
         return table->composite_of(f, g);
     }
 };
@@ -233,8 +252,8 @@ constexpr Found product_at(const ClosedViewOf<Table>& v, std::size_t a, std::siz
                 if constexpr (Table::is_thin) {
                     static_cast<void>(first_pairs);
                     static_cast<void>(second_pairs);
-                    met += t.composite_of(h, w.first) == t.out[to_a.first] &&
-                                   t.composite_of(h, w.second) == t.out[to_b.first]
+                    met += v.composite_of(h, w.first) == t.out[to_a.first] &&
+                                   v.composite_of(h, w.second) == t.out[to_b.first]
                                ? 1
                                : 0;
                 } else {
