@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -217,25 +218,36 @@ struct JsonValues {
     }
 
     // An index of one of `count` things of a kind, refusing a negative, fractional or too large
-    // one.
+    // one; placed where the value's iterator stands.
     std::size_t index_below(ondemand::value& value, std::size_t count, std::string_view kind) const
     {
         const std::size_t at = offset_of(value);
-        const std::string expected = expected_reference(kind, count);
         const auto number = take(value.get_number_type(), at);
-        if (number == ondemand::number_type::floating_point_number)
-            wrong_type(value, expected);
+        if (number == ondemand::number_type::floating_point_number) [[unlikely]]
+            wrong_type(value, expected_reference(kind, count));
         if (number == ondemand::number_type::signed_integer && take(value.get_int64(), at) < 0)
-            fail(at, found(value).replace(0, 3, "the negative") + "; expected " + expected);
+            [[unlikely]]
+            fail(at, found(value).replace(0, 3, "the negative") + "; expected " +
+                         expected_reference(kind, count));
         const std::uint64_t index = take(value.get_uint64(), at);
-        if (index >= count)
-            fail(at, "the index " + std::to_string(index) + ", out of range; expected " + expected);
+        if (index >= count) [[unlikely]]
+            out_of_range(at, index, count, kind);
         return static_cast<std::size_t>(index);
     }
 
-    // A reference to an object or morphism: its name, or its 0-based index in its list.
+    // A reference to an object or morphism: its name, or its 0-based index in its list. The
+    // common case, an index in range, is one read of the number and no message.
     std::size_t reference(ondemand::value& value, const Names& names) const
     {
+        std::uint64_t index = 0;
+        if (value.get_uint64().get(index) == simdjson::SUCCESS) [[likely]] {
+            if (index < names.list->size()) [[likely]]
+                return static_cast<std::size_t>(index);
+            // Read, so placed by the start of its token, where the value began.
+            out_of_range(static_cast<std::size_t>(value.raw_json_token().data() - text.data()),
+                         index, names.list->size(), names.kind);
+        }
+        // Not read: a name, or a number that is no index.
         switch (type_of(value)) {
         case json_type::string: {
             const std::size_t at = offset_of(value);
@@ -246,6 +258,13 @@ struct JsonValues {
         default:
             wrong_type(value, expected_reference(names));
         }
+    }
+
+    [[noreturn]] [[gnu::cold]] void out_of_range(std::size_t at, std::uint64_t index,
+                                                 std::size_t count, std::string_view kind) const
+    {
+        fail(at, "the index " + std::to_string(index) + ", out of range; expected " +
+                     expected_reference(kind, count));
     }
 
     // Each member of an object once, by its place among `names`.
