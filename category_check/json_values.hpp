@@ -149,8 +149,12 @@ struct JsonValues {
         fail(at, "expected " + std::string(expected) + ", found " + found(value));
     }
 
+    // An array or object, at once where it is one; the type is asked only to say what it is not.
     ondemand::array as_array(ondemand::value& value, std::string_view expected) const
     {
+        ondemand::array array;
+        if (value.get_array().get(array) == simdjson::SUCCESS) [[likely]]
+            return array;
         if (type_of(value) != json_type::array)
             wrong_type(value, expected);
         return take(value.get_array(), offset_of(value));
@@ -158,9 +162,22 @@ struct JsonValues {
 
     ondemand::object as_object(ondemand::value& value, std::string_view expected) const
     {
+        ondemand::object object;
+        if (value.get_object().get(object) == simdjson::SUCCESS) [[likely]]
+            return object;
         if (type_of(value) != json_type::object)
             wrong_type(value, expected);
         return take(value.get_object(), offset_of(value));
+    }
+
+    // The next element of an array, placed where the array's iterator stands if it is broken.
+    ondemand::value next_of(simdjson::simdjson_result<ondemand::value>&& result,
+                            ondemand::value& array) const
+    {
+        ondemand::value value;
+        if (const auto error = std::move(result).get(value)) [[unlikely]]
+            throw Broken{error, offset_of(array)};
+        return value;
     }
 
     std::string_view as_string(ondemand::value& value, std::string_view expected) const
@@ -172,23 +189,33 @@ struct JsonValues {
 
     std::string_view as_name(ondemand::value& value, std::string_view what) const
     {
+        return name_of(value, [&] { return std::string(what); });
+    }
+
+    // A name, refused if empty or with a control character; `what` makes the message's
+    // expectation, only where there is a message.
+    template <class What> std::string_view name_of(ondemand::value& value, What what) const
+    {
         const std::size_t at = offset_of(value);
-        const std::string_view name = as_string(value, what);
-        if (name.empty())
-            fail(at, "an empty name; expected " + std::string(what));
-        if (std::any_of(name.begin(), name.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-            fail(at,
-                 "a name with a control character; expected " + std::string(what) + " without one");
+        if (type_of(value) != json_type::string) [[unlikely]]
+            wrong_type(value, what());
+        const std::string_view name = take(value.get_string(), offset_of(value));
+        if (name.empty()) [[unlikely]]
+            fail(at, "an empty name; expected " + what());
+        if (std::any_of(name.begin(), name.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+            })) [[unlikely]]
+            fail(at, "a name with a control character; expected " + what() + " without one");
         return name;
     }
 
     void add_name(Names& names, ondemand::value& value) const
     {
         const std::size_t at = offset_of(value);
-        const std::string_view name = as_name(value, "the name of " + with_article(names.kind));
+        const std::string_view name =
+            name_of(value, [&] { return "the name of " + with_article(names.kind); });
         const auto [place, added] = names.numbers.try_emplace(name, names.list->size());
-        if (!added)
+        if (!added) [[unlikely]]
             fail(at, "the " + std::string(names.kind) + " " + in_quotes(name) +
                          " is named twice; expected names that differ");
         names.list->emplace_back(name);
@@ -236,17 +263,24 @@ struct JsonValues {
     }
 
     // A reference to an object or morphism: its name, or its 0-based index in its list. The
-    // common case, an index in range, is one read of the number and no message.
+    // common case, an index in range, is one read of the number and no message, inline.
     std::size_t reference(ondemand::value& value, const Names& names) const
     {
         std::uint64_t index = 0;
-        if (value.get_uint64().get(index) == simdjson::SUCCESS) [[likely]] {
-            if (index < names.list->size()) [[likely]]
-                return static_cast<std::size_t>(index);
+        if (value.get_uint64().get(index) == simdjson::SUCCESS && index < names.list->size())
+            [[likely]]
+            return static_cast<std::size_t>(index);
+        return other_reference(value, names);
+    }
+
+    // A reference that is not an index in range: a name, or a number refused.
+    [[gnu::noinline]] std::size_t other_reference(ondemand::value& value, const Names& names) const
+    {
+        std::uint64_t index = 0;
+        if (value.get_uint64().get(index) == simdjson::SUCCESS)
             // Read, so placed by the start of its token, where the value began.
             out_of_range(static_cast<std::size_t>(value.raw_json_token().data() - text.data()),
                          index, names.list->size(), names.kind);
-        }
         // Not read: a name, or a number that is no index.
         switch (type_of(value)) {
         case json_type::string: {
