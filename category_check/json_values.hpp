@@ -149,12 +149,19 @@ struct JsonValues {
         fail(at, "expected " + std::string(expected) + ", found " + found(value));
     }
 
-    // An array or object, at once where it is one; the type is asked only to say what it is not.
+    // An array or object, at once where it is one, inline; the type is asked, out of line, only
+    // to say what it is not.
     ondemand::array as_array(ondemand::value& value, std::string_view expected) const
     {
         ondemand::array array;
         if (value.get_array().get(array) == simdjson::SUCCESS) [[likely]]
             return array;
+        return other_array(value, expected);
+    }
+
+    [[gnu::noinline]] ondemand::array other_array(ondemand::value& value,
+                                                  std::string_view expected) const
+    {
         if (type_of(value) != json_type::array)
             wrong_type(value, expected);
         return take(value.get_array(), offset_of(value));
@@ -165,6 +172,12 @@ struct JsonValues {
         ondemand::object object;
         if (value.get_object().get(object) == simdjson::SUCCESS) [[likely]]
             return object;
+        return other_object(value, expected);
+    }
+
+    [[gnu::noinline]] ondemand::object other_object(ondemand::value& value,
+                                                    std::string_view expected) const
+    {
         if (type_of(value) != json_type::object)
             wrong_type(value, expected);
         return take(value.get_object(), offset_of(value));
