@@ -314,30 +314,42 @@ struct JsonValues {
                      expected_reference(kind, count));
     }
 
-    // Each member of an object once, by its place among `names`.
+    // Each member of an object once, by its place among `names`: looked for first where the
+    // member before it stands, for members are mostly given in that order.
     template <std::size_t N, class Read>
     void each_member(ondemand::object object, std::size_t at,
                      const std::array<std::string_view, N>& names, Read read) const
     {
         std::array<bool, N> seen{};
+        std::size_t next = 0;
         for (auto field_result : object) {
             auto field = take(std::move(field_result), at);
             const std::string_view key = take(field.unescaped_key(), at);
             ondemand::value value = field.value();
-            const std::size_t value_at = offset_of(value);
-            const auto place = std::find(names.begin(), names.end(), key);
-            if (place == names.end()) {
-                std::string known;
-                for (const auto name : names)
-                    known += (known.empty() ? "" : ", ") + std::string(name);
-                fail(value_at, "unknown member " + in_quotes(key) + "; expected only " + known);
+            std::size_t k = next;
+            if (k == N || names[k] != key) {
+                k = static_cast<std::size_t>(std::find(names.begin(), names.end(), key) -
+                                             names.begin());
+                if (k == N) [[unlikely]]
+                    unknown_member(value, key, names);
             }
-            const auto k = static_cast<std::size_t>(place - names.begin());
-            if (seen[k])
-                fail(value_at, "the member " + in_quotes(key) + " given twice; expected it once");
+            if (seen[k]) [[unlikely]]
+                fail(offset_of(value),
+                     "the member " + in_quotes(key) + " given twice; expected it once");
             seen[k] = true;
+            next = k + 1;
             read(k, value);
         }
+    }
+
+    template <std::size_t N>
+    [[noreturn]] void unknown_member(ondemand::value& value, std::string_view key,
+                                     const std::array<std::string_view, N>& names) const
+    {
+        std::string known;
+        for (const auto name : names)
+            known += (known.empty() ? "" : ", ") + std::string(name);
+        fail(offset_of(value), "unknown member " + in_quotes(key) + "; expected only " + known);
     }
 };
 
