@@ -21,7 +21,7 @@ runs=${RUNS:-5}
 flags=${FLAGS:--O2 -g -DNDEBUG -DSIMDJSON_THREADS_ENABLED=1}
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("lists chain 200" "lists chain 400" "lists codiscrete 100"
-    "lists divisors 720720" "table maps 5")
+    "lists divisors 73513440" "table maps 5")
 mkdir -p "$work"
 for tool in floor gen; do
     if [ ! -x "$work/$tool" ] || [ "$floor_dir/$tool.cpp" -nt "$work/$tool" ]; then
