@@ -151,7 +151,8 @@ struct JsonValues {
 
     // An array or object, at once where it is one, inline; the type is asked, out of line, only
     // to say what it is not.
-    ondemand::array as_array(ondemand::value& value, std::string_view expected) const
+    [[gnu::always_inline]] ondemand::array as_array(ondemand::value& value,
+                                                    std::string_view expected) const
     {
         ondemand::array array;
         if (value.get_array().get(array) == simdjson::SUCCESS) [[likely]]
