@@ -2,7 +2,7 @@
 #pragma once
 
 // The cartesian closed structure of a finite category written as data (category_data.hpp),
-// searched for in a constant expression by the same driver and walks as find_cartesian_closed:
+// searched for in a constant expression by the same driver as find_cartesian_closed:
 //
 //     constexpr Tarvelic::CategoryData<2, 3> arrow{...};
 //     static_assert(Tarvelic::check_cartesian_closed(arrow).holds);
@@ -44,15 +44,11 @@ check_cartesian_closed(const CategoryData<Objects, Morphisms>& data)
     }
     const detail::DataTables<Objects, Morphisms> tables(data);
     const detail::ClosedView view{&tables.table, Objects};
-    constexpr std::size_t words = detail::bit_words(Objects);
-    detail::ObjectBits bits[(2 * Objects + 1) * words + 1]{};
-    std::size_t counts[2 * Objects + 1]{};
-    detail::ProductWitness column[Objects + 1]{};
+    detail::ObjectBits bits[detail::preorder_bit_words(Objects)]{};
+    std::size_t indices[detail::preorder_index_words(Objects) + 1]{};
     bool repeated[Objects + 1]{};
     const ClosedDecision decided =
-        detail::decide_closed(view,
-                              {bits, bits + Objects * words, bits + 2 * Objects * words, counts,
-                               counts + Objects, column, repeated},
+        detail::decide_closed(view, detail::preorder_scratch(Objects, bits, indices), repeated,
                               {verdict.product.data(), verdict.exponential.data()}, Progress{});
     verdict.holds = decided.holds;
     verdict.properties = decided.properties;

@@ -3,12 +3,11 @@
 
 // The cartesian closed structure of a finite category given as a table, searched for at run time
 // by the universal properties: a terminal object, a product of every pair of objects and an
-// exponential of every pair, each proposal confirmed by the same walks that decide the properties
-// of a structure a type witness names (category/closed_verdict.hpp says how).
+// exponential of every pair (category/closed_verdict.hpp says how).
 
 #include "category_table.hpp"
 #include "closed_verdict.hpp"
-#include "detail/closed_walks.hpp"
+#include "detail/preorder_search.hpp"
 #include "table_verdict.hpp"
 
 #include <array>
@@ -19,8 +18,10 @@
 
 namespace Tarvelic {
 
-// What the search found and the walks confirmed, by objects: the terminal object, the chosen
-// product of (a, b) and exponential b^a at a * object_count + b (no_morphism where none).
+// What the search found, by objects: the terminal object, and the chosen product of (a, b) and
+// exponential b^a at a * object_count + b, for the pairs asked in that order: each vector ends at
+// the first pair that fails (empty where its part is not asked), and holds every pair where its
+// part holds.
 struct ClosedStructure {
     std::size_t terminal = no_morphism;
     std::vector<std::size_t> product;
@@ -35,23 +36,47 @@ struct ClosedVerdict {
     ClosedStructure found;
 };
 
+namespace detail {
+
+// The run-time sink of the search: the structure grows with the pairs found, so that a pair that
+// fails early is decided before a table over all pairs is made; past `most` pairs in one part it
+// throws std::length_error.
+struct GrowingStructure {
+    ClosedStructure* found;
+    std::size_t most;
+
+    void product(std::size_t i, std::size_t p) { keep(found->product, i, p); }
+    std::size_t product_of(std::size_t i) const { return found->product[i]; }
+    void exponential(std::size_t i, std::size_t e) { keep(found->exponential, i, e); }
+    void keep(std::vector<std::size_t>& pairs, std::size_t i, std::size_t object) const
+    {
+        if (i >= most) {
+            throw std::length_error("more pairs of objects than the search can keep");
+        }
+        pairs.push_back(object);
+    }
+};
+
+} // namespace detail
+
 // Presupposes a table that is a category (check_category holds on it). The terminal object and
 // whether the table is a preorder are decided on its out-lists; the products and exponentials
-// then keep the structure found and the hom-sets, four words for each pair of objects, and two
-// bits: where there are more pairs of objects than max_object_pairs, that part throws
-// std::length_error instead. Time: each walk that confirms a product or an exponential asks
-// every object, n^3 steps in all.
+// then on bitsets of down-sets and up-sets, 2 n ceil(n / 64) words for n objects, and 4 n words
+// besides, all made before the first pair is asked. The structure found grows by a word for each
+// pair found, up to n^2 for the products and n^2 for the exponentials where all hold; where the
+// bitsets would take more words than 4 max_object_pairs, or a part finds more than
+// max_object_pairs pairs, the search throws std::length_error. Time: each pair asks ceil(n / 64)
+// words, each exponential a share of a 64 x 64 block turned, n^3 / 64 word steps in all.
 inline ClosedVerdict find_cartesian_closed(const CategoryTable& table, const PairNumbering& pairs,
                                            Progress progress = {},
                                            std::size_t max_object_pairs = no_morphism)
 {
     const detail::LawTable t = detail::law_table_of(table, pairs);
     const std::size_t n = table.object_count;
-    std::vector<std::size_t> counts(2 * n);
+    std::vector<std::size_t> indices(detail::preorder_index_words(n) + 1);
     const std::unique_ptr<bool[]> repeated = std::make_unique<bool[]>(n + 1);
-    // Hom-sets by binary search in the out-lists, until a table of them is worth its memory.
     const ClosedDecision first =
-        detail::decide_terminal_and_thin({&t, n}, counts.data() + n, repeated.get());
+        detail::decide_terminal_and_thin({&t, n}, indices.data(), repeated.get());
     ClosedVerdict verdict;
     verdict.holds = first.holds;
     verdict.properties = first.properties;
@@ -60,22 +85,15 @@ inline ClosedVerdict find_cartesian_closed(const CategoryTable& table, const Pai
     if (!first.holds) {
         return verdict;
     }
-    if (n > max_object_pairs / n) {
+    const std::size_t bit_words = detail::preorder_bit_words(n);
+    if (bit_words / 4 > max_object_pairs) {
         throw std::length_error("more pairs of objects than the search can keep");
     }
-    std::vector<detail::Range> homs(n * n);
-    detail::list_homs(t, homs.data());
-    const detail::ClosedView view{&t, n, nullptr, homs.data(), false, true};
-    const std::size_t words = detail::bit_words(n);
-    std::vector<detail::ObjectBits> bits((2 * n + 1) * words);
-    std::vector<detail::ProductWitness> column(n);
-    verdict.found.product.resize(n * n);
-    verdict.found.exponential.resize(n * n);
+    std::vector<detail::ObjectBits> bits(bit_words);
+    detail::GrowingStructure found{&verdict.found, max_object_pairs};
     const ClosedDecision decided = detail::decide_products_and_exponentials(
-        view,
-        {bits.data(), bits.data() + n * words, bits.data() + 2 * n * words, counts.data(),
-         counts.data() + n, column.data(), repeated.get()},
-        {verdict.found.product.data(), verdict.found.exponential.data()}, progress, first);
+        detail::ClosedView{&t, n}, detail::preorder_scratch(n, bits.data(), indices.data()), found,
+        progress, first);
     verdict.holds = decided.holds;
     verdict.properties = decided.properties;
     verdict.failure = decided.failure;

@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The products and exponentials of a finite preorder, found on bitsets of down-sets: in a thin
+// category the universal properties are subset tests. The product of a and b is a greatest
+// element of down(a) & down(b); the exponential b^a a greatest element of E(a, b), the x with
+// x * a -> b. Both sets are down-sets, so a greatest element is one whose down-set is the whole
+// set, and the objects with the largest down-set in it are the only candidates.
+//
+// The bits of every set are the objects' positions along a linear extension: ascending by the
+// size of the down-set (x -> y and not y -> x makes down(x) the smaller), isomorphic objects in
+// descending order of their numbers. The candidate of a set is then its highest bit: among the
+// greatest elements of a preorder, which are isomorphic, the one with the lowest number.
+//
+// Pairs are asked a-major, each part over all pairs before the next; the first pair without a
+// greatest element is named with two maximal members that are not isomorphic, the first in the
+// objects' own order. The search keeps only the bitsets, n rows of ceil(n / 64) words each way,
+// and a few words per object: what it finds it writes, pair by pair in order, into a sink.
+// Constexpr, for the search at run time and in a constant expression alike.
+
+#include "law_table.hpp"
+
+#include "../table_verdict.hpp"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace Tarvelic::detail {
+
+// Bitsets of positions, a row of words for each object.
+using ObjectBits = std::uint64_t;
+constexpr std::size_t bit_words(std::size_t objects)
+{
+    return (objects + 63) / 64;
+}
+constexpr bool has_bit(const ObjectBits* row, std::size_t x)
+{
+    return ((row[x / 64] >> (x % 64)) & 1U) != 0;
+}
+constexpr void set_bit(ObjectBits* row, std::size_t x)
+{
+    row[x / 64] |= ObjectBits{1} << (x % 64);
+}
+
+// What the search needs for n objects, all of it known before the first pair is asked.
+constexpr std::size_t preorder_bit_words(std::size_t n)
+{
+    return (2 * n + 64) * bit_words(n) + 64;
+}
+constexpr std::size_t preorder_index_words(std::size_t n)
+{
+    return 4 * n;
+}
+
+// The scratch of preorder_bit_words(n) bits and preorder_index_words(n) indices, as the search
+// uses it.
+struct PreorderScratch {
+    ObjectBits* down;       // row y: the positions of the x with x -> y
+    ObjectBits* up;         // row x: the positions of the y with x -> y
+    ObjectBits* rows;       // 64 rows of a set of positions, and a 64 x 64 block
+    std::size_t* object;    // the object at each position
+    std::size_t* position;  // the position of each object
+    std::size_t* column;    // by position: the product of the object there and a
+    std::size_t* candidate; // by position of b: b^a, no_index where there is none
+};
+constexpr PreorderScratch preorder_scratch(std::size_t n, ObjectBits* bits, std::size_t* indices)
+{
+    const std::size_t words = bit_words(n);
+    return {bits,        bits + n * words, bits + 2 * n * words, indices,
+            indices + n, indices + 2 * n,  indices + 3 * n};
+}
+
+// Where the search fails: the part (1 products, 2 exponentials; 0 where both hold), the pair
+// (a, b) and two maximal members c, d of its set that are not isomorphic (no_index both where
+// the set is empty).
+struct PreorderFailure {
+    std::size_t part = 0;
+    std::size_t a = no_index, b = no_index, c = no_index, d = no_index;
+};
+
+// Turns a 64 x 64 block of bits: bit c of row r becomes bit r of row c. Each step swaps the
+// off-diagonal quarters of every square of side 2 * width.
+constexpr void transpose_block(ObjectBits* block)
+{
+    constexpr ObjectBits low_halves[] = {0x00000000FFFFFFFFU, 0x0000FFFF0000FFFFU,
+                                         0x00FF00FF00FF00FFU, 0x0F0F0F0F0F0F0F0FU,
+                                         0x3333333333333333U, 0x5555555555555555U};
+    std::size_t step = 0;
+    for (std::size_t width = 32; width != 0; width /= 2, ++step) {
+        const ObjectBits low = low_halves[step];
+        for (std::size_t r = 0; r < 64; ++r) {
+            if ((r & width) != 0) {
+                continue;
+            }
+            const ObjectBits swapped = ((block[r] >> width) ^ block[r + width]) & low;
+            block[r] ^= swapped << width;
+            block[r + width] ^= swapped;
+        }
+    }
+}
+
+// The highest position in `set`, or no_index where it is empty.
+constexpr std::size_t highest_bit(const ObjectBits* set, std::size_t words)
+{
+    for (std::size_t k = words; k-- > 0;) {
+        if (set[k] != 0) {
+            return k * 64 + static_cast<std::size_t>(std::bit_width(set[k])) - 1;
+        }
+    }
+    return no_index;
+}
+
+constexpr bool is_subset(const ObjectBits* set, const ObjectBits* of, std::size_t words)
+{
+    ObjectBits outside = 0;
+    for (std::size_t k = 0; k < words; ++k) {
+        outside |= set[k] & ~of[k];
+    }
+    return outside == 0;
+}
+
+// The greatest element of a down-set, or no_index where it has none: its candidate, if the set
+// lies below it.
+constexpr std::size_t greatest_in(const ObjectBits* set, std::size_t words,
+                                  const PreorderScratch& s)
+{
+    const std::size_t top = highest_bit(set, words);
+    if (top == no_index) {
+        return no_index;
+    }
+    const std::size_t x = s.object[top];
+    return is_subset(set, s.down + x * words, words) ? x : no_index;
+}
+
+// Two members of `set` that are maximal in it and not isomorphic, so neither has a morphism to
+// the other: the first maximal member in the objects' order, and the first maximal one without
+// a morphism from it. A finite preorder in which every maximal member of a non-empty set is
+// isomorphic to one has a greatest member, so where greatest_in finds none there are two.
+constexpr PreorderFailure two_maximal(std::size_t part, std::size_t a, std::size_t b,
+                                      const ObjectBits* set, std::size_t n,
+                                      const PreorderScratch& s)
+{
+    const std::size_t words = bit_words(n);
+    auto maximal = [&](std::size_t x) {
+        const ObjectBits* up = s.up + x * words;
+        const ObjectBits* down = s.down + x * words;
+        for (std::size_t k = 0; k < words; ++k) {
+            if ((up[k] & set[k] & ~down[k]) != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    PreorderFailure found{part, a, b};
+    for (std::size_t x = 0; x < n; ++x) {
+        if (!has_bit(set, s.position[x]) || !maximal(x)) {
+            continue;
+        }
+        if (found.c == no_index) {
+            found.c = x;
+        } else if (!has_bit(s.up + found.c * words, s.position[x])) {
+            found.d = x;
+            break;
+        }
+    }
+    return found;
+}
+
+// The positions and the bitsets of a thin table with n objects. The size of a down-set is the
+// number of morphisms into its object, so the positions come from one counting sort.
+constexpr void number_and_fill(const LawTable& t, std::size_t n, PreorderScratch s)
+{
+    const std::size_t words = bit_words(n);
+    std::size_t* into = s.column; // the number of morphisms into each object
+    for (std::size_t k = 0; k < n; ++k) {
+        into[k] = 0;
+    }
+    for (std::size_t f = 0; f < t.morphism_count; ++f) {
+        ++into[t.target[f]];
+    }
+    std::size_t* starts = s.candidate; // by size of down-set less one
+    for (std::size_t k = 0; k < n; ++k) {
+        s.object[k] = 0;
+    }
+    for (std::size_t y = 0; y < n; ++y) {
+        ++s.object[into[y] - 1]; // every object has its identity, so each size is 1 to n
+    }
+    std::size_t start = 0;
+    for (std::size_t size = 0; size < n; ++size) {
+        const std::size_t count = s.object[size];
+        starts[size] = start;
+        start += count;
+    }
+    for (std::size_t y = n; y-- > 0;) {
+        s.position[y] = starts[into[y] - 1]++;
+    }
+    for (std::size_t y = 0; y < n; ++y) {
+        s.object[s.position[y]] = y;
+    }
+    for (std::size_t k = 0; k < n * words; ++k) {
+        s.down[k] = 0;
+        s.up[k] = 0;
+    }
+    for (std::size_t f = 0; f < t.morphism_count; ++f) {
+        set_bit(s.down + t.target[f] * words, s.position[t.source[f]]);
+        set_bit(s.up + t.source[f] * words, s.position[t.target[f]]);
+    }
+}
+
+// The products of every pair, then the exponentials, of a thin table with a terminal object,
+// written into `found` in order: found.product(i, p) for the pairs i = a * n + b up to the first
+// that fails, found.product_of(i) to read one back, then found.exponential(i, e) likewise.
+template <class Found>
+constexpr PreorderFailure search_preorder(const LawTable& t, std::size_t n, PreorderScratch s,
+                                          Found& found, Progress progress)
+{
+    const std::size_t words = bit_words(n);
+    number_and_fill(t, n, s);
+    PreorderFailure failure;
+
+    // Products: row a asks the pairs (a, b) with b >= a; the others are row b's.
+    ObjectBits* bounds = s.rows;
+    const bool products_failed = walk_in_pieces(
+        n, [&](std::size_t a) { return (n - a) * words; },
+        [&](std::size_t first, std::size_t last) {
+            for (std::size_t a = first; a < last; ++a) {
+                const ObjectBits* down_a = s.down + a * words;
+                for (std::size_t b = 0; b < n; ++b) {
+                    if (b < a) {
+                        found.product(a * n + b, found.product_of(b * n + a));
+                        continue;
+                    }
+                    const ObjectBits* down_b = s.down + b * words;
+                    for (std::size_t k = 0; k < words; ++k) {
+                        bounds[k] = down_a[k] & down_b[k];
+                    }
+                    const std::size_t p = greatest_in(bounds, words, s);
+                    if (p == no_index) {
+                        failure = two_maximal(1, a, b, bounds, n, s);
+                        return true;
+                    }
+                    found.product(a * n + b, p);
+                }
+            }
+            return false;
+        },
+        progress, "products", words * n * (n + 1) / 2 + n);
+    if (products_failed) {
+        return failure;
+    }
+
+    // Exponentials: for each a, the rows up(x * a) by position of x, turned in blocks of 64 x 64
+    // so that row b holds E(a, b); b^a is its greatest element.
+    ObjectBits* sets = s.rows;               // 64 rows of `words`: E(a, b) for 64 b's
+    ObjectBits* block = s.rows + 64 * words; // 64 words
+    const bool exponentials_failed = walk_in_pieces(
+        n, [&](std::size_t) { return 3 * n * words; },
+        [&](std::size_t first, std::size_t last) {
+            for (std::size_t a = first; a < last; ++a) {
+                for (std::size_t x = 0; x < n; ++x) {
+                    s.column[x] = found.product_of(s.object[x] * n + a);
+                }
+                for (std::size_t j = 0; j < words; ++j) {
+                    for (std::size_t i = 0; i < words; ++i) {
+                        for (std::size_t r = 0; r < 64; ++r) {
+                            const std::size_t x = i * 64 + r;
+                            block[r] = x < n ? s.up[s.column[x] * words + j] : 0;
+                        }
+                        transpose_block(block);
+                        for (std::size_t r = 0; r < 64; ++r) {
+                            sets[r * words + i] = block[r];
+                        }
+                    }
+                    for (std::size_t r = 0; r < 64 && j * 64 + r < n; ++r) {
+                        s.candidate[j * 64 + r] = greatest_in(sets + r * words, words, s);
+                    }
+                }
+                for (std::size_t b = 0; b < n; ++b) {
+                    const std::size_t e = s.candidate[s.position[b]];
+                    if (e == no_index) {
+                        // E(a, b) once more, to name two of its maximal members.
+                        for (std::size_t k = 0; k < words; ++k) {
+                            sets[k] = 0;
+                        }
+                        for (std::size_t x = 0; x < n; ++x) {
+                            if (has_bit(s.up + s.column[x] * words, s.position[b])) {
+                                set_bit(sets, x);
+                            }
+                        }
+                        failure = two_maximal(2, a, b, sets, n, s);
+                        return true;
+                    }
+                    found.exponential(a * n + b, e);
+                }
+            }
+            return false;
+        },
+        progress, "exponentials", n * (3 * n * words + 1));
+    return exponentials_failed ? failure : PreorderFailure{};
+}
+
+} // namespace Tarvelic::detail
