@@ -3,9 +3,9 @@
 # How large a chain check_cartesian_closed decides in a constant expression under each compiler's
 # default limits: for N in SIZES, a chain of N objects written as CategoryData (its composite
 # table in full) and a static_assert that it is cartesian closed, compiled with -fsyntax-only;
-# prints, per compiler, the largest N that compiles and where the first that does not gives up
-# (the first line of the compiler's complaint that names a file of the library, or the source's
-# own). With BEFORE=DIR, the same for another version's source folder.
+# prints, per compiler, the largest N that compiles and where the first that does not gives up:
+# in the making of the data (its composite table has (N (N + 1) / 2)^2 entries) or in the search.
+# With BEFORE=DIR, the same for another version's source folder.
 # Usage: [BEFORE=DIR] [SIZES="8 12 ..."] closed_data_reach.sh [COMPILER...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,7 +46,9 @@ constexpr Tarvelic::CategoryData<N, M> chain()
     return data;
 }
 constexpr auto data = chain();
+#ifndef DATA_ALONE
 static_assert(Tarvelic::check_cartesian_closed(data).holds);
+#endif
 int main() {}
 EOF
 reach() { # ROOT COMPILER
@@ -55,8 +57,11 @@ reach() { # ROOT COMPILER
         if "$2" -std=c++20 -fsyntax-only -I"$1" -DOBJECTS="$n" "$work/chain.cpp" 2>"$work/err"; then
             largest=$n
         else
-            echo "$largest; $n gives up at $(grep -m 1 -oE '[^ /]+\.(hpp|cpp):[0-9]+' "$work/err" |
-                grep -v '^c++' | head -n 1)"
+            # Where it gives up: the data alone, without the search, or the search.
+            local place="the search"
+            "$2" -std=c++20 -fsyntax-only -I"$1" -DOBJECTS="$n" -DDATA_ALONE "$work/chain.cpp" \
+                2>/dev/null || place="the making of the data"
+            echo "$largest; $n gives up at $place"
             return
         fi
     done

@@ -45,7 +45,7 @@ check_cartesian_closed(const CategoryData<Objects, Morphisms>& data)
     const detail::DataTables<Objects, Morphisms> tables(data);
     const detail::ClosedView view{&tables.table, Objects};
     detail::ObjectBits bits[detail::preorder_bit_words(Objects)]{};
-    std::size_t indices[detail::preorder_index_words(Objects) + 1]{};
+    std::size_t indices[detail::preorder_index_words(Objects, Morphisms)]{};
     bool repeated[Objects + 1]{};
     const ClosedDecision decided =
         detail::decide_closed(view, detail::preorder_scratch(Objects, bits, indices), repeated,

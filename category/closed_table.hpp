@@ -61,8 +61,9 @@ struct GrowingStructure {
 
 // Presupposes a table that is a category (check_category holds on it). The terminal object and
 // whether the table is a preorder are decided on its out-lists; the products and exponentials
-// then on bitsets of down-sets and up-sets, 2 n ceil(n / 64) words for n objects, and 4 n words
-// besides, all made before the first pair is asked. The structure found grows by a word for each
+// then on bitsets of down-sets and up-sets, 2 n ceil(n / 64) words for n objects, and 7 n + m
+// words besides for m morphisms, all allocated before the first pair is asked (a row of bits is
+// filled where it is first asked for). The structure found grows by a word for each
 // pair found, up to n^2 for the products and n^2 for the exponentials where all hold; where the
 // bitsets would take more words than 4 max_object_pairs, or a part finds more than
 // max_object_pairs pairs, the search throws std::length_error. Time: each pair asks ceil(n / 64)
@@ -73,7 +74,7 @@ inline ClosedVerdict find_cartesian_closed(const CategoryTable& table, const Pai
 {
     const detail::LawTable t = detail::law_table_of(table, pairs);
     const std::size_t n = table.object_count;
-    std::vector<std::size_t> indices(detail::preorder_index_words(n) + 1);
+    std::vector<std::size_t> indices(detail::preorder_index_words(n, t.morphism_count));
     const std::unique_ptr<bool[]> repeated = std::make_unique<bool[]>(n + 1);
     const ClosedDecision first =
         detail::decide_terminal_and_thin({&t, n}, indices.data(), repeated.get());
@@ -89,10 +90,13 @@ inline ClosedVerdict find_cartesian_closed(const CategoryTable& table, const Pai
     if (bit_words / 4 > max_object_pairs) {
         throw std::length_error("more pairs of objects than the search can keep");
     }
-    std::vector<detail::ObjectBits> bits(bit_words);
+    // Left as it comes: the search clears each row it fills, and no page of a row it never asks
+    // for is touched.
+    const std::unique_ptr<detail::ObjectBits[]> bits =
+        std::make_unique_for_overwrite<detail::ObjectBits[]>(bit_words);
     detail::GrowingStructure found{&verdict.found, max_object_pairs};
     const ClosedDecision decided = detail::decide_products_and_exponentials(
-        detail::ClosedView{&t, n}, detail::preorder_scratch(n, bits.data(), indices.data()), found,
+        detail::ClosedView{&t, n}, detail::preorder_scratch(n, bits.get(), indices.data()), found,
         progress, first);
     verdict.holds = decided.holds;
     verdict.properties = decided.properties;

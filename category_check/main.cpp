@@ -171,8 +171,9 @@ int run(const CategoryCheck::Options& options)
     if (options.cartesian_closed) {
         closed.emplace();
         closed->holds = false;
-        // Its products and exponentials keep a few words for each pair of objects: a category
-        // of many objects and few morphisms is refused there, rather than left to exhaust memory.
+        // Its products and exponentials keep a word for each pair of objects they find: a
+        // category of many objects whose first pairs hold is refused where it would keep more
+        // than memory allows, rather than left to exhaust it; one that fails early is decided.
         if (verdict.holds) {
             try {
                 closed = Tarvelic::find_cartesian_closed(file.table, file.pairs, progress_on(line),

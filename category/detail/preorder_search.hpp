@@ -15,8 +15,10 @@
 // Pairs are asked a-major, each part over all pairs before the next; the first pair without a
 // greatest element is named with two maximal members that are not isomorphic, the first in the
 // objects' own order. The search keeps only the bitsets, n rows of ceil(n / 64) words each way,
-// and a few words per object: what it finds it writes, pair by pair in order, into a sink.
-// Constexpr, for the search at run time and in a constant expression alike.
+// each row filled when first asked for (so that a pair that fails early is decided before the
+// rows of all objects are made), the in-lists and a few words per object: what it finds it
+// writes, pair by pair in order, into a sink. Constexpr, for the search at run time and in a
+// constant expression alike.
 
 #include "law_table.hpp"
 
@@ -43,17 +45,18 @@ constexpr void set_bit(ObjectBits* row, std::size_t x)
     row[x / 64] |= ObjectBits{1} << (x % 64);
 }
 
-// What the search needs for n objects, all of it known before the first pair is asked.
+// What the search needs for n objects and m morphisms, all of it known before the first pair is
+// asked. The bits need not be zero to begin with: each row is cleared when it is filled.
 constexpr std::size_t preorder_bit_words(std::size_t n)
 {
     return (2 * n + 64) * bit_words(n) + 64;
 }
-constexpr std::size_t preorder_index_words(std::size_t n)
+constexpr std::size_t preorder_index_words(std::size_t n, std::size_t m)
 {
-    return 4 * n;
+    return 7 * n + 1 + m;
 }
 
-// The scratch of preorder_bit_words(n) bits and preorder_index_words(n) indices, as the search
+// The scratch of preorder_bit_words(n) bits and preorder_index_words(n, m) indices, as the search
 // uses it.
 struct PreorderScratch {
     ObjectBits* down;       // row y: the positions of the x with x -> y
@@ -63,12 +66,23 @@ struct PreorderScratch {
     std::size_t* position;  // the position of each object
     std::size_t* column;    // by position: the product of the object there and a
     std::size_t* candidate; // by position of b: b^a, no_index where there is none
+    std::size_t* filled;    // 2 n flags: the rows of down, then of up, filled so far
+    std::size_t* in_begin;  // n + 1: where the morphisms into each object start in in_source
+    std::size_t* in_source; // m: the sources of the morphisms into each object in turn
 };
 constexpr PreorderScratch preorder_scratch(std::size_t n, ObjectBits* bits, std::size_t* indices)
 {
     const std::size_t words = bit_words(n);
-    return {bits,        bits + n * words, bits + 2 * n * words, indices,
-            indices + n, indices + 2 * n,  indices + 3 * n};
+    return {bits,
+            bits + n * words,
+            bits + 2 * n * words,
+            indices,
+            indices + n,
+            indices + 2 * n,
+            indices + 3 * n,
+            indices + 4 * n,
+            indices + 6 * n,
+            indices + 7 * n + 1};
 }
 
 // Where the search fails: the part (1 products, 2 exponentials; 0 where both hold), the pair
@@ -120,6 +134,38 @@ constexpr bool is_subset(const ObjectBits* set, const ObjectBits* of, std::size_
     return outside == 0;
 }
 
+// The row of down-sets and of up-sets of an object, filled where it is first asked for: from the
+// in-lists, and from the table's out-lists.
+constexpr const ObjectBits* down_row(const PreorderScratch& s, std::size_t words, std::size_t y)
+{
+    ObjectBits* row = s.down + y * words;
+    if (s.filled[y] == 0) {
+        for (std::size_t k = 0; k < words; ++k) {
+            row[k] = 0;
+        }
+        for (std::size_t k = s.in_begin[y]; k < s.in_begin[y + 1]; ++k) {
+            set_bit(row, s.position[s.in_source[k]]);
+        }
+        s.filled[y] = 1;
+    }
+    return row;
+}
+constexpr const ObjectBits* up_row(const LawTable& t, const PreorderScratch& s, std::size_t words,
+                                   std::size_t x)
+{
+    ObjectBits* row = s.up + x * words;
+    if (s.filled[t.object_count + x] == 0) {
+        for (std::size_t k = 0; k < words; ++k) {
+            row[k] = 0;
+        }
+        for (std::size_t k = t.out_begin[x]; k < t.out_begin[x + 1]; ++k) {
+            set_bit(row, s.position[t.out_target[k]]);
+        }
+        s.filled[t.object_count + x] = 1;
+    }
+    return row;
+}
+
 // The greatest element of a down-set, or no_index where it has none: its candidate, if the set
 // lies below it.
 constexpr std::size_t greatest_in(const ObjectBits* set, std::size_t words,
@@ -130,21 +176,22 @@ constexpr std::size_t greatest_in(const ObjectBits* set, std::size_t words,
         return no_index;
     }
     const std::size_t x = s.object[top];
-    return is_subset(set, s.down + x * words, words) ? x : no_index;
+    return is_subset(set, down_row(s, words, x), words) ? x : no_index;
 }
 
 // Two members of `set` that are maximal in it and not isomorphic, so neither has a morphism to
 // the other: the first maximal member in the objects' order, and the first maximal one without
 // a morphism from it. A finite preorder in which every maximal member of a non-empty set is
 // isomorphic to one has a greatest member, so where greatest_in finds none there are two.
-constexpr PreorderFailure two_maximal(std::size_t part, std::size_t a, std::size_t b,
-                                      const ObjectBits* set, std::size_t n,
+constexpr PreorderFailure two_maximal(const LawTable& t, std::size_t part, std::size_t a,
+                                      std::size_t b, const ObjectBits* set,
                                       const PreorderScratch& s)
 {
+    const std::size_t n = t.object_count;
     const std::size_t words = bit_words(n);
     auto maximal = [&](std::size_t x) {
-        const ObjectBits* up = s.up + x * words;
-        const ObjectBits* down = s.down + x * words;
+        const ObjectBits* up = up_row(t, s, words, x);
+        const ObjectBits* down = down_row(s, words, x);
         for (std::size_t k = 0; k < words; ++k) {
             if ((up[k] & set[k] & ~down[k]) != 0) {
                 return false;
@@ -159,7 +206,7 @@ constexpr PreorderFailure two_maximal(std::size_t part, std::size_t a, std::size
         }
         if (found.c == no_index) {
             found.c = x;
-        } else if (!has_bit(s.up + found.c * words, s.position[x])) {
+        } else if (!has_bit(up_row(t, s, words, found.c), s.position[x])) {
             found.d = x;
             break;
         }
@@ -167,11 +214,11 @@ constexpr PreorderFailure two_maximal(std::size_t part, std::size_t a, std::size
     return found;
 }
 
-// The positions and the bitsets of a thin table with n objects. The size of a down-set is the
-// number of morphisms into its object, so the positions come from one counting sort.
-constexpr void number_and_fill(const LawTable& t, std::size_t n, PreorderScratch s)
+// The positions and the in-lists of a thin table with n objects; no row filled yet. The size of
+// a down-set is the number of morphisms into its object, so the positions come from one counting
+// sort.
+constexpr void number_objects(const LawTable& t, std::size_t n, PreorderScratch s)
 {
-    const std::size_t words = bit_words(n);
     std::size_t* into = s.column; // the number of morphisms into each object
     for (std::size_t k = 0; k < n; ++k) {
         into[k] = 0;
@@ -198,13 +245,17 @@ constexpr void number_and_fill(const LawTable& t, std::size_t n, PreorderScratch
     for (std::size_t y = 0; y < n; ++y) {
         s.object[s.position[y]] = y;
     }
-    for (std::size_t k = 0; k < n * words; ++k) {
-        s.down[k] = 0;
-        s.up[k] = 0;
+    std::size_t* next = s.candidate; // where the next source into each object goes
+    s.in_begin[0] = 0;
+    for (std::size_t y = 0; y < n; ++y) {
+        s.in_begin[y + 1] = s.in_begin[y] + into[y];
+        next[y] = s.in_begin[y];
     }
     for (std::size_t f = 0; f < t.morphism_count; ++f) {
-        set_bit(s.down + t.target[f] * words, s.position[t.source[f]]);
-        set_bit(s.up + t.source[f] * words, s.position[t.target[f]]);
+        s.in_source[next[t.target[f]]++] = t.source[f];
+    }
+    for (std::size_t k = 0; k < 2 * n; ++k) {
+        s.filled[k] = 0;
     }
 }
 
@@ -216,7 +267,7 @@ constexpr PreorderFailure search_preorder(const LawTable& t, std::size_t n, Preo
                                           Found& found, Progress progress)
 {
     const std::size_t words = bit_words(n);
-    number_and_fill(t, n, s);
+    number_objects(t, n, s);
     PreorderFailure failure;
 
     // Products: row a asks the pairs (a, b) with b >= a; the others are row b's.
@@ -225,19 +276,19 @@ constexpr PreorderFailure search_preorder(const LawTable& t, std::size_t n, Preo
         n, [&](std::size_t a) { return (n - a) * words; },
         [&](std::size_t first, std::size_t last) {
             for (std::size_t a = first; a < last; ++a) {
-                const ObjectBits* down_a = s.down + a * words;
+                const ObjectBits* down_a = down_row(s, words, a);
                 for (std::size_t b = 0; b < n; ++b) {
                     if (b < a) {
                         found.product(a * n + b, found.product_of(b * n + a));
                         continue;
                     }
-                    const ObjectBits* down_b = s.down + b * words;
+                    const ObjectBits* down_b = down_row(s, words, b);
                     for (std::size_t k = 0; k < words; ++k) {
                         bounds[k] = down_a[k] & down_b[k];
                     }
                     const std::size_t p = greatest_in(bounds, words, s);
                     if (p == no_index) {
-                        failure = two_maximal(1, a, b, bounds, n, s);
+                        failure = two_maximal(t, 1, a, b, bounds, s);
                         return true;
                     }
                     found.product(a * n + b, p);
@@ -251,7 +302,11 @@ constexpr PreorderFailure search_preorder(const LawTable& t, std::size_t n, Preo
     }
 
     // Exponentials: for each a, the rows up(x * a) by position of x, turned in blocks of 64 x 64
-    // so that row b holds E(a, b); b^a is its greatest element.
+    // so that row b holds E(a, b); b^a is its greatest element. Every row is asked for here.
+    for (std::size_t x = 0; x < n; ++x) {
+        down_row(s, words, x);
+        up_row(t, s, words, x);
+    }
     ObjectBits* sets = s.rows;               // 64 rows of `words`: E(a, b) for 64 b's
     ObjectBits* block = s.rows + 64 * words; // 64 words
     const bool exponentials_failed = walk_in_pieces(
@@ -288,7 +343,7 @@ constexpr PreorderFailure search_preorder(const LawTable& t, std::size_t n, Preo
                                 set_bit(sets, x);
                             }
                         }
-                        failure = two_maximal(2, a, b, sets, n, s);
+                        failure = two_maximal(t, 2, a, b, sets, s);
                         return true;
                     }
                     found.exponential(a * n + b, e);
