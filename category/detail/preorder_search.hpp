@@ -270,7 +270,8 @@ constexpr PreorderFailure search_preorder(const LawTable& t, std::size_t n, Preo
     number_objects(t, n, s);
     PreorderFailure failure;
 
-    // Products: row a asks the pairs (a, b) with b >= a; the others are row b's.
+    // Products: row a asks the pairs (a, b) with b >= a; the others are row b's, found already,
+    // since (a, b) and (b, a) share their set, so the first pair that fails has a <= b.
     ObjectBits* bounds = s.rows;
     const bool products_failed = walk_in_pieces(
         n, [&](std::size_t a) { return (n - a) * words; },
