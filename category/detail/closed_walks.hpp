@@ -4,8 +4,8 @@
 // The universal properties of a cartesian closed structure as walks over index tables: the
 // terminal object, a product and an exponential at one pair of objects, and where each is unmet.
 // Constexpr free functions over a view of a category's LawTable, called in blocks by the type
-// front end (category/cartesian_closed.hpp, each block one constant evaluation) and in one pass
-// by the search at run time (category/closed_table.hpp).
+// front end (category/cartesian_closed.hpp, each block one constant evaluation) and by the
+// confirmation of a structure the search found (closed_confirmation.hpp).
 //
 // The walks take the objects in the view's order and pairs of objects A-major, (a, b) at
 // a * object_count + b; within a pair, the objects X in order, and within X the hom-sets in the
@@ -68,23 +68,6 @@ constexpr Range hom_in_out_list(const LawTable& t, std::size_t x, std::size_t y)
         return first;
     };
     return {lower_bound(y), lower_bound(y + 1)};
-}
-
-// The hom-set between every two objects of a table, by x * object_count + y, from its out-lists:
-// what the view reads in place of a binary search, where two words per pair of objects are
-// cheaper than a search for each hom-set the walks ask for.
-constexpr void list_homs(const LawTable& t, Range* homs)
-{
-    const std::size_t n = t.object_count;
-    for (std::size_t i = 0; i < n * n; ++i) {
-        homs[i] = {0, 0};
-    }
-    for (std::size_t x = 0; x < n; ++x) {
-        for (std::size_t k = t.out_begin[x]; k < t.out_begin[x + 1]; ++k) {
-            Range& hom = homs[x * n + t.out_target[k]];
-            hom = {hom.size() == 0 ? k : hom.first, k + 1};
-        }
-    }
 }
 
 // A category's table seen by the walks: its objects in the order the walks take them, each at an
