@@ -71,12 +71,12 @@ std::string category_failure_sentence(const Speaker<Value, Names>& name,
         return "the identity " + name.morphism(f) + " of " + name.object(failure.object) +
                " runs " + name.runs(f) + ", not " + name.ends(failure.object, failure.object);
     case CategoryLaw::identities_are_neutral:
-        if (failure.left == no_morphism)
+        if (failure.left == Tarvelic::no_morphism)
             return name.then(f, g) + " is not given, but must be " + name.morphism(failure.right);
         return name.then(f, g) + " is " + name.morphism(failure.left) + ", but must be " +
                name.morphism(failure.right) + ", for an identity is neutral";
     case CategoryLaw::closed_under_composition:
-        if (failure.left == no_morphism)
+        if (failure.left == Tarvelic::no_morphism)
             return name.then(f, g) + " is not given, though " + name.morphism(f) + " runs " +
                    name.runs(f) + " and " + name.morphism(g) + " " + name.runs(g);
         if (!name.has_morphism(failure.left))

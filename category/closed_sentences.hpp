@@ -61,7 +61,7 @@ std::string closed_failure_sentence(const Speaker<Value, Names>& name, const Clo
 {
     const auto object = [&](std::size_t x) { return name.object(x); };
     // Two objects that both could be the product or the exponential, and neither is the other's.
-    const bool two_found = failure.c != no_object;
+    const bool two_found = failure.c != Tarvelic::no_object;
     switch (failure.fault) {
     case ClosedFault::no_terminal_object:
         return "no object has exactly one morphism from every object";
@@ -95,7 +95,7 @@ std::string closed_failure_sentence(const Speaker<Value, Names>& name, const Clo
                 : "exponential " + object(failure.b) + "^" + object(failure.a);
         return "the search proposed " + object(failure.d) + " as the " + what +
                ", but its universal property fails" +
-               (failure.c != no_object ? " at " + object(failure.c) : std::string()) +
+               (failure.c != Tarvelic::no_object ? " at " + object(failure.c) : std::string()) +
                " (a fault of the search; please report it)";
     }
     }

@@ -53,11 +53,11 @@ template <class S, class T> struct FunctorSpeaker {
 
     std::size_t object_of(std::size_t x) const
     {
-        return x < object_image.size() ? object_image[x] : no_object;
+        return x < object_image.size() ? object_image[x] : Tarvelic::no_object;
     }
     std::size_t morphism_of(std::size_t f) const
     {
-        return f < morphism_image.size() ? morphism_image[f] : no_morphism;
+        return f < morphism_image.size() ? morphism_image[f] : Tarvelic::no_morphism;
     }
 };
 

@@ -3,7 +3,8 @@
 
 // What the sentences of the data verdicts share: the ends and sizes of a category given as a
 // CategoryTable, a CategoryData or a MonoidTable, and its members said by name, a position out of
-// range said as "no object" or "no morphism" rather than followed.
+// range said as "no object" or "no morphism" rather than followed. The sentences name
+// Tarvelic::no_object in full: in detail, no_object is also an enumerator (closed_walks.hpp).
 
 #include "../category_data.hpp"
 #include "../category_table.hpp"
@@ -105,11 +106,11 @@ template <class Value, class Names> struct Speaker {
     }
     std::size_t source(std::size_t f) const
     {
-        return has_morphism(f) ? source_in(value, f) : no_object;
+        return has_morphism(f) ? source_in(value, f) : Tarvelic::no_object;
     }
     std::size_t target(std::size_t f) const
     {
-        return has_morphism(f) ? target_in(value, f) : no_object;
+        return has_morphism(f) ? target_in(value, f) : Tarvelic::no_object;
     }
     // "from A to B"
     std::string ends(std::size_t from, std::size_t to) const
