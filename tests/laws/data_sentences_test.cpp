@@ -8,6 +8,7 @@
 #include "category/closed_data.hpp"
 #include "category/closed_sentences.hpp"
 #include "category/closed_table.hpp"
+#include "category/failures.hpp"
 #include "category/functor_data.hpp"
 #include "category/functor_sentences.hpp"
 #include "category/functor_table.hpp"
@@ -19,8 +20,48 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+// Members that name themselves, for the type front end's sentences of the same failures: objects
+// A to D, and f: A -> B, g: B -> D and h: A -> C, where A's rule gives h for f then g.
+namespace SameFailure {
+
+template <char Name> struct Spelled {
+    static constexpr char spelled[] = {Name, '\0'};
+    static constexpr std::string_view name{spelled};
+};
+template <class From, class To, char Name> struct Arrow : Spelled<Name> {
+    using source = From;
+    using target = To;
+};
+struct A;
+using B = Spelled<'B'>;
+using C = Spelled<'C'>;
+using D = Spelled<'D'>;
+using F = Arrow<A, B, 'f'>;
+using G = Arrow<B, D, 'g'>;
+using H = Arrow<A, C, 'h'>;
+struct A : Spelled<'A'> {
+    struct composition {
+        template <class, class> using compose = H;
+    };
+};
+
+// One object with two loops e and f, as in docs/checking_categories.md: e then e is f, e then f
+// is e, f then anything is f.
+struct Skewed;
+using E = Arrow<Skewed, Skewed, 'E'>;
+using L = Arrow<Skewed, Skewed, 'F'>;
+struct Skewed {
+    struct composition {
+        template <class G, class K>
+        using compose = std::conditional_t<std::is_same_v<G, E> && std::is_same_v<K, L>, E, L>;
+    };
+};
+
+} // namespace SameFailure
 
 namespace {
 
@@ -258,6 +299,75 @@ TEST(CategorySentence, SaysAPositionOutOfRange)
     EXPECT_EQ(Tarvelic::failure_sentence(failure, m.table, short_names),
               "(no morphism then no morphism) then no morphism is e, but no morphism then (no "
               "morphism then no morphism) is no morphism");
+}
+
+// The example of docs/checking_categories.md.
+TEST(CategorySentence, ReadsAsTheDocumentationShows)
+{
+    // Objects A and B; 1A and f: A -> B, and f given as the identity of B.
+    Tarvelic::CategoryBuilder builder(2);
+    const std::size_t identity = builder.add_morphism(0, 0);
+    const std::size_t f = builder.add_morphism(0, 1);
+    builder.set_identity(0, identity);
+    builder.set_identity(1, f);
+    const Tarvelic::CategoryTable table = std::move(builder).finish();
+    const std::vector<std::string> objects{"A", "B"};
+    const std::vector<std::string> morphisms{"1A", "f"};
+    const Tarvelic::NameLists<std::string> names{objects, morphisms};
+
+    const Tarvelic::CategoryVerdict verdict = Tarvelic::check_category(table);
+    EXPECT_EQ(Tarvelic::category_sentence(verdict, table, names),
+              "the identity f of B runs from A to B, not from B to B");
+
+    // The same words for data checked in a constant expression, which names itself.
+    constexpr Tarvelic::MonoidTable<2> half{{{{0, 1}, {0, 1}}}, 0, {"e", "a"}};
+    constexpr Tarvelic::CategoryVerdict half_verdict = Tarvelic::check_category(half);
+    EXPECT_EQ(Tarvelic::law_statement(half_verdict.failure.law), "identities are neutral");
+    EXPECT_EQ(Tarvelic::category_sentence(half_verdict, half),
+              "a then e is e, but must be a, for an identity is neutral");
+}
+
+// Where the type front end says the same failure of the same members, the words are the same
+// but for its capital and full stop.
+std::string in_type_style(std::string sentence)
+{
+    if (sentence.starts_with("the "))
+        sentence[0] = 'T';
+    return sentence + ".";
+}
+
+TEST(CategorySentence, IsTheTypeFrontEndsForTheSameFailure)
+{
+    using SameFailure::F;
+    using SameFailure::G;
+    const Named skewed = monoid({"1", "E", "F"}, {{0, 1, 2}, {1, 2, 1}, {2, 2, 2}});
+    EXPECT_EQ(in_type_style(Tarvelic::category_sentence(Tarvelic::check_category(skewed.table),
+                                                        skewed.table, skewed.names())),
+              (Tarvelic::sentence<
+                  Tarvelic::NotAssociative<SameFailure::E, SameFailure::E, SameFailure::E>>()));
+
+    const Named other_ends = category({"A", "B", "C", "D"},
+                                      {{"1A", A, A},
+                                       {"1B", B, B},
+                                       {"1C", C, C},
+                                       {"1D", D, D},
+                                       {"f", A, B},
+                                       {"g", B, D},
+                                       {"h", A, C}},
+                                      {{A, 0}, {B, 1}, {C, 2}, {D, 3}}, {{4, 5, 6}});
+    EXPECT_EQ(in_type_style(Tarvelic::category_sentence(Tarvelic::check_category(other_ends.table),
+                                                        other_ends.table, other_ends.names())),
+              (Tarvelic::sentence<Tarvelic::NotClosed<F, G>>()));
+
+    const Named source = category({"A", "B"}, {{"1A", 0, 0}, {"1B", 1, 1}}, {{0, 0}, {1, 1}}, {});
+    const std::vector<std::size_t> objects{0, 5};
+    const std::vector<std::size_t> morphisms{0, 0};
+    const Tarvelic::FunctorVerdict outside =
+        Tarvelic::check_functor(source.table, source.table, objects, morphisms);
+    EXPECT_EQ(
+        in_type_style(Tarvelic::functor_sentence(outside, source.table, source.names(),
+                                                 source.table, source.names(), objects, morphisms)),
+        (Tarvelic::sentence<Tarvelic::ObjectOutside<SameFailure::B>>()));
 }
 
 // The functor laws.
