@@ -64,4 +64,29 @@ template <std::size_t Objects = detail::objects_at_run_time> struct ClosedVerdic
     detail::ObjectPairs<Objects> exponential = detail::ObjectPairsOf<Objects>::none();
 };
 
+namespace detail {
+
+template <class Pairs> constexpr std::size_t found_in(const Pairs& pairs)
+{
+    std::size_t found = 0;
+    for (const std::size_t object : pairs) {
+        found += object != no_object ? 1 : 0;
+    }
+    return found;
+}
+
+} // namespace detail
+
+// How many pairs of objects have the product, or the exponential, that the search found.
+template <std::size_t Objects>
+constexpr std::size_t products_found(const ClosedVerdict<Objects>& verdict)
+{
+    return detail::found_in(verdict.product);
+}
+template <std::size_t Objects>
+constexpr std::size_t exponentials_found(const ClosedVerdict<Objects>& verdict)
+{
+    return detail::found_in(verdict.exponential);
+}
+
 } // namespace Tarvelic
