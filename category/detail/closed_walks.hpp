@@ -38,8 +38,9 @@ struct ExponentialWitness {
     std::size_t evaluation;  // evaluation<A, B>
 };
 
-// The ways a pair of objects fails a property, in the order they are asked.
-enum How : std::size_t { no_object, no_first, no_second, at_object, no_evaluation };
+// The ways a pair of objects fails a property, in the order they are asked (no_chosen_object:
+// the witness names no object; not to be read as the library's no_object).
+enum How : std::size_t { no_chosen_object, no_first, no_second, at_object, no_evaluation };
 
 // Where a universal property fails at an object: the first morphism (or pair of morphisms) that
 // has not exactly one mediating morphism, how many it has, and one of them.
@@ -187,7 +188,7 @@ constexpr Found product_at(const ClosedView& v, std::size_t a, std::size_t b, Pr
     const LawTable& t = *v.table;
     const std::size_t i = a * v.object_count + b;
     if (w.product == no_index) {
-        return {i, no_object};
+        return {i, no_chosen_object};
     }
     if (!v.goes_between(w.first, w.product, a)) {
         return {i, no_first};
