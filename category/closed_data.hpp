@@ -14,9 +14,8 @@
 #include "category_verdict.hpp"
 #include "closed_verdict.hpp"
 #include "detail/closed_search.hpp"
-#include "detail/closed_walks.hpp"
 #include "detail/data_tables.hpp"
-#include "detail/object_bits.hpp"
+#include "detail/preorder_search.hpp"
 
 #include <cstddef>
 
@@ -33,15 +32,11 @@ search_cartesian_closed(const CategoryData<Objects, Morphisms>& data)
     }
     const detail::DataTables<Objects, Morphisms> tables(data);
     const detail::ClosedView view{&tables.table, Objects};
-    constexpr std::size_t words = detail::bit_words(Objects);
-    detail::ObjectBits bits[(2 * Objects + 1) * words + 1]{};
-    std::size_t counts[2 * Objects + 1]{};
-    detail::ProductWitness column[Objects + 1]{};
+    detail::ObjectBits bits[detail::preorder_bit_words(Objects)]{};
+    std::size_t indices[detail::preorder_index_words(Objects, Morphisms)]{};
     bool repeated[Objects + 1]{};
     const detail::ClosedDecision decided =
-        detail::decide_closed(view,
-                              {bits, bits + Objects * words, bits + 2 * Objects * words, counts,
-                               counts + Objects, column, repeated},
+        detail::decide_closed(view, detail::preorder_scratch(Objects, bits, indices), repeated,
                               {verdict.product.data(), verdict.exponential.data()}, Progress{});
     verdict.valid = !decided.failed;
     verdict.properties = decided.properties;

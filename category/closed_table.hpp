@@ -3,15 +3,13 @@
 
 // The cartesian closed structure of a finite category given as a table, searched for at run time
 // by the universal properties: a terminal object, a product of every pair of objects and an
-// exponential of every pair, each proposal confirmed by the same walks that decide the properties
-// of a structure a type witness names (category/closed_verdict.hpp says what the verdict holds).
+// exponential of every pair (category/closed_verdict.hpp says what the verdict holds).
 
 #include "category_table.hpp"
 #include "category_verdict.hpp"
 #include "closed_verdict.hpp"
 #include "detail/closed_search.hpp"
-#include "detail/closed_walks.hpp"
-#include "detail/object_bits.hpp"
+#include "detail/preorder_search.hpp"
 
 #include <cstddef>
 #include <memory>
@@ -21,12 +19,40 @@
 
 namespace Tarvelic {
 
+namespace detail {
+
+// The run-time sink of the search: the structure grows with the pairs found, so that a pair that
+// fails early is decided before a table over all pairs is made; past `most` pairs in one part it
+// throws std::length_error.
+struct GrowingStructure {
+    std::vector<std::size_t>* products;
+    std::vector<std::size_t>* exponentials;
+    std::size_t most;
+
+    void product(std::size_t i, std::size_t p) { keep(*products, i, p); }
+    std::size_t product_of(std::size_t i) const { return (*products)[i]; }
+    void exponential(std::size_t i, std::size_t e) { keep(*exponentials, i, e); }
+    void keep(std::vector<std::size_t>& pairs, std::size_t i, std::size_t object) const
+    {
+        if (i >= most) {
+            throw std::length_error("more pairs of objects than the search can keep");
+        }
+        pairs.push_back(object);
+    }
+};
+
+} // namespace detail
+
 // The search, given the verdict of check_category on the table: nothing is asked unless it is
 // valid. The terminal object and whether the table is a preorder are decided on its out-lists;
-// the products and exponentials then keep the structure found and the hom-sets, four words for
-// each pair of objects, and two bits: where there are more pairs of objects than
-// max_object_pairs, that part throws std::length_error instead. Time: each walk that confirms a
-// product or an exponential asks every object, n^3 steps in all.
+// the products and exponentials then on bitsets of down-sets and up-sets, 2 n ceil(n / 64) words
+// for n objects, and 7 n + m words besides for m morphisms, all allocated before the first pair is
+// asked (a row of bits is filled where it is first asked for). The structure found grows by a
+// word for each pair found, up to n^2 for the products and n^2 for the exponentials where all
+// hold; where the bitsets would take more words than 4 max_object_pairs, or a part finds more
+// than max_object_pairs pairs, the search throws std::length_error. Time: each pair asks
+// ceil(n / 64) words, each exponential a share of a 64 x 64 block turned, n^3 / 64 word steps in
+// all.
 inline ClosedVerdict<>
 search_cartesian_closed(const CategoryTable& table, const CategoryVerdict& laws,
                         Progress progress = {},
@@ -37,37 +63,32 @@ search_cartesian_closed(const CategoryTable& table, const CategoryVerdict& laws,
     if (!laws.valid) {
         return verdict;
     }
+    // Dispatched once on how the table keeps its composites.
     return detail::with_law_table(table, [&](const auto& t) {
+        using View = detail::ClosedViewOf<std::decay_t<decltype(t)>>;
         const std::size_t n = table.object_count();
-        std::vector<std::size_t> counts(2 * n);
+        std::vector<std::size_t> indices(detail::preorder_index_words(n, t.morphism_count));
         const std::unique_ptr<bool[]> repeated = std::make_unique<bool[]>(n + 1);
-        // Hom-sets by binary search in the out-lists, until a table of them is worth its memory.
         const detail::ClosedDecision first =
-            detail::decide_terminal_and_thin(detail::ClosedViewOf<std::decay_t<decltype(t)>>{&t, n},
-                                             counts.data() + n, repeated.get());
+            detail::decide_terminal_and_thin(View{&t, n}, indices.data(), repeated.get());
         verdict.properties = first.properties;
         verdict.failure = first.failure;
         verdict.terminal = first.terminal;
         if (first.failed) {
             return verdict;
         }
-        if (n > max_object_pairs / n) {
+        const std::size_t bit_words = detail::preorder_bit_words(n);
+        if (bit_words / 4 > max_object_pairs) {
             throw std::length_error("more pairs of objects than the search can keep");
         }
-        std::vector<detail::Range> homs(n * n);
-        detail::list_homs(t, homs.data());
-        const detail::ClosedViewOf<std::decay_t<decltype(t)>> view{&t,          n,     nullptr,
-                                                                   homs.data(), false, true};
-        const std::size_t words = detail::bit_words(n);
-        std::vector<detail::ObjectBits> bits((2 * n + 1) * words);
-        std::vector<detail::ProductWitness> column(n);
-        verdict.product.resize(n * n);
-        verdict.exponential.resize(n * n);
+        // Left as it comes: the search clears each row it fills, and no page of a row it never asks
+        // for is touched.
+        const std::unique_ptr<detail::ObjectBits[]> bits =
+            std::make_unique_for_overwrite<detail::ObjectBits[]>(bit_words);
+        detail::GrowingStructure found{&verdict.product, &verdict.exponential, max_object_pairs};
         const detail::ClosedDecision decided = detail::decide_products_and_exponentials(
-            view,
-            {bits.data(), bits.data() + n * words, bits.data() + 2 * n * words, counts.data(),
-             counts.data() + n, column.data(), repeated.get()},
-            {verdict.product.data(), verdict.exponential.data()}, progress, first);
+            View{&t, n}, detail::preorder_scratch(n, bits.get(), indices.data()), found, progress,
+            first);
         verdict.valid = !decided.failed;
         verdict.properties = decided.properties;
         verdict.failure = decided.failure;

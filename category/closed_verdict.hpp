@@ -3,10 +3,9 @@
 
 // The cartesian closed structure of a category given as data, and what its search finds: the same
 // verdict at run time (search_cartesian_closed of a CategoryTable, category/closed_table.hpp) and
-// in a constant expression (of a CategoryData or MonoidTable, category/closed_data.hpp). The
-// search proposes a terminal object, a product of every pair of objects and an exponential of
-// every pair, and the walks that decide a structure a type witness names confirm each proposal
-// (category/detail/closed_search.hpp says how).
+// in a constant expression (of a CategoryData or MonoidTable, category/closed_data.hpp): a
+// terminal object, a product of every pair of objects and an exponential of every pair, found by
+// their universal properties (category/detail/closed_search.hpp says how).
 
 #include "category_verdict.hpp"
 #include "detail/object_pairs.hpp"
@@ -29,10 +28,12 @@ enum class ClosedFault {
     no_exponential,     // b^a, the first pair a-major, does not exist; c and d: two objects x
                         // with a morphism from x * a to b, neither with a morphism to the other
                         // (no_object both where there is no such x)
-    not_confirmed,      // the walk of the property rejects what the search proposed for (a, b):
+    not_confirmed,      // the walk of the property rejects what the search found for (a, b):
                         // d, the product or the exponential, fails its universal property at
                         // object c (no_object for an evaluation that does not go from d * a
-                        // to b). A fault of the search, reported rather than hidden.
+                        // to b). Not given by the search itself: the walks' confirmation of a
+                        // structure found (detail/closed_confirmation.hpp) says it, and the
+                        // tests ask that of every structure the search finds.
 };
 struct ClosedFailure {
     ClosedProperty property = ClosedProperty::terminal_object;
@@ -49,8 +50,9 @@ struct ClosedFailure {
 //   properties   each not_asked until its walk has run
 //   terminal     the terminal object found, no_object where none
 //   product, exponential   the product of (a, b) and the exponential b^a at a * n + b for n
-//                objects, no_object where none was found; at run time empty until the products
-//                are asked
+//                objects, pairs a-major; in a constant expression no_object where none was
+//                found; at run time each ends at the first pair that fails (empty where its part
+//                is not asked), and holds every pair where its part holds
 template <std::size_t Objects = detail::objects_at_run_time> struct ClosedVerdict {
     bool valid = false;
     CategoryVerdict category;
@@ -61,5 +63,30 @@ template <std::size_t Objects = detail::objects_at_run_time> struct ClosedVerdic
     detail::ObjectPairs<Objects> product = detail::ObjectPairsOf<Objects>::none();
     detail::ObjectPairs<Objects> exponential = detail::ObjectPairsOf<Objects>::none();
 };
+
+namespace detail {
+
+template <class Pairs> constexpr std::size_t found_in(const Pairs& pairs)
+{
+    std::size_t found = 0;
+    for (const std::size_t object : pairs) {
+        found += object != no_object ? 1 : 0;
+    }
+    return found;
+}
+
+} // namespace detail
+
+// How many pairs of objects have the product, or the exponential, that the search found.
+template <std::size_t Objects>
+constexpr std::size_t products_found(const ClosedVerdict<Objects>& verdict)
+{
+    return detail::found_in(verdict.product);
+}
+template <std::size_t Objects>
+constexpr std::size_t exponentials_found(const ClosedVerdict<Objects>& verdict)
+{
+    return detail::found_in(verdict.exponential);
+}
 
 } // namespace Tarvelic

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "category/category_table.hpp"
+#include "category/sentence_names.hpp"
 
 #include <string>
 #include <vector>
@@ -15,5 +16,11 @@ struct CategoryFile {
     std::vector<std::string> object_names;
     std::vector<std::string> morphism_names;
 };
+
+// The file's names, as the library's sentences take them.
+inline Tarvelic::NameLists<std::string> names_of(const CategoryFile& file)
+{
+    return {file.object_names, file.morphism_names};
+}
 
 } // namespace CategoryCheck

@@ -3,9 +3,11 @@
 // of each source object and morphism as a number of the target.
 #pragma once
 
+#include "category/functor_sentences.hpp"
 #include "category_check/category_file.hpp"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace CategoryCheck {
@@ -16,5 +18,14 @@ struct FunctorFile {
     std::vector<std::size_t> object_image;
     std::vector<std::size_t> morphism_image;
 };
+
+// The functor's failure in the library's words, with the names of both files.
+inline std::string failure_sentence(const FunctorFile& file,
+                                    const Tarvelic::FunctorFailure& failure)
+{
+    return Tarvelic::failure_sentence(failure, file.source.table, names_of(file.source),
+                                      file.target.table, names_of(file.target), file.object_image,
+                                      file.morphism_image);
+}
 
 } // namespace CategoryCheck

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "category/closed_sentences.hpp"
 #include "category_check/check_output.hpp"
-#include "category_check/closed_sentences.hpp"
-#include "category_check/functor_sentences.hpp"
-#include "category_check/law_sentences.hpp"
 
 #include <string_view>
 #include <tuple>
@@ -49,7 +47,8 @@ void write_counterexample(std::ostream& out, const CategoryFile& file,
     write_morphism(out, file, failure.left);
     out << ", \"right\": ";
     write_morphism(out, file, failure.right);
-    out << ", \"sentence\": " << Quoted{failure_sentence(file, failure)} << "}";
+    out << ", \"sentence\": "
+        << Quoted{Tarvelic::failure_sentence(failure, file.table, names_of(file))} << "}";
 }
 
 // The laws of a category, a member "laws" and "figures" at the given indent, for the report of
@@ -59,9 +58,9 @@ void write_laws(std::ostream& out, const CategoryFile& file,
 {
     out << indent << "\"laws\": [\n";
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
-        out << indent
-            << "  {\"law\": " << Quoted{law_statement(static_cast<Tarvelic::CategoryLaw>(k))}
-            << ", \"verdict\": " << Quoted{verdict_word(verdict.laws[k])};
+        out << indent << "  {\"law\": "
+            << Quoted{Tarvelic::law_statement(static_cast<Tarvelic::CategoryLaw>(k))}
+            << ", \"verdict\": " << Quoted{Tarvelic::verdict_word(verdict.laws[k])};
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails) {
             out << ", \"counterexample\": ";
             write_counterexample(out, file, verdict.failure);
@@ -102,11 +101,12 @@ void write_properties(std::ostream& out, const CategoryFile& file,
     out << "  \"properties\": [\n";
     for (std::size_t k = 0; k < closed.properties.size(); ++k) {
         const auto property = static_cast<Tarvelic::ClosedProperty>(k);
-        out << "    {\"property\": " << Quoted{property_statement(property)}
-            << ", \"verdict\": " << Quoted{verdict_word(closed.properties[k])};
+        out << "    {\"property\": " << Quoted{Tarvelic::property_statement(property)}
+            << ", \"verdict\": " << Quoted{Tarvelic::verdict_word(closed.properties[k])};
         if (closed.properties[k] == Tarvelic::LawVerdict::fails) {
             const auto& failure = closed.failure;
-            out << ", \"counterexample\": {\"fault\": " << Quoted{fault_name(failure.fault)};
+            out << ", \"counterexample\": {\"fault\": "
+                << Quoted{Tarvelic::fault_name(failure.fault)};
             for (const auto& [member, object] : {std::pair{"a", failure.a},
                                                  {"b", failure.b},
                                                  {"c", failure.c},
@@ -116,7 +116,8 @@ void write_properties(std::ostream& out, const CategoryFile& file,
             }
             if (failure.fault == Tarvelic::ClosedFault::not_a_preorder)
                 out << ", \"count\": " << failure.count;
-            out << ", \"sentence\": " << Quoted{closed_failure_sentence(file, failure)} << "}";
+            out << ", \"sentence\": "
+                << Quoted{Tarvelic::failure_sentence(failure, file.table, names_of(file))} << "}";
         }
         out << "}" << (k + 1 < closed.properties.size() ? "," : "") << "\n";
     }
@@ -157,8 +158,8 @@ void write_json(std::ostream& out, const CategoryFile& file,
     out << "{\n  \"holds\": " << (holds ? "true" : "false") << ",\n";
     write_laws(out, file, verdict, "  ");
     if (closed != nullptr)
-        out << ", \"products_found\": " << products_found(*closed)
-            << ", \"exponentials_found\": " << exponentials_found(*closed);
+        out << ", \"products_found\": " << Tarvelic::products_found(*closed)
+            << ", \"exponentials_found\": " << Tarvelic::exponentials_found(*closed);
     out << ", ";
     write_times(out, times, closed != nullptr);
     out << "}";
@@ -185,8 +186,8 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
     const auto& failure = verdict.failure;
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
         out << "    {\"law\": "
-            << Quoted{functor_law_statement(static_cast<Tarvelic::FunctorLaw>(k))}
-            << ", \"verdict\": " << Quoted{verdict_word(verdict.laws[k])};
+            << Quoted{Tarvelic::law_statement(static_cast<Tarvelic::FunctorLaw>(k))}
+            << ", \"verdict\": " << Quoted{Tarvelic::verdict_word(verdict.laws[k])};
         // Only the first failure has its counterexample.
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails &&
             failure.law == static_cast<Tarvelic::FunctorLaw>(k)) {
@@ -201,7 +202,7 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
             write_position(out, file.target.morphism_names, failure.left);
             out << ", \"right\": ";
             write_position(out, file.target.morphism_names, failure.right);
-            out << ", \"sentence\": " << Quoted{functor_failure_sentence(file, failure)} << "}";
+            out << ", \"sentence\": " << Quoted{failure_sentence(file, failure)} << "}";
         }
         out << "}" << (k + 1 < verdict.laws.size() ? "," : "") << "\n";
     }

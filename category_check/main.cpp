@@ -133,8 +133,9 @@ int run(const CategoryCheck::Options& options, std::chrono::duration<double> pro
     // The properties presuppose a category: where a law fails they are not asked.
     std::optional<Tarvelic::ClosedVerdict<>> closed;
     if (options.cartesian_closed) {
-        // Its products and exponentials keep a few words for each pair of objects: a category
-        // of many objects and few morphisms is refused there, rather than left to exhaust memory.
+        // Its products and exponentials keep a word for each pair of objects they find: a
+        // category of many objects whose first pairs hold is refused where it would keep more
+        // than memory allows, rather than left to exhaust it; one that fails early is decided.
         try {
             closed = Tarvelic::search_cartesian_closed(file.table, verdict, progress_on(line),
                                                        limits.max_pairs);

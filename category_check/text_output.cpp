@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "category/closed_sentences.hpp"
 #include "category_check/check_output.hpp"
-#include "category_check/closed_sentences.hpp"
-#include "category_check/functor_sentences.hpp"
-#include "category_check/law_sentences.hpp"
 
 #include <iomanip>
 #include <sstream>
@@ -23,9 +21,10 @@ void write_laws(std::ostream& out, const CategoryFile& file,
 {
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
         const auto law = static_cast<Tarvelic::CategoryLaw>(k);
-        out << prefix << law_statement(law) << ": " << verdict_word(verdict.laws[k]);
+        out << prefix << Tarvelic::law_statement(law) << ": "
+            << Tarvelic::verdict_word(verdict.laws[k]);
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails)
-            out << ": " << failure_sentence(file, verdict.failure);
+            out << ": " << Tarvelic::failure_sentence(verdict.failure, file.table, names_of(file));
         out << '\n';
     }
 }
@@ -35,10 +34,12 @@ void write_properties(std::ostream& out, const CategoryFile& file,
 {
     for (std::size_t k = 0; k < closed.properties.size(); ++k) {
         const auto property = static_cast<Tarvelic::ClosedProperty>(k);
-        out << property_statement(property) << ": " << verdict_word(closed.properties[k]);
+        out << Tarvelic::property_statement(property) << ": "
+            << Tarvelic::verdict_word(closed.properties[k]);
         if (closed.properties[k] == Tarvelic::LawVerdict::fails)
-            out << ": " << closed_failure_sentence(file, closed.failure);
-        else if (const std::string found = found_sentence(file, closed, property);
+            out << ": " << Tarvelic::failure_sentence(closed.failure, file.table, names_of(file));
+        else if (const std::string found =
+                     Tarvelic::found_sentence(closed, property, file.table, names_of(file));
                  closed.properties[k] == Tarvelic::LawVerdict::holds && !found.empty())
             out << ": " << found;
         out << '\n';
@@ -75,8 +76,8 @@ void write_text(std::ostream& out, const CategoryFile& file,
         write_properties(out, file, *closed);
     write_figures(out, verdict.figures);
     if (closed != nullptr)
-        out << ", products found " << products_found(*closed) << ", exponentials found "
-            << exponentials_found(*closed);
+        out << ", products found " << Tarvelic::products_found(*closed) << ", exponentials found "
+            << Tarvelic::exponentials_found(*closed);
     out << ", ";
     write_times(out, times, closed != nullptr);
 }
@@ -89,12 +90,12 @@ void write_functor_text(std::ostream& out, const FunctorFile& file,
     write_laws(out, file.source, verdict.source, "source: ");
     write_laws(out, file.target, verdict.target, "target: ");
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
-        out << functor_law_statement(static_cast<Tarvelic::FunctorLaw>(k)) << ": "
-            << verdict_word(verdict.laws[k]);
+        out << Tarvelic::law_statement(static_cast<Tarvelic::FunctorLaw>(k)) << ": "
+            << Tarvelic::verdict_word(verdict.laws[k]);
         // The counterexample is the first failure's; a later law that fails too is only named.
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails &&
             verdict.failure.law == static_cast<Tarvelic::FunctorLaw>(k))
-            out << ": " << functor_failure_sentence(file, verdict.failure);
+            out << ": " << failure_sentence(file, verdict.failure);
         out << '\n';
     }
     out << "source ";

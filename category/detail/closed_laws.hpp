@@ -34,7 +34,7 @@ template <class C, class W, class A, class B, Found F, ProductWitness w> struct 
     template <std::size_t I> using MorphismNumbered = typename MorphismAt<Morphisms, I>::type;
     static constexpr auto failure()
     {
-        if constexpr (F.how == no_object) {
+        if constexpr (F.how == no_chosen_object) {
             return std::type_identity<NoProductObject<A, B, P>>{};
         } else if constexpr (F.how == no_first) {
             return std::type_identity<

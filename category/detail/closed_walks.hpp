@@ -4,8 +4,8 @@
 // The universal properties of a cartesian closed structure as walks over index tables: the
 // terminal object, a product and an exponential at one pair of objects, and where each is unmet.
 // Constexpr free functions over a view of a category's LawTable, called in blocks by the type
-// front end (category/cartesian_closed.hpp, each block one constant evaluation) and in one pass
-// by the search at run time (category/closed_table.hpp).
+// front end (category/cartesian_closed.hpp, each block one constant evaluation) and by the
+// confirmation of a structure the search found (closed_confirmation.hpp).
 //
 // The walks take the objects in the view's order and pairs of objects A-major, (a, b) at
 // a * object_count + b; within a pair, the objects X in order, and within X the hom-sets in the
@@ -38,8 +38,9 @@ struct ExponentialWitness {
     std::size_t evaluation;  // evaluation<A, B>
 };
 
-// The ways a pair of objects fails a property, in the order they are asked.
-enum How : std::size_t { no_object, no_first, no_second, at_object, no_evaluation };
+// The ways a pair of objects fails a property, in the order they are asked (no_chosen_object:
+// the witness names no object; not to be read as the library's no_object).
+enum How : std::size_t { no_chosen_object, no_first, no_second, at_object, no_evaluation };
 
 // Where a universal property fails at an object: the first morphism (or pair of morphisms) that
 // has not exactly one mediating morphism, how many it has, and one of them.
@@ -69,23 +70,6 @@ constexpr Range hom_in_out_list(const LawTableOf<E>& t, std::size_t x, std::size
         return first;
     };
     return {lower_bound(y), lower_bound(y + 1)};
-}
-
-// The hom-set between every two objects of a table, by x * object_count + y, from its out-lists:
-// what the view reads in place of a binary search, where two words per pair of objects are
-// cheaper than a search for each hom-set the walks ask for.
-template <class E> constexpr void list_homs(const LawTableOf<E>& t, Range* homs)
-{
-    const std::size_t n = t.object_count;
-    for (std::size_t i = 0; i < n * n; ++i) {
-        homs[i] = {0, 0};
-    }
-    for (std::size_t x = 0; x < n; ++x) {
-        for (std::size_t k = t.out_begin[x]; k < t.out_begin[x + 1]; ++k) {
-            Range& hom = homs[x * n + t.out_target[k]];
-            hom = {hom.size() == 0 ? k : hom.first, k + 1};
-        }
-    }
 }
 
 // A category's table seen by the walks: its objects in the order the walks take them, each at an
@@ -128,25 +112,6 @@ template <class Table> struct ClosedViewOf {
     constexpr std::size_t morphism_at(std::size_t k) const { return table->out[k]; }
     constexpr std::size_t composite_of(std::size_t f, std::size_t g) const
     {
-        if constexpr (Table::is_thin) {
-            // A thin table's composite is the morphism between the pair's ends: read from the
-            // table of hom-sets where there is one, not searched for in an out-list.
-            if (homs_given && !ends_given) {
-                const Table& t = *table;
-                const std::size_t p = t.pair(f, g);
-                if (!t.stated(p)) {
-                    return no_index;
-                }
-                if (t.thin.odd_count != 0) {
-                    const std::size_t odd = t.odd_at(p);
-                    if (odd != t.thin.odd_count) {
-                        return t.thin.odd_value[odd];
-                    }
-                }
-                const Range r = homs[t.source[f] * object_count + t.target[g]];
-                return r.size() == 0 ? no_index : t.out[r.first];
-            }
-        }
         return table->composite_of(f, g);
     }
 };
@@ -229,7 +194,7 @@ constexpr Found product_at(const ClosedViewOf<Table>& v, std::size_t a, std::siz
     const Table& t = *v.table;
     const std::size_t i = a * v.object_count + b;
     if (w.product == no_index) {
-        return {i, no_object};
+        return {i, no_chosen_object};
     }
     if (!v.goes_between(w.first, w.product, a)) {
         return {i, no_first};

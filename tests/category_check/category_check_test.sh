@@ -304,10 +304,11 @@ status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
     [[ "$(<"$work/err")" == "category_check: two_objects.json:1:1: more composable pairs than the $limit that fit in memory here; expected a smaller category" ]] ||
     fail "two objects of $side morphisms each: exit status $status, standard error '$(<"$work/err")'"
-# Objects enough that the search for a cartesian closed structure could not keep their pairs.
+# Objects enough that the search for a cartesian closed structure could not keep all their pairs.
 # With no morphisms but the identities there is no terminal object, which the search finds on the
 # out-lists alone, keeping nothing for each pair; a star of arrows into one object, a thin
-# category with a terminal object, needs the pairs for its products, and is refused.
+# category with a terminal object, has no product of its first two objects, which the search
+# asks before it keeps anything for each pair, so it is decided, within the cap.
 objects=$(awk -v limit="$limit" 'BEGIN { printf "%d", sqrt(limit) + 1 }')
 objects_file() { # STAR: 1 for the arrows into the last object
     awk -v n="$objects" -v star="$1" 'BEGIN {
@@ -338,8 +339,8 @@ status=$?
     fail "--cartesian-closed on $objects discrete objects: exit status $status, standard error '$(<"$work/err")'"
 search_capped star.json
 status=$?
-[ "$status" -eq 2 ] && [ ! -s "$work/out" ] &&
-    [ "$(<"$work/err")" = "category_check: star.json: $objects objects: more pairs of objects than the $limit that the search for a cartesian closed structure can keep in memory here; expected fewer objects" ] ||
+[ "$status" -eq 1 ] && [ ! -s "$work/err" ] &&
+    grep -qx 'has binary products: fails: 0 and 1 have no product: no object has morphisms to both 0 and 1' "$work/out" ||
     fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")'"
 
 # The options, in any order around the operand; `--` ends them, and `-` is standard input (here

@@ -83,6 +83,36 @@ static_assert(!m3_closed.valid && m3_closed.properties[1] == LawVerdict::holds &
               m3_closed.failure.fault == ClosedFault::no_exponential && m3_closed.failure.a == 1 &&
               m3_closed.failure.b == 0 && m3_closed.failure.c == 2 && m3_closed.failure.d == 3);
 
+// A preorder that is no poset: 1 and 2 isomorphic above 0, 3 beside them, 4 and 5 above 1, 2
+// and 3, and a top 6. The maximal lower bounds of 4 and 5 are 1, 2 and 3; the first two not
+// isomorphic are named. Without 4 and 5 (1 and 2 isomorphic, 3 beside them, under a top), the
+// first of the two isomorphic objects stands for their product, and 3^1 is the first of 1, 2.
+constexpr Relation<7> twins_beside{{{true, true, true, true, true, true, true},
+                                    {false, true, true, false, true, true, true},
+                                    {false, true, true, false, true, true, true},
+                                    {false, false, false, true, true, true, true},
+                                    {false, false, false, false, true, false, true},
+                                    {false, false, false, false, false, true, true},
+                                    {false, false, false, false, false, false, true}}};
+constexpr auto twins_beside_closed =
+    Tarvelic::search_cartesian_closed(preorder<7, related(twins_beside)>(twins_beside));
+static_assert(!twins_beside_closed.valid &&
+              twins_beside_closed.failure.fault == ClosedFault::no_product &&
+              twins_beside_closed.failure.a == 4 && twins_beside_closed.failure.b == 5 &&
+              twins_beside_closed.failure.c == 1 && twins_beside_closed.failure.d == 3);
+static_assert(twins_beside_closed.product[4 * 7 + 3] == 3 &&
+              twins_beside_closed.product[4 * 7 + 4] == 4 &&
+              twins_beside_closed.product[4 * 7 + 5] == no_morphism);
+constexpr Relation<5> twins{{{true, true, true, true, true},
+                             {false, true, true, false, true},
+                             {false, true, true, false, true},
+                             {false, false, false, true, true},
+                             {false, false, false, false, true}}};
+constexpr auto twins_closed = Tarvelic::search_cartesian_closed(preorder<5, related(twins)>(twins));
+static_assert(twins_closed.valid && twins_closed.product[2 * 5 + 2] == 1 &&
+              twins_closed.product[3 * 5 + 1] == 0 && twins_closed.exponential[1 * 5 + 0] == 3 &&
+              twins_closed.exponential[3 * 5 + 2] == 1 && twins_closed.exponential[2 * 5 + 1] == 4);
+
 // Z/2 has no terminal object; a table that is no category is asked nothing.
 constexpr Tarvelic::MonoidTable<2> z2{{{{0, 1}, {1, 0}}}};
 constexpr auto z2_closed = Tarvelic::search_cartesian_closed(z2);

@@ -6,6 +6,7 @@
 #include "category/cartesian_closed.hpp"
 #include "category/category_table.hpp"
 #include "category/closed_table.hpp"
+#include "category/detail/closed_confirmation.hpp"
 #include "tests/laws/as_data.hpp"
 #include "tests/laws/families.hpp"
 #include "tests/laws/law_models.hpp"
@@ -16,6 +17,9 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <numeric>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -244,6 +248,63 @@ bool thin(const CategoryTable& table)
     return true;
 }
 
+// The walks of the type front end, asked of every product and exponential the search found: none
+// is rejected, and each part holds just where the search found all n^2 pairs.
+void expect_confirmed(const CategoryTable& table, const ClosedVerdict& v)
+{
+    const std::size_t n = table.object_count();
+    std::vector<Tarvelic::detail::ProductWitness> column(n);
+    const Tarvelic::detail::Unconfirmed rejected =
+        Tarvelic::detail::with_law_table(table, [&](const auto& t) {
+            using View = Tarvelic::detail::ClosedViewOf<std::decay_t<decltype(t)>>;
+            return Tarvelic::detail::first_unconfirmed(View{&t, n}, v.product.data(),
+                                                       v.product.size(), v.exponential.data(),
+                                                       v.exponential.size(), column.data());
+        });
+    EXPECT_FALSE(rejected.found) << "the walk rejects the pair " << rejected.failure.a << ", "
+                                 << rejected.failure.b << " at " << rejected.failure.c;
+    if (v.properties[0] == LawVerdict::holds) {
+        EXPECT_EQ(v.product.size() == n * n, v.properties[1] == LawVerdict::holds);
+        EXPECT_EQ(v.exponential.size() == n * n, v.properties[2] == LawVerdict::holds);
+    }
+}
+
+// In a preorder, with `member` the set whose greatest element is asked: the first greatest
+// member in the objects' order is the one the search chooses; where there is none, it names the
+// first maximal member and the first maximal one without a morphism from it.
+template <class Member, class Maps>
+void expect_chosen_as_today(std::size_t n, Member member, Maps maps, std::size_t chosen,
+                            std::size_t c, std::size_t d)
+{
+    std::size_t greatest = none;
+    std::size_t first_maximal = none;
+    std::size_t second_maximal = none;
+    for (std::size_t x = 0; x < n; ++x) {
+        if (!member(x)) {
+            continue;
+        }
+        bool above_all = true;
+        bool maximal = true;
+        for (std::size_t y = 0; y < n; ++y) {
+            above_all = above_all && (!member(y) || maps(y, x));
+            maximal = maximal && (!member(y) || !maps(x, y) || maps(y, x));
+        }
+        if (above_all && greatest == none) {
+            greatest = x;
+        }
+        if (maximal && first_maximal == none) {
+            first_maximal = x;
+        } else if (maximal && second_maximal == none && !maps(first_maximal, x)) {
+            second_maximal = x;
+        }
+    }
+    EXPECT_EQ(chosen, greatest);
+    if (greatest == none) {
+        EXPECT_EQ(c, first_maximal);
+        EXPECT_EQ(d, second_maximal);
+    }
+}
+
 // What the search says holds to the reference: the same verdicts, the same first failing
 // property and, in a preorder, the same pair; two objects it names are the two incomparable
 // maximal objects it describes; the structure it found is one by the universal properties.
@@ -253,7 +314,9 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
     const ClosedVerdict v = search(table);
     // The same search on the table kept in every other storage.
     for (const LawStorages::CompositeStorage storage : LawStorages::storages_of(table)) {
-        const ClosedVerdict w = search(LawStorages::copy_in(table, storage));
+        const CategoryTable copy = LawStorages::copy_in(table, storage);
+        const ClosedVerdict w = search(copy);
+        expect_confirmed(copy, w);
         const Tarvelic::ClosedFailure& a = v.failure;
         const Tarvelic::ClosedFailure& b = w.failure;
         EXPECT_TRUE(v.valid == w.valid && v.properties == w.properties &&
@@ -262,6 +325,7 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
                     v.product == w.product && v.exponential == w.exponential)
             << LawStorages::name_of(storage);
     }
+    expect_confirmed(table, v);
     const Reference r{table};
     const Reference::Verdict expected = r.decide();
     ASSERT_EQ(v.properties, expected.properties);
@@ -282,6 +346,7 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
                 return v.failure.fault == ClosedFault::no_product ? maps(x, a) && maps(x, b)
                                                                   : maps(v.product[x * n + a], b);
             };
+            expect_chosen_as_today(n, member, maps, none, v.failure.c, v.failure.d);
             if (v.failure.c == none) {
                 EXPECT_EQ(v.failure.d, none);
                 for (std::size_t x = 0; x < n; ++x) {
@@ -309,6 +374,9 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
         for (std::size_t i = 0; i < n * n; ++i) {
             const std::size_t p = v.product[i];
             ASSERT_LT(p, n);
+            expect_chosen_as_today(
+                n, [&](std::size_t x) { return maps(x, i / n) && maps(x, i % n); }, maps, p, none,
+                none);
             EXPECT_TRUE(
                 r.is_product(i / n, i % n, {p, r.hom(p, i / n).front(), r.hom(p, i % n).front()}))
                 << i;
@@ -324,6 +392,9 @@ void expect_as_reference(const CategoryTable& table, const std::string& what)
             for (std::size_t b = 0; b < n; ++b) {
                 const std::size_t e = v.exponential[a * n + b];
                 ASSERT_LT(e, n);
+                expect_chosen_as_today(
+                    n, [&](std::size_t x) { return maps(column[x].object, b); }, maps, e, none,
+                    none);
                 EXPECT_TRUE(r.is_exponential(b, e, r.hom(column[e].object, b).front(), column))
                     << a << ", " << b;
             }
@@ -589,6 +660,151 @@ TEST(ClosedSearch, CountsTheCartesianClosedPosetsOnFourPoints)
     }
     EXPECT_EQ(posets, 219U);
     EXPECT_EQ(closed, 36U);
+}
+
+// Random preorders with a top: the lattice of down-sets of a random order on a few points (a
+// Heyting algebra), with one element taken out or not, or a random order on classes under a top;
+// then some elements given isomorphic copies, and the points numbered at random. Each is held to
+// the reference, and the corpus reaches every outcome.
+TEST(ClosedSearch, AgreesWithTheReferenceOnRandomPreorders)
+{
+    std::mt19937 random(20270104);
+    auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+    std::array<std::size_t, 3> outcomes{}; // holds, no product, no exponential
+    std::size_t with_copies = 0;
+    for (std::size_t round = 0; round < 300; ++round) {
+        // The order before copies, on `classes` points, as a relation.
+        std::vector<std::vector<bool>> below;
+        if (round % 3 != 2) {
+            const std::size_t points = 1 + random() % 4;
+            std::vector<std::vector<bool>> order(points, std::vector<bool>(points));
+            for (std::size_t x = 0; x < points; ++x) {
+                for (std::size_t y = x; y < points; ++y) {
+                    order[x][y] = x == y || chance(40);
+                }
+            }
+            for (std::size_t k = 0; k < points; ++k) {
+                for (std::size_t x = 0; x < points; ++x) {
+                    for (std::size_t y = 0; y < points; ++y) {
+                        order[x][y] = order[x][y] || (order[x][k] && order[k][y]);
+                    }
+                }
+            }
+            // The down-sets, as bits of the points.
+            std::vector<unsigned> downs;
+            for (unsigned set = 0; set < (1U << points); ++set) {
+                bool closed = true;
+                for (std::size_t y = 0; y < points; ++y) {
+                    for (std::size_t x = 0; x < points; ++x) {
+                        closed = closed &&
+                                 (((set >> y) & 1U) == 0 || ((set >> x) & 1U) != 0 || !order[x][y]);
+                    }
+                }
+                if (closed) {
+                    downs.push_back(set);
+                }
+            }
+            if (round % 3 == 1 && downs.size() > 2) {
+                downs.erase(downs.begin() + 1 + static_cast<long>(random() % (downs.size() - 2)));
+            }
+            below.assign(downs.size(), std::vector<bool>(downs.size()));
+            for (std::size_t x = 0; x < downs.size(); ++x) {
+                for (std::size_t y = 0; y < downs.size(); ++y) {
+                    below[x][y] = (downs[x] & ~downs[y]) == 0;
+                }
+            }
+        } else {
+            const std::size_t classes = 2 + random() % 8;
+            below.assign(classes, std::vector<bool>(classes));
+            for (std::size_t x = 0; x < classes; ++x) {
+                for (std::size_t y = x; y < classes; ++y) {
+                    below[x][y] = x == y || y + 1 == classes || chance(50);
+                }
+            }
+            for (std::size_t k = 0; k < classes; ++k) {
+                for (std::size_t x = 0; x < classes; ++x) {
+                    for (std::size_t y = 0; y < classes; ++y) {
+                        below[x][y] = below[x][y] || (below[x][k] && below[k][y]);
+                    }
+                }
+            }
+        }
+        // Copies: each point stands for the class of some of them.
+        std::vector<std::size_t> class_of;
+        for (std::size_t c = 0; c < below.size(); ++c) {
+            const std::size_t copies = chance(25) ? 2 + random() % 2 : 1;
+            class_of.insert(class_of.end(), copies, c);
+        }
+        with_copies += class_of.size() > below.size() ? 1 : 0;
+        std::shuffle(class_of.begin(), class_of.end(), random);
+        const std::size_t n = class_of.size();
+        const CategoryTable table = preorder(
+            n, [&](std::size_t x, std::size_t y) { return below[class_of[x]][class_of[y]]; });
+        const std::string what =
+            "round " + std::to_string(round) + ", " + std::to_string(n) + " points";
+        expect_as_reference(table, what);
+        const ClosedVerdict v = search(table);
+        ASSERT_TRUE(v.properties[0] == H) << what;
+        ++outcomes[v.valid ? 0 : static_cast<std::size_t>(v.failure.property)];
+    }
+    EXPECT_GE(outcomes[0], 30U);
+    EXPECT_GE(outcomes[1], 30U);
+    EXPECT_GE(outcomes[2], 10U);
+    EXPECT_GE(with_copies, 30U);
+}
+
+// A part keeps a word for each pair it finds: a star of arrows into one object is decided at its
+// first two objects though far fewer pairs may be kept than it has (its bitsets fit in 1000), while
+// a chain is refused once it would keep more than it may.
+TEST(ClosedSearch, KeepsNoMorePairsThanItMay)
+{
+    const CategoryTable star =
+        preorder(300, [](std::size_t x, std::size_t y) { return x == y || y == 299; });
+    const ClosedVerdict v = Tarvelic::search_cartesian_closed(star, {}, 1000);
+    EXPECT_EQ(v.failure.fault, ClosedFault::no_product);
+    EXPECT_EQ((std::array{v.failure.a, v.failure.b, v.failure.c, v.failure.d}),
+              (std::array<std::size_t, 4>{0, 1, none, none}));
+    EXPECT_EQ(v.product, (std::vector<std::size_t>{0}));
+    EXPECT_TRUE(v.exponential.empty());
+    const CategoryTable chain = preorder(20, std::less_equal<>{});
+    EXPECT_THROW(Tarvelic::search_cartesian_closed(chain, {}, 20 * 20 - 1), std::length_error);
+    EXPECT_TRUE(Tarvelic::search_cartesian_closed(chain, {}, 20 * 20).valid);
+}
+
+// The walks reject a structure that is not one: a product swapped for another lower bound, and an
+// exponential swapped for a smaller object, each named at its pair.
+TEST(ClosedSearch, ConfirmationRejectsAWrongStructure)
+{
+    const std::array<std::size_t, 6> twelve{1, 2, 3, 4, 6, 12};
+    const CategoryTable table =
+        preorder(6, [&](std::size_t x, std::size_t y) { return divides(twelve[x], twelve[y]); });
+    const ClosedVerdict v = search(table);
+    ASSERT_TRUE(v.valid);
+    std::vector<Tarvelic::detail::ProductWitness> column(6);
+    auto first_rejected = [&](std::vector<std::size_t> product,
+                              std::vector<std::size_t> exponential) {
+        return Tarvelic::detail::with_law_table(table, [&](const auto& t) {
+            using View = Tarvelic::detail::ClosedViewOf<std::decay_t<decltype(t)>>;
+            return Tarvelic::detail::first_unconfirmed(View{&t, 6}, product.data(), product.size(),
+                                                       exponential.data(), exponential.size(),
+                                                       column.data())
+                .failure;
+        });
+    };
+    std::vector<std::size_t> product = v.product;
+    product[3 * 6 + 4] = 0; // 1 for gcd(4, 6) = 2
+    const Tarvelic::ClosedFailure wrong_product = first_rejected(product, v.exponential);
+    EXPECT_EQ(wrong_product.fault, ClosedFault::not_confirmed);
+    EXPECT_EQ(wrong_product.property, ClosedProperty::binary_products);
+    EXPECT_EQ((std::array{wrong_product.a, wrong_product.b, wrong_product.d}),
+              (std::array<std::size_t, 3>{3, 4, 0}));
+    std::vector<std::size_t> exponential = v.exponential;
+    exponential[4 * 6 + 3] = 1; // 2 for 4^6 = 4
+    const Tarvelic::ClosedFailure wrong_exponential = first_rejected(v.product, exponential);
+    EXPECT_EQ(wrong_exponential.fault, ClosedFault::not_confirmed);
+    EXPECT_EQ(wrong_exponential.property, ClosedProperty::exponentials);
+    EXPECT_EQ((std::array{wrong_exponential.a, wrong_exponential.b, wrong_exponential.d}),
+              (std::array<std::size_t, 3>{4, 3, 1}));
 }
 
 TEST(ClosedSearch, ReportsProgressOfProductsAndExponentials)
