@@ -404,8 +404,7 @@ class CategoryBuilder {
             if (odd_.size() <= t.pair_begin_.back() / 8 + 64) {
                 return;
             }
-            store_every_pair(std::max(detail::storage_holding(t.source_.size()),
-                                      detail::storage_holding(h + 1)));
+            store_every_pair();
         }
         if (h != no_morphism) {
             widen_to(std::max(t.storage_, detail::storage_holding(h + 1)));
@@ -452,11 +451,16 @@ class CategoryBuilder {
         }
     }
 
-    // A thin table made one of an entry for each pair, as wide as `storage`.
-    void store_every_pair(detail::CompositeStorage storage)
+    // A thin table made one of an entry for each pair, as wide as its morphisms and odd
+    // composites need.
+    void store_every_pair()
     {
         CategoryTable& t = table_;
         const std::size_t m = t.source_.size();
+        detail::CompositeStorage storage = detail::storage_holding(m);
+        for (const auto& [pair, value] : odd_) {
+            storage = std::max(storage, detail::storage_holding(value + 1));
+        }
         const std::size_t pairs = t.pair_begin_[m];
         std::vector<std::size_t> every(pairs, no_morphism);
         for (std::size_t f = 0; f < m; ++f) {

@@ -431,6 +431,18 @@ TEST(TableCheck, EveryStorageOfTheCompositesGivesTheSameVerdict)
         category(12, source, target, identity, to_first, LawStorages::CompositeStorage::thin);
     EXPECT_NE(LawStorages::storage_of(entries), LawStorages::CompositeStorage::thin);
     expect_same(check(entries), wide, "codiscrete", "thin made entries");
+    // The same with the first of them past four bytes: the entries are made wide enough for it.
+    const Rule far_first = [&](std::size_t f, std::size_t g) {
+        return f == wide.failure.f && g == wide.failure.g ? beyond_four_bytes : to_first(f, g);
+    };
+    const CategoryTable far_entries =
+        category(12, source, target, identity, far_first, LawStorages::CompositeStorage::thin);
+    const CategoryVerdict beyond = check(far_entries);
+    EXPECT_EQ(beyond.failure.left, beyond_four_bytes);
+    expect_same(beyond,
+                check(category(12, source, target, identity, far_first,
+                               LawStorages::CompositeStorage::eight_bytes)),
+                "codiscrete, one past four bytes", "thin made entries");
 
     // Tables that cannot be thin, in every width.
     const std::vector<std::size_t> one(5, 0);
