@@ -306,8 +306,9 @@ class CategoryBuilder {
     }
 
     // Of a thin category, the composites not given that its ends imply: f then g is the morphism
-    // from the source of f to the target of g, where there is one. Throws std::logic_error for a
-    // category that is not thin.
+    // from the source of f to the target of g, where there is one. Throws std::logic_error where
+    // the table is not kept thin: a category that is not thin, or one given so many composites
+    // with other ends that it keeps entries.
     void imply_composites()
     {
         start_composites();
