@@ -398,7 +398,10 @@ class CategoryBuilder {
             t.stated_[p / 64] |= 1ULL << (p % 64);
             if (h < t.source_.size() && t.source_[h] == t.source_[f] &&
                 t.target_[h] == t.target_[g]) {
-                odd_.erase(p);
+                // Most tables have no odd composite: no search of them for each one given.
+                if (!odd_.empty()) {
+                    odd_.erase(p);
+                }
                 return;
             }
             odd_[p] = h;
