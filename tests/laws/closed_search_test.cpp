@@ -38,28 +38,7 @@ using ClosedVerdict = Tarvelic::ClosedVerdict<>;
 
 constexpr std::size_t none = no_morphism;
 
-// A category from its ends, identities and a rule for the composite of each composable pair.
-CategoryTable category(std::size_t objects, const std::vector<std::size_t>& source,
-                       const std::vector<std::size_t>& target,
-                       const std::vector<std::size_t>& identity,
-                       const std::function<std::size_t(std::size_t, std::size_t)>& compose)
-{
-    Tarvelic::CategoryBuilder builder(objects);
-    for (std::size_t f = 0; f < source.size(); ++f) {
-        builder.add_morphism(source[f], target[f]);
-    }
-    for (std::size_t x = 0; x < objects; ++x) {
-        builder.set_identity(x, identity[x]);
-    }
-    for (std::size_t f = 0; f < source.size(); ++f) {
-        for (std::size_t g = 0; g < source.size(); ++g) {
-            if (target[f] == source[g]) {
-                builder.add_composite(f, g, compose(f, g));
-            }
-        }
-    }
-    return std::move(builder).finish();
-}
+using LawStorages::category;
 
 // A preorder on n points as a category: a morphism x -> y for each x <= y, x-major.
 CategoryTable preorder(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& leq)

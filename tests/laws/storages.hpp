@@ -2,11 +2,14 @@
 #pragma once
 
 // The ways a CategoryTable keeps its composites, for tests that hold each to the others: a table
-// built from the same morphisms and composites in each storage must give the same verdicts.
+// built from the same morphisms and composites in each storage must give the same verdicts; and
+// the tests' one way to build a table from its ends and a rule for its composites.
 
 #include "category/category_table.hpp"
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -111,6 +114,34 @@ inline Tarvelic::CategoryTable copy_in(const Tarvelic::CategoryTable& table,
     for (std::size_t f = 0; f < table.morphism_count(); ++f) {
         for (const std::size_t g : table.out_of(table.target(f))) {
             builder.add_composite(f, g, table.composite(f, g));
+        }
+    }
+    return std::move(builder).finish();
+}
+
+// A category from its ends and a rule for the composite of each composable pair, its composites
+// kept as the builder chooses or in `storage`.
+inline Tarvelic::CategoryTable
+category(std::size_t objects, const std::vector<std::size_t>& source,
+         const std::vector<std::size_t>& target, const std::vector<std::size_t>& identity,
+         const std::function<std::size_t(std::size_t, std::size_t)>& compose,
+         std::optional<CompositeStorage> storage = std::nullopt)
+{
+    Tarvelic::CategoryBuilder builder(objects);
+    if (storage) {
+        request(builder, *storage);
+    }
+    for (std::size_t f = 0; f < source.size(); ++f) {
+        builder.add_morphism(source[f], target[f]);
+    }
+    for (std::size_t x = 0; x < objects; ++x) {
+        builder.set_identity(x, identity[x]);
+    }
+    for (std::size_t f = 0; f < source.size(); ++f) {
+        for (std::size_t g = 0; g < source.size(); ++g) {
+            if (target[f] == source[g]) {
+                builder.add_composite(f, g, compose(f, g));
+            }
         }
     }
     return std::move(builder).finish();

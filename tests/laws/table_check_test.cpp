@@ -39,33 +39,7 @@ CategoryTable monoid(std::size_t n,
     return std::move(builder).finish();
 }
 
-// A category from its ends and a rule for the composite of each composable pair, its composites
-// kept as the builder chooses or in `storage`.
-CategoryTable category(std::size_t objects, const std::vector<std::size_t>& source,
-                       const std::vector<std::size_t>& target,
-                       const std::vector<std::size_t>& identity,
-                       const std::function<std::size_t(std::size_t, std::size_t)>& compose,
-                       std::optional<LawStorages::CompositeStorage> storage = std::nullopt)
-{
-    Tarvelic::CategoryBuilder builder(objects);
-    if (storage) {
-        LawStorages::request(builder, *storage);
-    }
-    for (std::size_t f = 0; f < source.size(); ++f) {
-        builder.add_morphism(source[f], target[f]);
-    }
-    for (std::size_t x = 0; x < objects; ++x) {
-        builder.set_identity(x, identity[x]);
-    }
-    for (std::size_t f = 0; f < source.size(); ++f) {
-        for (std::size_t g = 0; g < source.size(); ++g) {
-            if (target[f] == source[g]) {
-                builder.add_composite(f, g, compose(f, g));
-            }
-        }
-    }
-    return std::move(builder).finish();
-}
+using LawStorages::category;
 
 CategoryVerdict check(const CategoryTable& table)
 {
