@@ -112,24 +112,25 @@ namespace detail {
 template <class T> constexpr bool is_type_list = false;
 template <class... Types> constexpr bool is_type_list<TypeList<Types...>> = true;
 
-template <class A, class B> struct JoinOf;
-template <class... As, class... Bs> struct JoinOf<TypeList<As...>, TypeList<Bs...>> {
-    using type = TypeList<As..., Bs...>;
-};
-
-// The Count lists of Lists from First on, joined: by halves, so that the depth of instantiation
-// is log2 of the number of lists, and each member is copied once for each level.
-template <class Lists, std::size_t First, std::size_t Count> struct ConcatRange {
-    static constexpr std::size_t half = Count / 2;
-    using type =
-        typename JoinOf<typename ConcatRange<Lists, First, half>::type,
-                        typename ConcatRange<Lists, First + half, Count - half>::type>::type;
-};
-template <class Lists, std::size_t First> struct ConcatRange<Lists, First, 1> {
-    using type = At<Lists, First>;
-};
-template <class Lists, std::size_t First> struct ConcatRange<Lists, First, 0> {
+// The lists joined, eight at a time from the front: each step matches the lists it takes by their
+// packs, so no list is found by its position among the others, which costs the compilers a copy of
+// every list's arguments for each position asked (a fifth of a gigabyte to clang for a thousand).
+template <class... Lists> struct ConcatOf {
     using type = TypeList<>;
+};
+template <class... As> struct ConcatOf<TypeList<As...>> {
+    using type = TypeList<As...>;
+};
+template <class... As, class... Bs, class... Rest>
+struct ConcatOf<TypeList<As...>, TypeList<Bs...>, Rest...> {
+    using type = typename ConcatOf<TypeList<As..., Bs...>, Rest...>::type;
+};
+template <class... As, class... Bs, class... Cs, class... Ds, class... Es, class... Fs, class... Gs,
+          class... Hs, class... Rest>
+struct ConcatOf<TypeList<As...>, TypeList<Bs...>, TypeList<Cs...>, TypeList<Ds...>, TypeList<Es...>,
+                TypeList<Fs...>, TypeList<Gs...>, TypeList<Hs...>, Rest...> {
+    using type = typename ConcatOf<TypeList<As..., Bs..., Cs..., Ds..., Es..., Fs..., Gs..., Hs...>,
+                                   Rest...>::type;
 };
 
 } // namespace detail
@@ -141,7 +142,7 @@ concept TypeLists = detail::all_of_values({detail::is_type_list<Lists>...});
 // The members of all the lists, in order.
 template <class... Lists>
 requires TypeLists<Lists...>
-using Concat = typename detail::ConcatRange<TypeList<Lists...>, 0, sizeof...(Lists)>::type;
+using Concat = typename detail::ConcatOf<Lists...>::type;
 
 // The members for which `Predicate` holds, in order. The predicate must be a lambda without
 // captures, so that the filter can call it in a constant expression.
