@@ -75,26 +75,34 @@ template <class C, class W> struct CurryLaw {
     static constexpr std::size_t triple_of(std::size_t i) { return items.at[i].triple; }
     static constexpr std::size_t morphism_of(std::size_t i) { return items.at[i].morphism; }
 
-    // What curry makes of an item, and what uncurry makes of that, as one list, so that each of
-    // the item's numbers is read from the table once: for clang, reading an element of a
-    // constant array is the costly part of a template argument.
-    template <std::size_t T, std::size_t F,
-              class Curried = typename W::template curry<ObjectAt<T / (n * n)>, ObjectAt<T / n % n>,
-                                                         ObjectAt<T % n>, At<Morphisms, F>>>
-    using Sent =
-        TypeList<Curried, typename W::template uncurry<ObjectAt<T / (n * n)>, ObjectAt<T / n % n>,
-                                                       ObjectAt<T % n>, Curried>>;
-    template <class Curried, class Back> static constexpr Pair positions(TypeList<Curried, Back>)
-    {
-        return {position<Morphisms, Curried>, position<Morphisms, Back>};
-    }
+    // The members X, A, B and f of every item as four lists, each one expansion over the items;
+    // then curry is asked of every item in one expansion over the four lists at once, and uncurry
+    // of what it gives in another. The witness is asked of types only: a member asked of numbers
+    // computed in its template arguments costs the compilers those expressions again for every
+    // item (GCC kept some 8 KiB an item for them).
     template <std::size_t... Is>
-    static constexpr Array<Pair, sizeof...(Is)> send_each(std::index_sequence<Is...>)
+    static auto item_lists(std::index_sequence<Is...>)
+        -> TypeList<TypeList<ObjectAt<triple_of(Is) / (n * n)>...>,
+                    TypeList<ObjectAt<triple_of(Is) / n % n>...>,
+                    TypeList<ObjectAt<triple_of(Is) % n>...>,
+                    TypeList<At<Morphisms, morphism_of(Is)>...>>;
+    using Items = decltype(item_lists(std::make_index_sequence<item_count>{}));
+    template <class... Xs, class... As, class... Bs, class... Fs>
+    static constexpr auto
+    curry_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Bs...>, TypeList<Fs...>>)
     {
-        return {{positions(Sent<triple_of(Is), morphism_of(Is)>{})..., Pair{}}};
+        return TypeList<typename W::template curry<Xs, As, Bs, Fs>...>{};
     }
-    static constexpr Array<Pair, item_count> sent =
-        send_each(std::make_index_sequence<item_count>{});
+    template <class... Xs, class... As, class... Bs, class... Fs, class... Gs>
+    static constexpr Array<Pair, sizeof...(Gs)>
+    send_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Bs...>, TypeList<Fs...>>,
+              TypeList<Gs...>)
+    {
+        return {{Pair{position<Morphisms, Gs>,
+                      position<Morphisms, typename W::template uncurry<Xs, As, Bs, Gs>>}...,
+                 Pair{}}};
+    }
+    static constexpr Array<Pair, item_count> sent = send_each(Items{}, curry_each(Items{}));
 
     static constexpr Found at(std::size_t t)
     {
