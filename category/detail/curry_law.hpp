@@ -48,30 +48,48 @@ template <class C, class W> struct CurryLaw {
     {
         return Tables::hom(t / (n * n), Tables::exponentials.at[t % (n * n)].exponential);
     }
-    static constexpr std::size_t cost(std::size_t t)
-    {
-        return 1 + uncurried(t).size() + curried(t).size();
-    }
 
-    // Every f of every hom-set X x A -> B, with its triple, for curry to be asked of.
-    static constexpr Array<std::size_t, count + 1> item_begin = [] {
-        Array<std::size_t, count + 1> begin{};
-        for (std::size_t t = 0; t < count; ++t) {
-            begin.at[t + 1] = begin.at[t] + uncurried(t).size();
-        }
-        return begin;
-    }();
-    static constexpr std::size_t item_count = item_begin.at[count];
-    static constexpr Array<CurryItem, item_count> items = [] {
-        Array<CurryItem, item_count> list{};
-        for (std::size_t t = 0, i = 0; t < count; ++t) {
-            const Range hom = uncurried(t);
-            for (std::size_t k = hom.first; k < hom.last; ++k) {
-                list.at[i++] = {t, ends.out[k]};
+    // Every f of every hom-set X x A -> B, with its triple, for curry to be asked of; where each
+    // triple's items begin, and what each triple costs the walk. Made in one pass over the
+    // triples, each hom-set found once: a call for each triple in each of three tables cost GCC
+    // a fifth of a gigabyte on the codiscrete category on 32 objects.
+    static constexpr std::size_t item_count = [] {
+        std::size_t total = 0;
+        for (std::size_t xa = 0; xa < n * n; ++xa) {
+            for (std::size_t b = 0; b < n; ++b) {
+                total += Tables::hom(Tables::products.at[xa].product, b).size();
             }
         }
-        return list;
+        return total;
     }();
+    struct ItemTable {
+        Array<std::size_t, count + 1> begin;
+        Array<std::size_t, count> cost;
+        Array<CurryItem, item_count> items;
+    };
+    static constexpr ItemTable table = [] {
+        ItemTable made{};
+        std::size_t i = 0;
+        for (std::size_t x = 0, t = 0; x < n; ++x) {
+            for (std::size_t a = 0; a < n; ++a) {
+                const std::size_t product = Tables::products.at[x * n + a].product;
+                for (std::size_t b = 0; b < n; ++b, ++t) {
+                    const Range from = Tables::hom(product, b);
+                    const Range to = Tables::hom(x, Tables::exponentials.at[a * n + b].exponential);
+                    made.begin.at[t] = i;
+                    made.cost.at[t] = 1 + from.size() + to.size();
+                    for (std::size_t k = from.first; k < from.last; ++k) {
+                        made.items.at[i++] = {t, ends.out[k]};
+                    }
+                }
+            }
+        }
+        made.begin.at[count] = i;
+        return made;
+    }();
+    static constexpr const Array<std::size_t, count + 1>& item_begin = table.begin;
+    static constexpr const Array<CurryItem, item_count>& items = table.items;
+    static constexpr std::size_t cost(std::size_t t) { return table.cost.at[t]; }
     static constexpr std::size_t triple_of(std::size_t i) { return items.at[i].triple; }
     static constexpr std::size_t morphism_of(std::size_t i) { return items.at[i].morphism; }
 
