@@ -17,9 +17,12 @@
 
 namespace Tarvelic::detail {
 
+// An f of some X x A -> B, with its three objects.
 struct CurryItem {
-    std::size_t triple;
     std::size_t morphism;
+    std::size_t x;
+    std::size_t a;
+    std::size_t b;
 };
 
 // curry and uncurry are inverse bijections where, for every X, A and B, each f: X x A -> B is
@@ -36,7 +39,6 @@ template <class C, class W> struct CurryLaw {
     using Tables = ClosedTables<C, W>;
     static constexpr std::size_t n = Tables::n;
     static constexpr const EndTable<Morphisms::size>& ends = EndsOf<Morphisms>::table;
-    template <std::size_t I> using ObjectAt = At<Objects, I>;
 
     // The triples X, A, B, X-major, by (x * n + a) * n + b, and their two hom-sets.
     static constexpr std::size_t count = n * n * n;
@@ -49,10 +51,9 @@ template <class C, class W> struct CurryLaw {
         return Tables::hom(t / (n * n), Tables::exponentials.at[t % (n * n)].exponential);
     }
 
-    // Every f of every hom-set X x A -> B, with its triple, for curry to be asked of; where each
-    // triple's items begin, and what each triple costs the walk. Made in one pass over the
-    // triples, each hom-set found once: a call for each triple in each of three tables cost GCC
-    // a fifth of a gigabyte on the codiscrete category on 32 objects.
+    // Every f of every hom-set X x A -> B, with its three objects, for curry to be asked of;
+    // where each triple's items begin, and what each triple costs the walk. Made in one pass over
+    // the triples, each hom-set found once.
     static constexpr std::size_t item_count = [] {
         std::size_t total = 0;
         for (std::size_t xa = 0; xa < n * n; ++xa) {
@@ -79,7 +80,7 @@ template <class C, class W> struct CurryLaw {
                     made.begin.at[t] = i;
                     made.cost.at[t] = 1 + from.size() + to.size();
                     for (std::size_t k = from.first; k < from.last; ++k) {
-                        made.items.at[i++] = {t, ends.out[k]};
+                        made.items.at[i++] = {ends.out[k], x, a, b};
                     }
                 }
             }
@@ -90,19 +91,21 @@ template <class C, class W> struct CurryLaw {
     static constexpr const Array<std::size_t, count + 1>& item_begin = table.begin;
     static constexpr const Array<CurryItem, item_count>& items = table.items;
     static constexpr std::size_t cost(std::size_t t) { return table.cost.at[t]; }
-    static constexpr std::size_t triple_of(std::size_t i) { return items.at[i].triple; }
     static constexpr std::size_t morphism_of(std::size_t i) { return items.at[i].morphism; }
+    static constexpr std::size_t x_of(std::size_t i) { return items.at[i].x; }
+    static constexpr std::size_t a_of(std::size_t i) { return items.at[i].a; }
+    static constexpr std::size_t b_of(std::size_t i) { return items.at[i].b; }
 
     // The members X, A, B and f of every item as four lists, each one expansion over the items;
     // then curry is asked of every item in one expansion over the four lists at once, and uncurry
-    // of what it gives in another. The witness is asked of types only: a member asked of numbers
-    // computed in its template arguments costs the compilers those expressions again for every
-    // item (GCC kept some 8 KiB an item for them).
+    // of what it gives in another. The witness is asked of types only, and each list reads one
+    // number of an item by one call: the expressions in a template argument are made again for
+    // every item, and asking the witness of the objects computed from the triple's number cost
+    // GCC 10 KiB an item and clang 7 KiB (the codiscrete category on 32 objects has 32768).
     template <std::size_t... Is>
     static auto item_lists(std::index_sequence<Is...>)
-        -> TypeList<TypeList<ObjectAt<triple_of(Is) / (n * n)>...>,
-                    TypeList<ObjectAt<triple_of(Is) / n % n>...>,
-                    TypeList<ObjectAt<triple_of(Is) % n>...>,
+        -> TypeList<TypeList<At<Objects, x_of(Is)>...>, TypeList<At<Objects, a_of(Is)>...>,
+                    TypeList<At<Objects, b_of(Is)>...>,
                     TypeList<At<Morphisms, morphism_of(Is)>...>>;
     using Items = decltype(item_lists(std::make_index_sequence<item_count>{}));
     template <class... Xs, class... As, class... Bs, class... Fs>
