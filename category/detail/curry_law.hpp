@@ -114,25 +114,33 @@ template <class C, class W> struct CurryLaw {
     {
         return TypeList<typename W::template curry<Xs, As, Bs, Fs>...>{};
     }
+    using Curried = decltype(curry_each(Items{}));
+    // Where each item's curried g is listed, and whether uncurry gives its f back: numbers and
+    // flags rather than a pair for each item, which cost GCC a record of its own for every item.
+    template <class... Gs>
+    static constexpr Array<std::size_t, sizeof...(Gs)> image_each(TypeList<Gs...>)
+    {
+        return {{position<Morphisms, Gs>..., none}};
+    }
     template <class... Xs, class... As, class... Bs, class... Fs, class... Gs>
-    static constexpr Array<Pair, sizeof...(Gs)>
-    send_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Bs...>, TypeList<Fs...>>,
+    static constexpr Array<bool, sizeof...(Gs)>
+    back_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Bs...>, TypeList<Fs...>>,
               TypeList<Gs...>)
     {
-        return {{Pair{position<Morphisms, Gs>,
-                      position<Morphisms, typename W::template uncurry<Xs, As, Bs, Gs>>}...,
-                 Pair{}}};
+        return {{std::is_same_v<typename W::template uncurry<Xs, As, Bs, Gs>, Fs>..., false}};
     }
-    static constexpr Array<Pair, item_count> sent = send_each(Items{}, curry_each(Items{}));
+    static constexpr Array<std::size_t, item_count> image = image_each(Curried{});
+    static constexpr Array<bool, item_count> back = back_each(Items{}, Curried{});
 
     static constexpr Found at(std::size_t t)
     {
         const Range other = curried(t);
         for (std::size_t i = item_begin.at[t]; i < item_begin.at[t + 1]; ++i) {
-            const std::size_t image = sent.at[i].first;
-            const bool inside = image != none && other.first <= ends.out_position[image] &&
-                                ends.out_position[image] < other.last;
-            if (!inside || sent.at[i].second != items.at[i].morphism) {
+            const std::size_t curried_to = image.at[i];
+            const bool inside = curried_to != none &&
+                                other.first <= ends.out_position[curried_to] &&
+                                ends.out_position[curried_to] < other.last;
+            if (!inside || !back.at[i]) {
                 return {t, items.at[i].morphism};
             }
         }
@@ -143,7 +151,7 @@ template <class C, class W> struct CurryLaw {
         for (std::size_t k = other.first; k < other.last; ++k) {
             bool reached = false;
             for (std::size_t i = item_begin.at[t]; i < item_begin.at[t + 1]; ++i) {
-                reached = reached || sent.at[i].first == ends.out[k];
+                reached = reached || image.at[i] == ends.out[k];
             }
             if (!reached) {
                 return {t, ends.out[k]};
