@@ -17,12 +17,11 @@
 
 namespace Tarvelic::detail {
 
-// An f of some X x A -> B, with its three objects.
+// An f of some X x A -> B, with X and A.
 struct CurryItem {
     std::size_t morphism;
     std::size_t x;
     std::size_t a;
-    std::size_t b;
 };
 
 // curry and uncurry are inverse bijections where, for every X, A and B, each f: X x A -> B is
@@ -51,7 +50,7 @@ template <class C, class W> struct CurryLaw {
         return Tables::hom(t / (n * n), Tables::exponentials.at[t % (n * n)].exponential);
     }
 
-    // Every f of every hom-set X x A -> B, with its three objects, for curry to be asked of;
+    // Every f of every hom-set X x A -> B, with X and A, for curry to be asked of;
     // where each triple's items begin, and what each triple costs the walk. Made in one pass over
     // the triples, each hom-set found once.
     static constexpr std::size_t item_count = [] {
@@ -80,7 +79,7 @@ template <class C, class W> struct CurryLaw {
                     made.begin.at[t] = i;
                     made.cost.at[t] = 1 + from.size() + to.size();
                     for (std::size_t k = from.first; k < from.last; ++k) {
-                        made.items.at[i++] = {ends.out[k], x, a, b};
+                        made.items.at[i++] = {ends.out[k], x, a};
                     }
                 }
             }
@@ -94,25 +93,23 @@ template <class C, class W> struct CurryLaw {
     static constexpr std::size_t morphism_of(std::size_t i) { return items.at[i].morphism; }
     static constexpr std::size_t x_of(std::size_t i) { return items.at[i].x; }
     static constexpr std::size_t a_of(std::size_t i) { return items.at[i].a; }
-    static constexpr std::size_t b_of(std::size_t i) { return items.at[i].b; }
 
-    // The members X, A, B and f of every item as four lists, each one expansion over the items;
-    // then curry is asked of every item in one expansion over the four lists at once, and uncurry
-    // of what it gives in another. The witness is asked of types only, and each list reads one
-    // number of an item by one call: the expressions in a template argument are made again for
-    // every item, and asking the witness of the objects computed from the triple's number cost
-    // GCC 10 KiB an item and clang 7 KiB (the codiscrete category on 32 objects has 32768).
+    // The members X, A and f of every item as three lists, each one expansion over the items
+    // (B is f's target: the hom-sets are found by the ends' numbers, one for each type); then
+    // curry is asked of every item in one expansion over the lists at once, and uncurry of what
+    // it gives in another. The witness is asked of types only, and each list reads one number of
+    // an item by one call: the expressions in a template argument are made again for every item,
+    // and asking the witness of the objects computed from the triple's number cost GCC 10 KiB an
+    // item and clang 7 KiB (the codiscrete category on 32 objects has 32768).
     template <std::size_t... Is>
     static auto item_lists(std::index_sequence<Is...>)
         -> TypeList<TypeList<At<Objects, x_of(Is)>...>, TypeList<At<Objects, a_of(Is)>...>,
-                    TypeList<At<Objects, b_of(Is)>...>,
                     TypeList<At<Morphisms, morphism_of(Is)>...>>;
     using Items = decltype(item_lists(std::make_index_sequence<item_count>{}));
-    template <class... Xs, class... As, class... Bs, class... Fs>
-    static constexpr auto
-    curry_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Bs...>, TypeList<Fs...>>)
+    template <class... Xs, class... As, class... Fs>
+    static constexpr auto curry_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Fs...>>)
     {
-        return TypeList<typename W::template curry<Xs, As, Bs, Fs>...>{};
+        return TypeList<typename W::template curry<Xs, As, typename Fs::target, Fs>...>{};
     }
     using Curried = decltype(curry_each(Items{}));
     // Where each item's curried g is listed, and whether uncurry gives its f back: numbers and
@@ -122,12 +119,13 @@ template <class C, class W> struct CurryLaw {
     {
         return {{position<Morphisms, Gs>..., none}};
     }
-    template <class... Xs, class... As, class... Bs, class... Fs, class... Gs>
+    template <class... Xs, class... As, class... Fs, class... Gs>
     static constexpr Array<bool, sizeof...(Gs)>
-    back_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Bs...>, TypeList<Fs...>>,
-              TypeList<Gs...>)
+    back_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Fs...>>, TypeList<Gs...>)
     {
-        return {{std::is_same_v<typename W::template uncurry<Xs, As, Bs, Gs>, Fs>..., false}};
+        return {
+            {std::is_same_v<typename W::template uncurry<Xs, As, typename Fs::target, Gs>, Fs>...,
+             false}};
     }
     static constexpr Array<std::size_t, item_count> image = image_each(Curried{});
     static constexpr Array<bool, item_count> back = back_each(Items{}, Curried{});
