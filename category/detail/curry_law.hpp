@@ -98,9 +98,10 @@ template <class C, class W> struct CurryLaw {
     // (B is f's target: the hom-sets are found by the ends' numbers, one for each type); then
     // curry is asked of every item in one expansion over the lists at once, and uncurry of what
     // it gives in another. The witness is asked of types only, and each list reads one number of
-    // an item by one call: the expressions in a template argument are made again for every item,
-    // and asking the witness of the objects computed from the triple's number cost GCC 10 KiB an
-    // item and clang 7 KiB (the codiscrete category on 32 objects has 32768).
+    // an item by one call: the expressions in a template argument are made again for every item.
+    // On the codiscrete category on 32 objects (32768 items), asking the witness of the objects
+    // computed from the triple's number in each argument cost GCC 10 KiB an item and clang 14;
+    // this way the lists and both asks cost 6 and 10.
     template <std::size_t... Is>
     static auto item_lists(std::index_sequence<Is...>)
         -> TypeList<TypeList<At<Objects, x_of(Is)>...>, TypeList<At<Objects, a_of(Is)>...>,
