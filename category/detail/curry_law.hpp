@@ -114,22 +114,24 @@ template <class C, class W> struct CurryLaw {
     }
     using Curried = decltype(curry_each(Items{}));
     // Where each item's curried g is listed, and whether uncurry gives its f back: numbers and
-    // flags rather than a pair for each item, which cost GCC a record of its own for every item.
-    template <class... Gs>
-    static constexpr Array<std::size_t, sizeof...(Gs)> image_each(TypeList<Gs...>)
-    {
-        return {{position<Morphisms, Gs>..., none}};
-    }
+    // flags rather than a pair for each item, which cost GCC a record of its own for every item;
+    // both from one expansion, so that the item lists are taken apart once.
+    struct Sent {
+        Array<std::size_t, item_count> image;
+        Array<bool, item_count> back;
+    };
     template <class... Xs, class... As, class... Fs, class... Gs>
-    static constexpr Array<bool, sizeof...(Gs)>
-    back_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Fs...>>, TypeList<Gs...>)
+    static constexpr Sent send_each(TypeList<TypeList<Xs...>, TypeList<As...>, TypeList<Fs...>>,
+                                    TypeList<Gs...>)
     {
         return {
-            {std::is_same_v<typename W::template uncurry<Xs, As, typename Fs::target, Gs>, Fs>...,
-             false}};
+            {{position<Morphisms, Gs>..., none}},
+            {{std::is_same_v<typename W::template uncurry<Xs, As, typename Fs::target, Gs>, Fs>...,
+              false}}};
     }
-    static constexpr Array<std::size_t, item_count> image = image_each(Curried{});
-    static constexpr Array<bool, item_count> back = back_each(Items{}, Curried{});
+    static constexpr Sent sent = send_each(Items{}, Curried{});
+    static constexpr const Array<std::size_t, item_count>& image = sent.image;
+    static constexpr const Array<bool, item_count>& back = sent.back;
 
     static constexpr Found at(std::size_t t)
     {
