@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -148,7 +149,19 @@ struct JsonValues {
         fail(at, "expected " + std::string(expected) + ", found " + found(value));
     }
 
-    ondemand::array as_array(ondemand::value& value, std::string_view expected) const
+    // An array or object, at once where it is one, inline; the type is asked, out of line, only
+    // to say what it is not.
+    [[gnu::always_inline]] ondemand::array as_array(ondemand::value& value,
+                                                    std::string_view expected) const
+    {
+        ondemand::array array;
+        if (value.get_array().get(array) == simdjson::SUCCESS) [[likely]]
+            return array;
+        return other_array(value, expected);
+    }
+
+    [[gnu::noinline]] ondemand::array other_array(ondemand::value& value,
+                                                  std::string_view expected) const
     {
         if (type_of(value) != json_type::array)
             wrong_type(value, expected);
@@ -157,9 +170,28 @@ struct JsonValues {
 
     ondemand::object as_object(ondemand::value& value, std::string_view expected) const
     {
+        ondemand::object object;
+        if (value.get_object().get(object) == simdjson::SUCCESS) [[likely]]
+            return object;
+        return other_object(value, expected);
+    }
+
+    [[gnu::noinline]] ondemand::object other_object(ondemand::value& value,
+                                                    std::string_view expected) const
+    {
         if (type_of(value) != json_type::object)
             wrong_type(value, expected);
         return take(value.get_object(), offset_of(value));
+    }
+
+    // The next element of an array, placed where the array's iterator stands if it is broken.
+    ondemand::value next_of(simdjson::simdjson_result<ondemand::value>&& result,
+                            ondemand::value& array) const
+    {
+        ondemand::value value;
+        if (const auto error = std::move(result).get(value)) [[unlikely]]
+            throw Broken{error, offset_of(array)};
+        return value;
     }
 
     std::string_view as_string(ondemand::value& value, std::string_view expected) const
@@ -171,23 +203,33 @@ struct JsonValues {
 
     std::string_view as_name(ondemand::value& value, std::string_view what) const
     {
+        return name_of(value, [&] { return std::string(what); });
+    }
+
+    // A name, refused if empty or with a control character; `what` makes the message's
+    // expectation, only where there is a message.
+    template <class What> std::string_view name_of(ondemand::value& value, What what) const
+    {
         const std::size_t at = offset_of(value);
-        const std::string_view name = as_string(value, what);
-        if (name.empty())
-            fail(at, "an empty name; expected " + std::string(what));
-        if (std::any_of(name.begin(), name.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-            fail(at,
-                 "a name with a control character; expected " + std::string(what) + " without one");
+        if (type_of(value) != json_type::string) [[unlikely]]
+            wrong_type(value, what());
+        const std::string_view name = take(value.get_string(), offset_of(value));
+        if (name.empty()) [[unlikely]]
+            fail(at, "an empty name; expected " + what());
+        if (std::any_of(name.begin(), name.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+            })) [[unlikely]]
+            fail(at, "a name with a control character; expected " + what() + " without one");
         return name;
     }
 
     void add_name(Names& names, ondemand::value& value) const
     {
         const std::size_t at = offset_of(value);
-        const std::string_view name = as_name(value, "the name of " + with_article(names.kind));
+        const std::string_view name =
+            name_of(value, [&] { return "the name of " + with_article(names.kind); });
         const auto [place, added] = names.numbers.try_emplace(name, names.list->size());
-        if (!added)
+        if (!added) [[unlikely]]
             fail(at, "the " + std::string(names.kind) + " " + in_quotes(name) +
                          " is named twice; expected names that differ");
         names.list->emplace_back(name);
@@ -217,25 +259,43 @@ struct JsonValues {
     }
 
     // An index of one of `count` things of a kind, refusing a negative, fractional or too large
-    // one.
+    // one; placed where the value's iterator stands.
     std::size_t index_below(ondemand::value& value, std::size_t count, std::string_view kind) const
     {
         const std::size_t at = offset_of(value);
-        const std::string expected = expected_reference(kind, count);
         const auto number = take(value.get_number_type(), at);
-        if (number == ondemand::number_type::floating_point_number)
-            wrong_type(value, expected);
+        if (number == ondemand::number_type::floating_point_number) [[unlikely]]
+            wrong_type(value, expected_reference(kind, count));
         if (number == ondemand::number_type::signed_integer && take(value.get_int64(), at) < 0)
-            fail(at, found(value).replace(0, 3, "the negative") + "; expected " + expected);
+            [[unlikely]]
+            fail(at, found(value).replace(0, 3, "the negative") + "; expected " +
+                         expected_reference(kind, count));
         const std::uint64_t index = take(value.get_uint64(), at);
-        if (index >= count)
-            fail(at, "the index " + std::to_string(index) + ", out of range; expected " + expected);
+        if (index >= count) [[unlikely]]
+            out_of_range(at, index, count, kind);
         return static_cast<std::size_t>(index);
     }
 
-    // A reference to an object or morphism: its name, or its 0-based index in its list.
+    // A reference to an object or morphism: its name, or its 0-based index in its list. The
+    // common case, an index in range, is one read of the number and no message, inline.
     std::size_t reference(ondemand::value& value, const Names& names) const
     {
+        std::uint64_t index = 0;
+        if (value.get_uint64().get(index) == simdjson::SUCCESS && index < names.list->size())
+            [[likely]]
+            return static_cast<std::size_t>(index);
+        return other_reference(value, names);
+    }
+
+    // A reference that is not an index in range: a name, or a number refused.
+    [[gnu::noinline]] std::size_t other_reference(ondemand::value& value, const Names& names) const
+    {
+        std::uint64_t index = 0;
+        if (value.get_uint64().get(index) == simdjson::SUCCESS)
+            // Read, so placed by the start of its token, where the value began.
+            out_of_range(static_cast<std::size_t>(value.raw_json_token().data() - text.data()),
+                         index, names.list->size(), names.kind);
+        // Not read: a name, or a number that is no index.
         switch (type_of(value)) {
         case json_type::string: {
             const std::size_t at = offset_of(value);
@@ -248,30 +308,49 @@ struct JsonValues {
         }
     }
 
-    // Each member of an object once, by its place among `names`.
+    [[noreturn]] [[gnu::cold]] void out_of_range(std::size_t at, std::uint64_t index,
+                                                 std::size_t count, std::string_view kind) const
+    {
+        fail(at, "the index " + std::to_string(index) + ", out of range; expected " +
+                     expected_reference(kind, count));
+    }
+
+    // Each member of an object once, by its place among `names`: looked for first where the
+    // member before it stands, for members are mostly given in that order.
     template <std::size_t N, class Read>
     void each_member(ondemand::object object, std::size_t at,
                      const std::array<std::string_view, N>& names, Read read) const
     {
         std::array<bool, N> seen{};
+        std::size_t next = 0;
         for (auto field_result : object) {
             auto field = take(std::move(field_result), at);
             const std::string_view key = take(field.unescaped_key(), at);
             ondemand::value value = field.value();
-            const std::size_t value_at = offset_of(value);
-            const auto place = std::find(names.begin(), names.end(), key);
-            if (place == names.end()) {
-                std::string known;
-                for (const auto name : names)
-                    known += (known.empty() ? "" : ", ") + std::string(name);
-                fail(value_at, "unknown member " + in_quotes(key) + "; expected only " + known);
+            std::size_t k = next;
+            if (k == N || names[k] != key) {
+                k = static_cast<std::size_t>(std::find(names.begin(), names.end(), key) -
+                                             names.begin());
+                if (k == N) [[unlikely]]
+                    unknown_member(value, key, names);
             }
-            const auto k = static_cast<std::size_t>(place - names.begin());
-            if (seen[k])
-                fail(value_at, "the member " + in_quotes(key) + " given twice; expected it once");
+            if (seen[k]) [[unlikely]]
+                fail(offset_of(value),
+                     "the member " + in_quotes(key) + " given twice; expected it once");
             seen[k] = true;
+            next = k + 1;
             read(k, value);
         }
+    }
+
+    template <std::size_t N>
+    [[noreturn]] void unknown_member(ondemand::value& value, std::string_view key,
+                                     const std::array<std::string_view, N>& names) const
+    {
+        std::string known;
+        for (const auto name : names)
+            known += (known.empty() ? "" : ", ") + std::string(name);
+        fail(offset_of(value), "unknown member " + in_quotes(key) + "; expected only " + known);
     }
 };
 

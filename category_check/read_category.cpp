@@ -71,7 +71,7 @@ struct Reader : JsonValues {
     {
         static constexpr std::array<std::string_view, 3> names{"name", "source", "target"};
         for (auto element : as_array(value, "an array of morphisms")) {
-            ondemand::value morphism = take(std::move(element), offset_of(value));
+            ondemand::value morphism = next_of(std::move(element), value);
             const std::size_t at = offset_of(morphism);
             std::array<std::size_t, 2> ends{Tarvelic::no_morphism, Tarvelic::no_morphism};
             bool named = false;
@@ -130,7 +130,7 @@ struct Reader : JsonValues {
     {
         start_composites(offset_of(value));
         for (auto element : as_array(value, "an array of composites [f, g, f then g]")) {
-            ondemand::value composite = take(std::move(element), offset_of(value));
+            ondemand::value composite = next_of(std::move(element), value);
             const std::size_t at = offset_of(composite);
             std::array<std::size_t, 3> named{};
             std::size_t k = 0;
@@ -272,7 +272,7 @@ struct Reader : JsonValues {
             break;
         case objects:
             for (auto element : as_array(value, "an array of names")) {
-                ondemand::value name = take(std::move(element), offset_of(value));
+                ondemand::value name = next_of(std::move(element), value);
                 add_name(object_names, name);
             }
             lists = Tarvelic::CategoryBuilder(file.object_names.size());
@@ -294,7 +294,7 @@ struct Reader : JsonValues {
             break;
         case elements:
             for (auto element : as_array(value, "an array of names")) {
-                ondemand::value name = take(std::move(element), offset_of(value));
+                ondemand::value name = next_of(std::move(element), value);
                 add_name(element_names, name);
             }
             break;
