@@ -2,6 +2,7 @@
 #include "category_check/check_output.hpp"
 #include "category_check/closed_sentences.hpp"
 #include "category_check/functor_sentences.hpp"
+#include "category_check/json_string.hpp"
 #include "category_check/law_sentences.hpp"
 
 #include <string_view>
@@ -11,29 +12,12 @@
 namespace CategoryCheck {
 namespace {
 
-// A JSON string. Names hold no control characters (the reader refuses them); the sentences are
-// made of names and plain words.
-struct Quoted {
-    std::string_view text;
-};
-
-std::ostream& operator<<(std::ostream& out, Quoted quoted)
-{
-    out << '"';
-    for (const char c : quoted.text) {
-        if (c == '"' || c == '\\')
-            out << '\\';
-        out << c;
-    }
-    return out << '"';
-}
-
 void write_morphism(std::ostream& out, const CategoryFile& file, std::size_t f)
 {
     if (f == Tarvelic::no_morphism)
         out << "null";
     else
-        out << Quoted{file.morphism_names[f]};
+        out << json_string(file.morphism_names[f]);
 }
 
 void write_counterexample(std::ostream& out, const CategoryFile& file,
@@ -49,7 +33,7 @@ void write_counterexample(std::ostream& out, const CategoryFile& file,
     write_morphism(out, file, failure.left);
     out << ", \"right\": ";
     write_morphism(out, file, failure.right);
-    out << ", \"sentence\": " << Quoted{failure_sentence(file, failure)} << "}";
+    out << ", \"sentence\": " << json_string(failure_sentence(file, failure)) << "}";
 }
 
 // The laws of a category, a member "laws" and "figures" at the given indent, for the report of
@@ -60,8 +44,8 @@ void write_laws(std::ostream& out, const CategoryFile& file,
     out << indent << "\"laws\": [\n";
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
         out << indent
-            << "  {\"law\": " << Quoted{law_statement(static_cast<Tarvelic::CategoryLaw>(k))}
-            << ", \"verdict\": " << Quoted{verdict_word(verdict.laws[k])};
+            << "  {\"law\": " << json_string(law_statement(static_cast<Tarvelic::CategoryLaw>(k)))
+            << ", \"verdict\": " << json_string(verdict_word(verdict.laws[k]));
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails) {
             out << ", \"counterexample\": ";
             write_counterexample(out, file, verdict.failure);
@@ -88,7 +72,7 @@ void write_times(std::ostream& out, const CheckTimes& times, bool searched = fal
 void write_position(std::ostream& out, const std::vector<std::string>& names, std::size_t i)
 {
     if (i < names.size())
-        out << Quoted{names[i]};
+        out << json_string(names[i]);
     else
         out << "null";
 }
@@ -102,11 +86,11 @@ void write_properties(std::ostream& out, const CategoryFile& file,
     out << "  \"properties\": [\n";
     for (std::size_t k = 0; k < closed.properties.size(); ++k) {
         const auto property = static_cast<Tarvelic::ClosedProperty>(k);
-        out << "    {\"property\": " << Quoted{property_statement(property)}
-            << ", \"verdict\": " << Quoted{verdict_word(closed.properties[k])};
+        out << "    {\"property\": " << json_string(property_statement(property))
+            << ", \"verdict\": " << json_string(verdict_word(closed.properties[k]));
         if (closed.properties[k] == Tarvelic::LawVerdict::fails) {
             const auto& failure = closed.failure;
-            out << ", \"counterexample\": {\"fault\": " << Quoted{fault_name(failure.fault)};
+            out << ", \"counterexample\": {\"fault\": " << json_string(fault_name(failure.fault));
             for (const auto& [member, object] : {std::pair{"a", failure.a},
                                                  {"b", failure.b},
                                                  {"c", failure.c},
@@ -116,7 +100,7 @@ void write_properties(std::ostream& out, const CategoryFile& file,
             }
             if (failure.fault == Tarvelic::ClosedFault::not_a_preorder)
                 out << ", \"count\": " << failure.count;
-            out << ", \"sentence\": " << Quoted{closed_failure_sentence(file, failure)} << "}";
+            out << ", \"sentence\": " << json_string(closed_failure_sentence(file, failure)) << "}";
         }
         out << "}" << (k + 1 < closed.properties.size() ? "," : "") << "\n";
     }
@@ -185,8 +169,8 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
     const auto& failure = verdict.failure;
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
         out << "    {\"law\": "
-            << Quoted{functor_law_statement(static_cast<Tarvelic::FunctorLaw>(k))}
-            << ", \"verdict\": " << Quoted{verdict_word(verdict.laws[k])};
+            << json_string(functor_law_statement(static_cast<Tarvelic::FunctorLaw>(k)))
+            << ", \"verdict\": " << json_string(verdict_word(verdict.laws[k]));
         // Only the first failure has its counterexample.
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails &&
             failure.law == static_cast<Tarvelic::FunctorLaw>(k)) {
@@ -201,7 +185,8 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
             write_position(out, file.target.morphism_names, failure.left);
             out << ", \"right\": ";
             write_position(out, file.target.morphism_names, failure.right);
-            out << ", \"sentence\": " << Quoted{functor_failure_sentence(file, failure)} << "}";
+            out << ", \"sentence\": " << json_string(functor_failure_sentence(file, failure))
+                << "}";
         }
         out << "}" << (k + 1 < verdict.laws.size() ? "," : "") << "\n";
     }

@@ -3,6 +3,8 @@
 // the text is wrong and what was expected there: what the category and the functor readers share.
 #pragma once
 
+#include "category_check/fault.hpp"
+#include "category_check/json_string.hpp"
 #include "category_check/json_syntax.hpp"
 
 #include <simdjson.h>
@@ -11,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,52 +22,10 @@
 
 namespace CategoryCheck {
 
-// Where a file is wrong, "LINE:COLUMN", and what was expected there.
-struct InputFault {
-    std::string where;
-    std::string what;
-};
-
 namespace detail {
 
 namespace ondemand = simdjson::ondemand;
 using ondemand::json_type;
-
-// A value that the file gets wrong, at a byte offset of the text.
-struct Fault {
-    std::size_t offset;
-    std::string what;
-};
-// What simdjson could not read; the syntax scanner says where and why.
-struct Broken {
-    simdjson::error_code error;
-    std::size_t offset;
-};
-
-// A name from the file in a message, escaped as in JSON: an unknown name or member may hold
-// control characters (by escapes), which must not reach a terminal as they are.
-inline std::string in_quotes(std::string_view text)
-{
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            quoted += "\\u00";
-            quoted += digits[byte >> 4];
-            quoted += digits[byte & 15];
-        } else {
-            quoted += c;
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
 
 inline std::string with_article(std::string_view kind)
 {
@@ -83,6 +44,7 @@ constexpr std::size_t any_count = static_cast<std::size_t>(-1);
 
 struct JsonValues {
     const simdjson::padded_string& text;
+    std::string_view file; // its name in messages
 
     std::size_t offset_of(ondemand::value& value) const
     {
@@ -95,14 +57,31 @@ struct JsonValues {
     template <class T> T take(simdjson::simdjson_result<T>&& result, std::size_t offset) const
     {
         T value;
-        if (const auto error = std::move(result).get(value))
-            throw Broken{error, offset};
+        if (const auto error = std::move(result).get(value)) [[unlikely]]
+            broken(error, offset);
         return value;
     }
 
-    [[noreturn]] void fail(std::size_t offset, std::string what) const
+    // A value that the file gets wrong, at a byte offset of the text.
+    [[noreturn]] [[gnu::cold]] void fail(std::size_t offset, std::string what) const
     {
-        throw Fault{offset, std::move(what)};
+        const TextPosition position = position_of(text, offset);
+        throw Fault{std::string(file), position.line, position.column, std::move(what)};
+    }
+
+    // What simdjson could not read, near `offset`: the syntax scanner says where and why.
+    [[noreturn]] [[gnu::cold]] void broken(simdjson::error_code error, std::size_t offset) const
+    {
+        if (error == simdjson::MEMALLOC)
+            throw out_of_memory(file);
+        if (auto fault = find_syntax_fault(text, file, simdjson::DEFAULT_MAX_DEPTH))
+            throw std::move(*fault);
+        fail(offset, std::string("not JSON (") + simdjson::error_message(error) + ")");
+    }
+
+    static Fault out_of_memory(std::string_view file)
+    {
+        return {std::string(file), 0, 0, "does not fit in the memory available"};
     }
 
     json_type type_of(ondemand::value& value) const { return take(value.type(), offset_of(value)); }
@@ -190,7 +169,7 @@ struct JsonValues {
     {
         ondemand::value value;
         if (const auto error = std::move(result).get(value)) [[unlikely]]
-            throw Broken{error, offset_of(array)};
+            broken(error, offset_of(array));
         return value;
     }
 
@@ -230,7 +209,7 @@ struct JsonValues {
             name_of(value, [&] { return "the name of " + with_article(names.kind); });
         const auto [place, added] = names.numbers.try_emplace(name, names.list->size());
         if (!added) [[unlikely]]
-            fail(at, "the " + std::string(names.kind) + " " + in_quotes(name) +
+            fail(at, "the " + std::string(names.kind) + " " + json_string(name) +
                          " is named twice; expected names that differ");
         names.list->emplace_back(name);
     }
@@ -253,8 +232,8 @@ struct JsonValues {
     {
         const auto number = names.numbers.find(name);
         if (number == names.numbers.end())
-            fail(at, "unknown " + std::string(names.kind) + " " + in_quotes(name) + "; expected " +
-                         expected_reference(names));
+            fail(at, "unknown " + std::string(names.kind) + " " + json_string(name) +
+                         "; expected " + expected_reference(names));
         return number->second;
     }
 
@@ -336,7 +315,7 @@ struct JsonValues {
             }
             if (seen[k]) [[unlikely]]
                 fail(offset_of(value),
-                     "the member " + in_quotes(key) + " given twice; expected it once");
+                     "the member " + json_string(key) + " given twice; expected it once");
             seen[k] = true;
             next = k + 1;
             read(k, value);
@@ -350,34 +329,20 @@ struct JsonValues {
         std::string known;
         for (const auto name : names)
             known += (known.empty() ? "" : ", ") + std::string(name);
-        fail(offset_of(value), "unknown member " + in_quotes(key) + "; expected only " + known);
+        fail(offset_of(value), "unknown member " + json_string(key) + "; expected only " + known);
     }
 };
 
-// What reading the whole text with `read` gives, or the fault that stopped it: a value the
-// text gets wrong, or JSON that simdjson could not read (placed by the syntax scanner).
+// What reading the text of `file` with `read` gives, or the fault that stopped it.
 template <class Result, class Read>
-std::variant<Result, InputFault> read_json(const simdjson::padded_string& text, Read read)
+std::variant<Result, Fault> read_json(std::string_view file, Read read)
 {
-    const auto at_position = [&](std::size_t offset, std::string what) {
-        const TextPosition position = position_of(text, offset);
-        return InputFault{std::to_string(position.line) + ":" + std::to_string(position.column),
-                          std::move(what)};
-    };
     try {
         return read();
-    } catch (const Fault& fault) {
-        return at_position(fault.offset, fault.what);
-    } catch (const Broken& broken) {
-        if (broken.error == simdjson::MEMALLOC)
-            return InputFault{"1:1", "does not fit in the memory available"};
-        if (const auto fault = find_syntax_fault(text, simdjson::DEFAULT_MAX_DEPTH))
-            return InputFault{std::to_string(fault->line) + ":" + std::to_string(fault->column),
-                              fault->what};
-        return at_position(broken.offset,
-                           std::string("not JSON (") + simdjson::error_message(broken.error) + ")");
+    } catch (Fault& fault) {
+        return std::move(fault);
     } catch (const std::bad_alloc&) {
-        return InputFault{"1:1", "does not fit in the memory available"};
+        return JsonValues::out_of_memory(file);
     }
 }
 

@@ -216,13 +216,13 @@ expect_refusal "a bad file on standard input" \
 # Inputs that cannot be kept in the corpus.
 cd "$work" || exit 1
 mkdir folder
-expect_refusal "a folder" "folder is a folder; expected a JSON file" folder
-expect_refusal "a folder on standard input" "standard input is a folder; expected a JSON file" - <folder
-expect_refusal "a missing file" "missing.json could not be opened: No such file or directory" missing.json
+expect_refusal "a folder" "folder: is a folder; expected a JSON file" folder
+expect_refusal "a folder on standard input" "standard input: is a folder; expected a JSON file" - <folder
+expect_refusal "a missing file" "missing.json: could not be opened: No such file or directory" missing.json
 expect_refusal "a path through a file" \
-    "$corpus/bad/not_json.json/x could not be opened: Not a directory" "$corpus/bad/not_json.json/x"
+    "$corpus/bad/not_json.json/x: could not be opened: Not a directory" "$corpus/bad/not_json.json/x"
 : >empty.json
-expect_refusal "an empty file" "empty.json is empty; expected a category in JSON" empty.json
+expect_refusal "an empty file" "empty.json: is empty; expected a category in JSON" empty.json
 # A file whose stated size is 0 though it holds text (Linux's /proc): read to its end all the same.
 if have /proc/version "Linux's /proc" test -r /proc/version; then
     expect_refusal "a file of no stated size" \
@@ -254,7 +254,7 @@ if have mkfifo "Debian: coreutils"; then
     [ "$status" -eq 0 ] && [ "$(steady <"$work/out")" = "$(cat "$corpus/good/monoid_z3.expected")" ] ||
         fail "a FIFO named on the command line: exit status $status, standard error '$(<"$work/err")'"
 fi
-expect_refusal "empty standard input" "standard input is empty; expected a category in JSON" - </dev/null
+expect_refusal "empty standard input" "standard input: is empty; expected a category in JSON" - </dev/null
 printf ' \n\t\n' >blank.json
 expect_refusal "a file of white space" "blank.json:3:1: the end of the file; expected a JSON value" blank.json
 echo '{"multiplication": [[0]]}' >unreadable.json
@@ -262,14 +262,14 @@ chmod 000 unreadable.json
 if [ -r unreadable.json ]; then
     echo "NOTE: running as a user who reads every file, so no file is unreadable here"
 else
-    expect_refusal "an unreadable file" "unreadable.json could not be opened: Permission denied" \
+    expect_refusal "an unreadable file" "unreadable.json: could not be opened: Permission denied" \
         unreadable.json
 fi
 # Far larger than memory allows: refused from its size, before it is read.
 truncate -s 1T huge.json
 run huge.json
 [ "$status" -eq 2 ] && [ -z "$out" ] &&
-    [[ "$err" == "category_check: huge.json is larger than the "*" that can be read; expected a smaller file" ]] ||
+    [[ "$err" == "category_check: huge.json: is larger than the "*" that can be read; expected a smaller file" ]] ||
     fail "a file of 1 TiB: exit status $status, standard error '$err'"
 # A short file whose table would not fit: a first row of 400001 entries stands for 1.6e11 pairs,
 # more than a terabyte of table, refused before any of it is made.
@@ -447,7 +447,7 @@ for arguments in "--version" "--version --help" "$z3 --version --bogus"; do
         fail "category_check $arguments: exit status $status, first line '$(head -n 1 <<<"$out")'"
 done
 run -- --help
-[ "$status" -eq 2 ] && [ "$err" = "category_check: --help could not be opened: No such file or directory" ] ||
+[ "$status" -eq 2 ] && [ "$err" = "category_check: --help: could not be opened: No such file or directory" ] ||
     fail "a file named --help after --: exit status $status, standard error '$err'"
 # Into a full device, a message and status 2.
 if have /dev/full "the kernel's full device" test -w /dev/full; then
