@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -46,7 +47,8 @@ struct JsonValues {
     const simdjson::padded_string& text;
     std::string_view file; // its name in messages
 
-    std::size_t offset_of(ondemand::value& value) const
+    // Of a value, or of a document whose whole value is a scalar.
+    template <class Value> std::size_t offset_of(Value& value) const
     {
         const char* at = nullptr;
         if (value.current_location().get(at) != simdjson::SUCCESS)
@@ -84,14 +86,23 @@ struct JsonValues {
         return {std::string(file), 0, 0, "does not fit in the memory available"};
     }
 
-    json_type type_of(ondemand::value& value) const { return take(value.type(), offset_of(value)); }
+    template <class Value> json_type type_of(Value& value) const
+    {
+        return take(value.type(), offset_of(value));
+    }
+
+    std::string_view raw_token(ondemand::value& value) const { return value.raw_json_token(); }
+    std::string_view raw_token(ondemand::document& document) const
+    {
+        return take(document.raw_json_token(), offset_of(document));
+    }
 
     // What a value is, for a message: "an array", "the number 1.5".
-    std::string found(ondemand::value& value) const
+    template <class Value> std::string found(Value& value) const
     {
         const std::size_t at = offset_of(value);
         const auto token = [&] {
-            std::string_view raw = value.raw_json_token();
+            std::string_view raw = raw_token(value);
             while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\n' ||
                                     raw.back() == '\r'))
                 raw.remove_suffix(1);
@@ -122,9 +133,16 @@ struct JsonValues {
         return "a value";
     }
 
-    [[noreturn]] void wrong_type(ondemand::value& value, std::string_view expected) const
+    template <class Value>
+    [[noreturn]] void wrong_type(Value& value, std::string_view expected) const
     {
-        const std::size_t at = offset_of(value);
+        wrong_type(value, offset_of(value), expected);
+    }
+
+    // Placed at `at`, where the value began before it was read.
+    template <class Value>
+    [[noreturn]] void wrong_type(Value& value, std::size_t at, std::string_view expected) const
+    {
         fail(at, "expected " + std::string(expected) + ", found " + found(value));
     }
 
@@ -238,21 +256,55 @@ struct JsonValues {
     }
 
     // An index of one of `count` things of a kind, refusing a negative, fractional or too large
-    // one; placed where the value's iterator stands.
+    // one; placed where the value's iterator stands. An integer may be written as JSON Schema's
+    // "integer" reads one: -0 and 0.0 are the index 0, 1e0 the index 1.
     std::size_t index_below(ondemand::value& value, std::size_t count, std::string_view kind) const
     {
         const std::size_t at = offset_of(value);
-        const auto number = take(value.get_number_type(), at);
-        if (number == ondemand::number_type::floating_point_number) [[unlikely]]
-            wrong_type(value, expected_reference(kind, count));
-        if (number == ondemand::number_type::signed_integer && take(value.get_int64(), at) < 0)
-            [[unlikely]]
-            fail(at, found(value).replace(0, 3, "the negative") + "; expected " +
-                         expected_reference(kind, count));
-        const std::uint64_t index = take(value.get_uint64(), at);
+        std::uint64_t index = 0;
+        switch (take(value.get_number_type(), at)) {
+        case ondemand::number_type::signed_integer: {
+            const std::int64_t signed_index = take(value.get_int64(), at);
+            if (signed_index < 0) [[unlikely]]
+                negative(value, at, count, kind);
+            index = static_cast<std::uint64_t>(signed_index);
+            break;
+        }
+        case ondemand::number_type::floating_point_number: {
+            const double number = take(value.get_double(), at);
+            if (number != std::floor(number)) [[unlikely]]
+                wrong_type(value, at, expected_reference(kind, count));
+            if (number < 0) [[unlikely]]
+                negative(value, at, count, kind);
+            // 2^64, the least double that no uint64 holds.
+            if (number >= 18446744073709551616.0) [[unlikely]]
+                fail(at, found(value) + ", too large; expected an integer of at most 64 bits");
+            index = static_cast<std::uint64_t>(number);
+            break;
+        }
+        default:
+            index = take(value.get_uint64(), at);
+        }
         if (index >= count) [[unlikely]]
             out_of_range(at, index, count, kind);
         return static_cast<std::size_t>(index);
+    }
+
+    [[noreturn]] void negative(ondemand::value& value, std::size_t at, std::size_t count,
+                               std::string_view kind) const
+    {
+        fail(at, found(value).replace(0, 3, "the negative") + "; expected " +
+                     expected_reference(kind, count));
+    }
+
+    // A text whose whole value is a scalar, where `expected` is an object: refused as the text
+    // is wrong, if it is, else for what it is.
+    [[noreturn]] [[gnu::cold]] void scalar_document(ondemand::document& document,
+                                                    std::string_view expected) const
+    {
+        if (auto fault = find_syntax_fault(text, file, simdjson::DEFAULT_MAX_DEPTH))
+            throw std::move(*fault);
+        wrong_type(document, expected);
     }
 
     // A reference to an object or morphism: its name, or its 0-based index in its list. The

@@ -395,6 +395,8 @@ std::variant<CategoryFile, Fault> read_category(const simdjson::padded_string& t
         Reader reader{{text, file}, limits};
         ondemand::parser parser;
         ondemand::document document = reader.take(parser.iterate(text), 0);
+        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
+            reader.scalar_document(document, category_members);
         ondemand::value root = reader.take(document.get_value(), 0);
         reader.read_top(root, &document);
         return std::move(reader.file);

@@ -184,6 +184,8 @@ std::variant<FunctorFile, Fault> read_functor(const simdjson::padded_string& tex
         Reader reader{{text, place.file}, place};
         ondemand::parser parser;
         ondemand::document document = reader.take(parser.iterate(text), 0);
+        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
+            reader.scalar_document(document, functor_members);
         ondemand::value root = reader.take(document.get_value(), 0);
         reader.read_top(document, root);
         return std::move(reader.file);

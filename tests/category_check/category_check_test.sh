@@ -215,6 +215,23 @@ expect_refusal "a bad file on standard input" \
 
 # Inputs that cannot be kept in the corpus.
 cd "$work" || exit 1
+# An index may be written as any integer JSON Schema's "integer" takes: -0, 0.0 and 0e0 are 0, 1e0
+# and 1.0 are 1. Each file below reads as the same file with plain integers: WRITTEN|PLAIN.
+while IFS='|' read -r written plain; do
+    case "$written" in '#'* | '') continue ;; esac
+    printf '%s' "$written" >written.json
+    printf '%s' "$plain" >plain.json
+    run --json plain.json
+    expected_out=$(steady <<<"$out") expected_status=$status
+    run --json written.json
+    [ "$status" -eq "$expected_status" ] && [ -z "$err" ] && [ "$(steady <<<"$out")" = "$expected_out" ] ||
+        fail "$written: exit status $status, not $expected_status, or a report other than that of $plain: $err"
+done <<'EOF_CASES'
+{"identity": -0, "multiplication": [[0, 1e0, 2.0], [1, 2, -0], [2, 0.0, 1]]}|{"identity": 0, "multiplication": [[0, 1, 2], [1, 2, 0], [2, 0, 1]]}
+{"identity": 0, "multiplication": [[-0.0, 10e-1, 0.2e1], [1, 2, 0], [2, 0, 1E0]]}|{"identity": 0, "multiplication": [[0, 1, 2], [1, 2, 0], [2, 0, 1]]}
+{"objects": ["A"], "morphisms": [{"name": "1", "source": -0, "target": 0.0}], "identities": {"A": 0e5}, "composites": [[-0, 0.0, 0E0]]}|{"objects": ["A"], "morphisms": [{"name": "1", "source": 0, "target": 0}], "identities": {"A": 0}, "composites": [[0, 0, 0]]}
+{"objects": ["A", "B"], "morphisms": [{"name": "1A", "source": 0, "target": 0}, {"name": "1B", "source": 1e0, "target": 1.0}], "identities": {"A": "1A", "B": 100e-2}}|{"objects": ["A", "B"], "morphisms": [{"name": "1A", "source": 0, "target": 0}, {"name": "1B", "source": 1, "target": 1}], "identities": {"A": "1A", "B": 1}}
+EOF_CASES
 mkdir folder
 expect_refusal "a folder" "folder: is a folder; expected a JSON file" folder
 expect_refusal "a folder on standard input" "standard input: is a folder; expected a JSON file" - <folder
