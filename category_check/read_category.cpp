@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -163,7 +165,37 @@ struct Reader : JsonValues {
     }
 
     // The rows of a multiplication table: the first row's length is the number of elements.
+    // The first entry of a table out of range, held while the rest of the table is read, so that
+    // a table whose entries count from 1 is told so; a later fault gives way to it.
+    struct OutOfRange {
+        std::size_t offset = 0;
+        std::uint64_t index = 0;
+        std::size_t count = 0;
+        bool found = false;
+        std::uint64_t largest = 0;
+    };
+
     void read_rows(ondemand::value& value)
+    {
+        OutOfRange first{};
+        std::uint64_t smallest = std::numeric_limits<std::uint64_t>::max();
+        try {
+            read_rows(value, first, smallest);
+        } catch (const Fault&) {
+            if (!first.found)
+                throw;
+        }
+        if (!first.found)
+            return;
+        std::string what = "the index " + std::to_string(first.index) +
+                           ", out of range; expected " + expected_reference("element", first.count);
+        if (smallest >= 1 && first.largest == first.count)
+            what += ": entries count from 0, and this table's run from 1 to " +
+                    std::to_string(first.largest);
+        fail(first.offset, std::move(what));
+    }
+
+    void read_rows(ondemand::value& value, OutOfRange& first, std::uint64_t& smallest)
     {
         const std::size_t table_at = offset_of(value);
         std::size_t f = 0;
@@ -190,10 +222,17 @@ struct Reader : JsonValues {
                                      std::to_string(n) + ", one for each element");
                 std::uint64_t index = 0;
                 // The common case, an index in range, at once.
-                if (entry.get_uint64().get(index) == simdjson::SUCCESS && index < n)
+                const bool plain = entry.get_uint64().get(index) == simdjson::SUCCESS;
+                if (plain && index < n) [[likely]] {
+                    smallest = std::min(smallest, index);
                     table.set_product(f, g, static_cast<std::size_t>(index));
-                else
+                } else if (plain) {
+                    if (!first.found)
+                        first = {offset_of(entry), index, n, true};
+                    first.largest = std::max(first.largest, index);
+                } else {
                     read_entry(entry, f, g, n);
+                }
                 ++g;
             }
             if (g != n)
