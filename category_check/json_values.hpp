@@ -44,7 +44,7 @@ struct Names {
 constexpr std::size_t any_count = static_cast<std::size_t>(-1);
 
 struct JsonValues {
-    const simdjson::padded_string& text;
+    simdjson::padded_string_view text;
     std::string_view file; // its name in messages
 
     // Of a value, or of a document whose whole value is a scalar.

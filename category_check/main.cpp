@@ -76,8 +76,8 @@ template <class Write> int write_report(bool holds, Write write)
 
 // The functor of `text` and its two categories, checked and reported. The text is let go once
 // read: the check may want its memory.
-int check_functor_file(const Options& options, const MemoryPolicy& memory,
-                       simdjson::padded_string& text, ProgressLine& line)
+int check_functor_file(const Options& options, const MemoryPolicy& memory, InputText& text,
+                       ProgressLine& line)
 {
     // The paths of its categories are relative to the functor file's folder, or to the working
     // folder for standard input.
@@ -86,7 +86,7 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory,
                                              : std::filesystem::path(options.file).parent_path();
     const FunctorFile file = or_stop(read_functor(
         text, {shown_name(options.file), folder, memory.read, memory.size_limit, true}));
-    text = simdjson::padded_string();
+    text = InputText{};
     const auto read_end = Clock::now();
     const Tarvelic::FunctorVerdict verdict =
         Tarvelic::check_functor(file.source.table, file.target.table, file.object_image,
@@ -102,11 +102,11 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory,
 }
 
 // The category of `text` checked, searched where asked, and reported.
-int check_category_file(const Options& options, const MemoryPolicy& memory,
-                        simdjson::padded_string& text, ProgressLine& line)
+int check_category_file(const Options& options, const MemoryPolicy& memory, InputText& text,
+                        ProgressLine& line)
 {
     const CategoryFile file = or_stop(read_category(text, shown_name(options.file), memory.read));
-    text = simdjson::padded_string();
+    text = InputText{};
     const auto read_end = Clock::now();
     const Tarvelic::CategoryVerdict verdict =
         Tarvelic::check_category(file.table, progress_on(line));
@@ -152,8 +152,7 @@ int run(const Options& options, std::chrono::duration<double> progress_delay)
     ProgressLine line{::isatty(STDERR_FILENO) ? stderr : nullptr, progress_delay};
     try {
         const MemoryPolicy memory = memory_policy(physical_memory());
-        simdjson::padded_string text =
-            or_stop(read_input(options.file, memory.size_limit, InputKind::any));
+        InputText text = or_stop(read_input(options.file, memory.size_limit, InputKind::any));
         return options.functor ? check_functor_file(options, memory, text, line)
                                : check_category_file(options, memory, text, line);
     } catch (...) {

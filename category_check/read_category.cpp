@@ -427,7 +427,7 @@ struct Reader : JsonValues {
 
 } // namespace
 
-std::variant<CategoryFile, Fault> read_category(const simdjson::padded_string& text,
+std::variant<CategoryFile, Fault> read_category(simdjson::padded_string_view text,
                                                 std::string_view file, const ReadLimits& limits)
 {
     return detail::read_json<CategoryFile>(file, [&]() -> CategoryFile {

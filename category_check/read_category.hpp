@@ -17,7 +17,7 @@
 namespace CategoryCheck {
 
 // The category of `text`, the whole text of the file `file` (its name in messages).
-std::variant<CategoryFile, Fault> read_category(const simdjson::padded_string& text,
+std::variant<CategoryFile, Fault> read_category(simdjson::padded_string_view text,
                                                 std::string_view file, const ReadLimits& limits);
 
 namespace detail {

@@ -59,7 +59,7 @@ struct Reader : JsonValues {
         auto text = read_input(path, place.size_limit, InputKind::regular_file);
         if (const auto* fault = std::get_if<Fault>(&text))
             fail(at, "the " + std::string(end) + " " + json_string(path) + " " + fault->what);
-        auto read = read_category(std::get<simdjson::padded_string>(text), path, place.limits);
+        auto read = read_category(std::get<InputText>(text), path, place.limits);
         if (auto* fault = std::get_if<Fault>(&read))
             throw std::move(*fault);
         return std::move(std::get<CategoryFile>(read));
@@ -177,7 +177,7 @@ struct Reader : JsonValues {
 
 } // namespace
 
-std::variant<FunctorFile, Fault> read_functor(const simdjson::padded_string& text,
+std::variant<FunctorFile, Fault> read_functor(simdjson::padded_string_view text,
                                               const FunctorPlace& place)
 {
     return read_json<FunctorFile>(place.file, [&]() -> FunctorFile {

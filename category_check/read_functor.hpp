@@ -29,7 +29,7 @@ struct FunctorPlace {
 
 // The functor of `text`, the whole text of the functor file; a fault names that file, or a
 // category file that it names.
-std::variant<FunctorFile, Fault> read_functor(const simdjson::padded_string& text,
+std::variant<FunctorFile, Fault> read_functor(simdjson::padded_string_view text,
                                               const FunctorPlace& place);
 
 } // namespace CategoryCheck

@@ -272,6 +272,25 @@ if have mkfifo "Debian: coreutils"; then
         fail "a FIFO named on the command line: exit status $status, standard error '$(<"$work/err")'"
 fi
 expect_refusal "empty standard input" "standard input: is empty; expected a category in JSON" - </dev/null
+# A stream is read no further than the first byte that can begin no JSON text: an endless one is
+# refused at once, within a second and a small address space, where that byte stands.
+# Refused: MESSAGE after "category_check: "|COMMAND whose output is standard input|ARGUMENT
+while IFS='|' read -r message producer argument; do
+    case "$message" in '#'* | '') continue ;; esac
+    if [ "$sanitized" = 1 ]; then
+        timeout 10 sh -c "$producer" | timeout 10 "$program" "$argument" >"$work/out" 2>"$work/err"
+    else
+        timeout 10 sh -c "$producer" | (ulimit -v 1048576 && timeout 10 "$program" "$argument" >"$work/out" 2>"$work/err")
+    fi
+    status=$?
+    [ "$status" -eq 2 ] && [ ! -s "$work/out" ] && [ "$(<"$work/err")" = "category_check: $message" ] ||
+        fail "$producer | category_check $argument: exit status $status, standard error '$(<"$work/err")'"
+done <<'EOF_CASES'
+/dev/zero:1:1: the byte 0x00; expected a value (an object, array, string, number, true, false or null)|:|/dev/zero
+standard input:1:1: the byte 0x00; expected a value (an object, array, string, number, true, false or null)|cat /dev/zero|-
+standard input:3:3: the byte 0x01; expected a value (an object, array, string, number, true, false or null)|printf '\n\n  \001'; cat /dev/zero|-
+standard input:1:1: a byte order mark; expected JSON text, which has none|printf '\357\273\277'; cat /dev/zero|-
+EOF_CASES
 printf ' \n\t\n' >blank.json
 expect_refusal "a file of white space" "blank.json:3:1: the end of the file; expected a JSON value" blank.json
 echo '{"multiplication": [[0]]}' >unreadable.json
