@@ -24,8 +24,10 @@ MemoryPolicy memory_policy(std::size_t memory)
     // simdjson reads.
     const std::size_t size_limit =
         std::min<std::size_t>(memory / 10, simdjson::SIMDJSON_MAXSIZE_BYTES);
-    // Each composable pair takes a word in the table, and the check a few more; each pair of
-    // objects that the search keeps takes a few words for its product and exponential.
+    // Each composable pair takes at most a word in the table (two or four bytes where the
+    // morphisms are that few, a bit where the table is thin), and the check a few words more;
+    // each pair of objects that the search keeps takes a few words for its product and
+    // exponential. The bound stays that of a word a pair, with room to spare.
     const std::size_t pairs = memory / (4 * sizeof(std::size_t));
     return {size_limit, {pairs}, pairs};
 }
