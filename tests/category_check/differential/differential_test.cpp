@@ -45,6 +45,7 @@ constexpr std::array<std::string_view, 3> property_statements{
 // What one case found wrong, in order.
 struct Findings {
     std::vector<std::string> faults;
+    std::string outcome; // the reference's verdict, for the tally of what the run reached
     void add(const std::string& fault) { faults.push_back(fault); }
     void expect(bool holds, const std::string& fault)
     {
@@ -419,6 +420,9 @@ void check_closed(Findings& findings, Context& context, const CategorySpec& c,
         }
     }
     const bool holds = first == law_count && fault.empty();
+    findings.outcome = first != law_count ? "category: fails: " + std::string(law_statements[first])
+                       : holds            ? "category: cartesian closed"
+                                          : "category: laws hold, " + fault;
     const Run json =
         run(with(context.program, {"--cartesian-closed", "--json"}, file), context.folder);
     expect_status(findings, json, exit_for(holds), "--cartesian-closed --json");
@@ -587,6 +591,9 @@ void check_functor(Findings& findings, Context& context, const FunctorSpec& spec
             first = std::min(first, k);
         }
     }
+    findings.outcome = !categories ? "functor: a category fails"
+                       : holds     ? "functor: holds"
+                                   : "functor: fails: " + std::string(functor_statements[first]);
     const Run json = run(with(context.program, {"--functor", "--json"}, file), context.folder);
     expect_status(findings, json, exit_for(holds), "--functor --json");
     const auto document = parse(findings, context.parser, json.out, "--functor --json");
@@ -684,6 +691,8 @@ Case category_case(Random& random, Context& context)
         result.kind = "table";
     } else {
         c = random_lists(random);
+        if (random.chance(40))
+            c = with_terminal(c);
         leave_out_identity_composites(random, c);
         result.kind = "lists";
     }
@@ -807,7 +816,7 @@ int main(int argc, char** argv)
     }
 
     std::size_t failed = 0;
-    std::map<std::string, std::size_t> kinds;
+    std::map<std::string, std::size_t> kinds, outcomes;
     for (std::size_t n = first; n < first + count; ++n) {
         // Each case draws from its own seed, so that it can be run alone.
         Random random{std::mt19937_64(seed * 1000003 + n)};
@@ -818,6 +827,7 @@ int main(int argc, char** argv)
             one.findings.add(std::string("exception: ") + error.what());
         }
         ++kinds[one.kind + (one.change == "none" ? "" : ", one entry changed")];
+        ++outcomes[one.findings.outcome];
         if (one.findings.faults.empty())
             continue;
         ++failed;
@@ -835,6 +845,9 @@ int main(int argc, char** argv)
     std::cout << "seed " << seed << ", cases " << first << " to " << first + count - 1 << ":\n";
     for (const auto& [kind, number] : kinds)
         std::cout << "  " << number << " " << kind << "\n";
+    std::cout << "the reference's verdicts:\n";
+    for (const auto& [outcome, number] : outcomes)
+        std::cout << "  " << number << " " << outcome << "\n";
     if (failed == 0)
         fs::remove_all(context.folder);
     else

@@ -52,8 +52,36 @@ inline void name_objects(Random& random, CategorySpec& c)
         c.objects[x] = object_name(random, x);
 }
 
-// A preorder: a random relation closed to be reflexive and transitive, one morphism x -> y for
-// each x <= y.
+// A preorder on named objects as a category: one morphism x -> y for each x <= y.
+inline CategorySpec preorder_category(const std::vector<std::string>& objects,
+                                      const std::vector<bool>& leq, const std::string& between)
+{
+    const std::size_t n = objects.size();
+    CategorySpec c = empty_lists(n);
+    c.objects = objects;
+    std::vector<std::size_t> arrow(n * n, none);
+    for (std::size_t x = 0; x < n; ++x)
+        for (std::size_t y = 0; y < n; ++y)
+            if (leq[x * n + y]) {
+                arrow[x * n + y] = c.morphisms.size();
+                c.morphisms.push_back(between.empty()
+                                          ? "p" + std::to_string(x) + "_" + std::to_string(y)
+                                          : objects[x] + between + objects[y]);
+                c.source.push_back(x);
+                c.target.push_back(y);
+            }
+    for (std::size_t x = 0; x < n; ++x)
+        c.identity[x] = arrow[x * n + x];
+    const std::size_t m = c.morphism_count();
+    c.stated.assign(m * m, none);
+    for (std::size_t f = 0; f < m; ++f)
+        for (std::size_t g = 0; g < m; ++g)
+            if (c.target[f] == c.source[g])
+                c.stated[f * m + g] = arrow[c.source[f] * n + c.target[g]];
+    return c;
+}
+
+// A preorder: a random relation closed to be reflexive and transitive.
 inline CategorySpec random_preorder(Random& random)
 {
     const std::size_t n = 1 + random.below(5);
@@ -67,26 +95,65 @@ inline CategorySpec random_preorder(Random& random)
             for (std::size_t y = 0; y < n; ++y)
                 if (leq[x * n + z] && leq[z * n + y])
                     leq[x * n + y] = true;
-    CategorySpec c = empty_lists(n);
-    name_objects(random, c);
-    std::vector<std::size_t> arrow(n * n, none);
+    std::vector<std::string> objects(n);
     for (std::size_t x = 0; x < n; ++x)
+        objects[x] = object_name(random, x);
+    return preorder_category(objects, leq, "");
+}
+
+// The divisors of a number ordered by division: a distributive lattice, cartesian closed (cut to
+// its first eight divisors, still a poset, if not a lattice).
+inline CategorySpec divisor_poset(Random& random)
+{
+    const std::size_t number = 1 + random.below(60);
+    std::vector<std::size_t> divisors;
+    for (std::size_t d = 1; d <= number && divisors.size() < 8; ++d)
+        if (number % d == 0)
+            divisors.push_back(d);
+    const std::size_t n = divisors.size();
+    std::vector<std::string> objects;
+    std::vector<bool> leq(n * n);
+    for (std::size_t x = 0; x < n; ++x) {
+        objects.push_back(std::to_string(divisors[x]));
         for (std::size_t y = 0; y < n; ++y)
-            if (leq[x * n + y]) {
-                arrow[x * n + y] = c.morphisms.size();
-                c.morphisms.push_back("p" + std::to_string(x) + "_" + std::to_string(y));
-                c.source.push_back(x);
-                c.target.push_back(y);
-            }
-    for (std::size_t x = 0; x < n; ++x)
-        c.identity[x] = arrow[x * n + x];
-    const std::size_t m = c.morphism_count();
-    c.stated.assign(m * m, none);
-    for (std::size_t f = 0; f < m; ++f)
-        for (std::size_t g = 0; g < m; ++g)
-            if (c.target[f] == c.source[g])
-                c.stated[f * m + g] = arrow[c.source[f] * n + c.target[g]];
-    return c;
+            leq[x * n + y] = divisors[y] % divisors[x] == 0;
+    }
+    return preorder_category(objects, leq, "|");
+}
+
+// A family of subsets of four points closed under intersection, with the whole set, ordered by
+// inclusion: a lattice, often not distributive (and then without exponentials).
+inline CategorySpec intersection_lattice(Random& random)
+{
+    std::vector<bool> in(16);
+    in[15] = true;
+    for (std::size_t s = 0; s < 15; ++s)
+        in[s] = random.chance(22);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t s = 0; s < 16; ++s)
+            for (std::size_t t = 0; t < 16; ++t)
+                if (in[s] && in[t] && !in[s & t])
+                    in[s & t] = grew = true;
+    }
+    std::vector<std::size_t> sets;
+    for (std::size_t s = 0; s < 16; ++s)
+        if (in[s])
+            sets.push_back(s);
+    std::shuffle(sets.begin(), sets.end(), random.engine);
+    const std::size_t n = sets.size();
+    std::vector<std::string> objects;
+    std::vector<bool> leq(n * n);
+    for (std::size_t x = 0; x < n; ++x) {
+        std::string name = "{";
+        for (std::size_t p = 0; p < 4; ++p)
+            if (sets[x] >> p & 1)
+                name += (name.size() > 1 ? "," : "") + std::to_string(p);
+        objects.push_back(name + "}");
+        for (std::size_t y = 0; y < n; ++y)
+            leq[x * n + y] = (sets[x] & sets[y]) == sets[x];
+    }
+    return preorder_category(objects, leq, " in ");
 }
 
 // A monoid: its elements and table, i then j.
@@ -289,48 +356,16 @@ inline CategorySpec disjoint_union(const CategorySpec& a, const CategorySpec& b)
     return c;
 }
 
-// The divisors of a number ordered by division: a distributive lattice, cartesian closed.
-inline CategorySpec divisor_poset(Random& random)
-{
-    const std::size_t number = 1 + random.below(60);
-    std::vector<std::size_t> divisors;
-    for (std::size_t d = 1; d <= number; ++d)
-        if (number % d == 0)
-            divisors.push_back(d);
-    if (divisors.size() > 8)
-        divisors.resize(8); // still a poset, if not a lattice
-    const std::size_t n = divisors.size();
-    CategorySpec c = empty_lists(n);
-    for (std::size_t x = 0; x < n; ++x)
-        c.objects[x] = std::to_string(divisors[x]);
-    std::vector<std::size_t> arrow(n * n, none);
-    for (std::size_t x = 0; x < n; ++x)
-        for (std::size_t y = 0; y < n; ++y)
-            if (divisors[y] % divisors[x] == 0) {
-                arrow[x * n + y] = c.morphisms.size();
-                c.morphisms.push_back(c.objects[x] + "|" + c.objects[y]);
-                c.source.push_back(x);
-                c.target.push_back(y);
-            }
-    for (std::size_t x = 0; x < n; ++x)
-        c.identity[x] = arrow[x * n + x];
-    const std::size_t m = c.morphism_count();
-    c.stated.assign(m * m, none);
-    for (std::size_t f = 0; f < m; ++f)
-        for (std::size_t g = 0; g < m; ++g)
-            if (c.target[f] == c.source[g])
-                c.stated[f * m + g] = arrow[c.source[f] * n + c.target[g]];
-    return c;
-}
-
 // A category by lists of one of the kinds above.
 inline CategorySpec random_lists(Random& random, bool allow_union = true)
 {
-    switch (random.below(allow_union ? 5 : 4)) {
+    switch (random.below(allow_union ? 6 : 5)) {
     case 0:
         return random_preorder(random);
     case 3:
         return divisor_poset(random);
+    case 4:
+        return intersection_lattice(random);
     case 1:
         for (;;)
             if (auto c = finite_sets(random, 24))
@@ -340,6 +375,33 @@ inline CategorySpec random_lists(Random& random, bool allow_union = true)
     default:
         return disjoint_union(random_lists(random, false), random_lists(random, false));
     }
+}
+
+// The category with a terminal object added: one morphism from every object to it, and every
+// morphism followed by the one to it is the one from its source.
+inline CategorySpec with_terminal(const CategorySpec& c)
+{
+    const std::size_t n = c.object_count();
+    const std::size_t m = c.morphism_count();
+    CategorySpec t = c;
+    t.table_form = false;
+    t.objects.push_back("top");
+    for (std::size_t x = 0; x <= n; ++x) {
+        t.morphisms.push_back("!" + t.objects[x]);
+        t.source.push_back(x);
+        t.target.push_back(n);
+    }
+    t.identity.push_back(m + n);
+    const std::size_t size = m + n + 1;
+    t.stated.assign(size * size, none);
+    for (std::size_t f = 0; f < m; ++f)
+        for (std::size_t g = 0; g < m; ++g)
+            t.stated[f * size + g] = c.stated[f * m + g];
+    for (std::size_t f = 0; f < m; ++f)
+        t.stated[f * size + m + c.target[f]] = m + c.source[f];
+    for (std::size_t x = 0; x <= n; ++x)
+        t.stated[(m + x) * size + m + n] = m + x;
+    return t;
 }
 
 // A category by lists leaves out some composites with an identity, which the reader fills in.
