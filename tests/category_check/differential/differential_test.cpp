@@ -822,7 +822,7 @@ int main(int argc, char** argv)
         Random random{std::mt19937_64(seed * 1000003 + n)};
         Case one;
         try {
-            one = n % 3 == 2 ? functor_case(random, context) : category_case(random, context);
+            one = n % 2 == 1 ? functor_case(random, context) : category_case(random, context);
         } catch (const std::exception& error) {
             one.findings.add(std::string("exception: ") + error.what());
         }

@@ -576,6 +576,17 @@ inline std::string change_one_image(Random& random, FunctorSpec& spec)
         spec.object_image[x] = random.below(spec.target.object_count());
         return "image of object " + spec.source.objects[x];
     }
+    // Often an identity's, to another morphism from its image to itself: one that only the
+    // identity law and the pairs with an identity see.
+    if (random.chance(50)) {
+        const std::size_t x = random.below(spec.source.object_count());
+        const std::size_t y = spec.object_image[x];
+        const auto loops = CategoryReference{spec.target}.hom(y, y);
+        if (!loops.empty()) {
+            spec.morphism_image[spec.source.identity[x]] = random.pick(loops);
+            return "image of the identity of " + spec.source.objects[x];
+        }
+    }
     const std::size_t f = random.below(spec.morphism_image.size());
     spec.morphism_image[f] = random.below(spec.target.morphism_count());
     return "image of " + spec.source.morphisms[f];
