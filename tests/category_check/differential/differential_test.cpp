@@ -5,7 +5,7 @@
 // program in text, --json, --dot and --cartesian-closed, and functors by --functor; every verdict,
 // exit status and counterexample is held to the reference's.
 //
-//     differential_test PROGRAM [--seed N] [--first K] [--count N]
+//     category_check_differential PROGRAM [--seed N] [--first K] [--count N]
 //
 // A failing case prints the seed and its number, and the command that runs it alone.
 
@@ -284,11 +284,13 @@ int exit_for(bool holds)
     return holds ? 0 : 1;
 }
 
+// The status, and nothing on standard error: a readable file gets no message, and a sanitizer's
+// report (whose exit status may be 1, as for a law that fails) is seen here.
 void expect_status(Findings& findings, const Run& run, int expected, const std::string& mode)
 {
     findings.expect(run.status == expected, mode + ": exit status " + std::to_string(run.status) +
-                                                ", expected " + std::to_string(expected) +
-                                                (run.err.empty() ? "" : "; stderr: " + run.err));
+                                                ", expected " + std::to_string(expected));
+    findings.expect(run.err.empty(), mode + ": standard error: " + run.err);
 }
 
 // A DOT string at text[at] (a quote), unescaped; at is left after it.
@@ -765,7 +767,7 @@ std::size_t number_argument(const char* text)
     char* end = nullptr;
     const unsigned long long value = std::strtoull(text, &end, 10);
     if (end == text || *end != '\0') {
-        std::cerr << "differential_test: not a number: " << text << "\n";
+        std::cerr << "category_check_differential: not a number: " << text << "\n";
         std::exit(2);
     }
     return static_cast<std::size_t>(value);
@@ -776,7 +778,8 @@ std::size_t number_argument(const char* text)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "usage: differential_test PROGRAM [--seed N] [--first K] [--count N]\n";
+        std::cerr
+            << "usage: category_check_differential PROGRAM [--seed N] [--first K] [--count N]\n";
         return 2;
     }
     std::uint64_t seed = 20270104;
@@ -792,7 +795,7 @@ int main(int argc, char** argv)
         else if (option == "--count")
             count = value;
         else {
-            std::cerr << "differential_test: unknown option " << option << "\n";
+            std::cerr << "category_check_differential: unknown option " << option << "\n";
             return 2;
         }
     }
@@ -801,7 +804,7 @@ int main(int argc, char** argv)
     std::string folder_template =
         (fs::temp_directory_path() / "category_check_differential.XXXXXX").string();
     if (mkdtemp(folder_template.data()) == nullptr) {
-        std::cerr << "differential_test: cannot make a temporary folder\n";
+        std::cerr << "category_check_differential: cannot make a temporary folder\n";
         return 2;
     }
     context.folder = folder_template;
@@ -810,6 +813,7 @@ int main(int argc, char** argv)
         const char* ci = std::getenv("CI");
         if (ci != nullptr && std::string_view(ci) == "true") {
             std::cerr << "FAIL: dot not found (Debian: graphviz), needed in CI\n";
+            fs::remove_all(context.folder);
             return 1;
         }
         std::cout << "SKIPPED: dot not found (Debian: graphviz); the graphs are not parsed\n";
@@ -832,8 +836,9 @@ int main(int argc, char** argv)
             continue;
         ++failed;
         std::cerr << "FAIL: case " << n << " of seed " << seed << " (" << one.kind
-                  << "; changed: " << one.change << "); run it alone with\n    differential_test "
-                  << argv[1] << " --seed " << seed << " --first " << n << " --count 1\n";
+                  << "; changed: " << one.change
+                  << "); run it alone with\n    category_check_differential " << argv[1]
+                  << " --seed " << seed << " --first " << n << " --count 1\n";
         for (const auto& fault : one.findings.faults)
             std::cerr << "  " << fault << "\n";
         std::cerr << "  the file:\n" << one.file << "\n";
