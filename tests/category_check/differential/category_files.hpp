@@ -92,11 +92,14 @@ inline std::string lists_file(Random& random, const CategorySpec& c)
         objects += (x == 0 ? "" : ", ") + quoted(c.objects[x]);
     members.push_back(objects + "]");
     std::string morphisms = "\"morphisms\": [";
-    for (std::size_t f = 0; f < m; ++f)
+    for (std::size_t f = 0; f < m; ++f) {
+        // One draw after the other, whatever order the compiler evaluates operands in.
+        const std::string from = refer(c.objects, c.source[f]);
+        const std::string to = refer(c.objects, c.target[f]);
         morphisms += std::string(f == 0 ? "\n    " : ",\n    ") +
-                     "{\"name\": " + quoted(c.morphisms[f]) +
-                     ", \"source\": " + refer(c.objects, c.source[f]) +
-                     ", \"target\": " + refer(c.objects, c.target[f]) + "}";
+                     "{\"name\": " + quoted(c.morphisms[f]) + ", \"source\": " + from +
+                     ", \"target\": " + to + "}";
+    }
     members.push_back(morphisms + "\n  ]");
     std::string identities = "\"identities\": {";
     for (std::size_t x = 0; x < c.object_count(); ++x)
@@ -106,9 +109,12 @@ inline std::string lists_file(Random& random, const CategorySpec& c)
     std::vector<std::string> triples;
     for (std::size_t f = 0; f < m; ++f)
         for (std::size_t g = 0; g < m; ++g)
-            if (c.stated[f * m + g] != none)
-                triples.push_back("[" + refer(c.morphisms, f) + ", " + refer(c.morphisms, g) +
-                                  ", " + refer(c.morphisms, c.stated[f * m + g]) + "]");
+            if (c.stated[f * m + g] != none) {
+                const std::string first = refer(c.morphisms, f);
+                const std::string second = refer(c.morphisms, g);
+                const std::string composite = refer(c.morphisms, c.stated[f * m + g]);
+                triples.push_back("[" + first + ", " + second + ", " + composite + "]");
+            }
     if (random.chance(30))
         std::shuffle(triples.begin(), triples.end(), random.engine);
     if (!triples.empty() || random.chance(50)) {

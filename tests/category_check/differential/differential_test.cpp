@@ -361,7 +361,7 @@ void check_dot(Findings& findings, Context& context, const CategorySpec& c,
     if (!closed) {
         std::vector<std::size_t> expected;
         for (std::size_t f = 0; f < c.morphism_count(); ++f)
-            if (!identities.count(f) != 0)
+            if (identities.count(f) == 0)
                 expected.push_back(f);
         findings.expect(drawn == expected, "--dot: composition not closed, yet not every "
                                            "morphism but the identities is drawn");
@@ -385,8 +385,7 @@ void check_dot(Findings& findings, Context& context, const CategorySpec& c,
         findings.expect(std::count(reached.begin(), reached.end(), false) == 0,
                         "--dot: the morphisms drawn do not generate the category");
         for (const std::size_t f : drawn)
-            findings.expect(!identities.count(f) != 0,
-                            "--dot: an identity is drawn as a generator");
+            findings.expect(identities.count(f) == 0, "--dot: an identity is drawn as a generator");
     }
 }
 
@@ -722,11 +721,17 @@ Case functor_case(Random& random, Context& context)
         break;
     case 1:
         result.kind = "constant functor";
-        spec = constant(random, any(), any());
+        {
+            const CategorySpec source = any();
+            spec = constant(random, source, any());
+        }
         break;
     case 2:
         result.kind = "monotone map";
-        spec = monotone(random, random_preorder(random), random_preorder(random));
+        {
+            const CategorySpec source = random_preorder(random);
+            spec = monotone(random, source, random_preorder(random));
+        }
         break;
     case 3:
         result.kind = "projection";
@@ -734,7 +739,10 @@ Case functor_case(Random& random, Context& context)
         break;
     default:
         result.kind = "random map";
-        spec = random_map(random, any(), any());
+        {
+            const CategorySpec source = any();
+            spec = random_map(random, source, any());
+        }
         break;
     }
     const unsigned change = static_cast<unsigned>(random.below(100));

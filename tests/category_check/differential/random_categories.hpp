@@ -372,8 +372,10 @@ inline CategorySpec random_lists(Random& random, bool allow_union = true)
                 return *c;
     case 2:
         return monoid_category(random, random_monoid(random), false);
-    default:
-        return disjoint_union(random_lists(random, false), random_lists(random, false));
+    default: {
+        const CategorySpec first = random_lists(random, false);
+        return disjoint_union(first, random_lists(random, false));
+    }
     }
 }
 
