@@ -444,6 +444,18 @@ inline std::string change_one_entry(Random& random, CategorySpec& c)
         c.stated[k] = none;
         return "composite left out";
     }
+    // Often to a morphism that shares one end with the composite: wrong at the other end alone.
+    if (!c.table_form && random.chance(40)) {
+        const std::size_t h = c.stated[k];
+        std::vector<std::size_t> one_end;
+        for (std::size_t f = 0; f < m; ++f)
+            if ((c.source[f] == c.source[h]) != (c.target[f] == c.target[h]))
+                one_end.push_back(f);
+        if (!one_end.empty()) {
+            c.stated[k] = random.pick(one_end);
+            return "composite changed at one end";
+        }
+    }
     c.stated[k] = random.below(m);
     return "composite changed";
 }
