@@ -838,7 +838,9 @@ int main(int argc, char** argv)
         } catch (const std::exception& error) {
             one.findings.add(std::string("exception: ") + error.what());
         }
-        ++kinds[one.kind + (one.change == "none" ? "" : ", one entry changed")];
+        // The change without the name it changed at.
+        ++kinds[one.kind +
+                (one.change == "none" ? "" : ", " + one.change.substr(0, one.change.find(" of ")))];
         ++outcomes[one.findings.outcome];
         if (one.findings.faults.empty())
             continue;

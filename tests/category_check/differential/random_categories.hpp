@@ -326,6 +326,63 @@ inline std::optional<CategorySpec> finite_sets(Random& random, std::size_t limit
     return c;
 }
 
+// The free category on a random graph without cycles, parallel edges allowed: its morphisms
+// the paths, composition their concatenation. Hom-sets of several members next to objects whose
+// paths out are unique; none where the paths grow past the limit.
+inline std::optional<CategorySpec> free_category(Random& random, std::size_t limit)
+{
+    const std::size_t n = 2 + random.below(3);
+    const std::size_t edges = 1 + random.below(5);
+    std::vector<std::pair<std::size_t, std::size_t>> edge;
+    for (std::size_t e = 0; e < edges; ++e) {
+        const std::size_t from = random.below(n - 1);
+        edge.emplace_back(from, from + 1 + random.below(n - 1 - from));
+    }
+    // The paths, each a list of edges, the identities as the empty path at each object first.
+    struct Path {
+        std::size_t from, to;
+        std::vector<std::size_t> edges;
+    };
+    std::vector<Path> paths;
+    for (std::size_t x = 0; x < n; ++x)
+        paths.push_back({x, x, {}});
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        for (std::size_t e = 0; e < edges; ++e)
+            if (edge[e].first == paths[i].to) {
+                if (paths.size() == limit)
+                    return std::nullopt;
+                Path longer = paths[i];
+                longer.to = edge[e].second;
+                longer.edges.push_back(e);
+                paths.push_back(longer);
+            }
+    CategorySpec c = empty_lists(n);
+    name_objects(random, c);
+    const std::size_t m = paths.size();
+    for (std::size_t f = 0; f < m; ++f) {
+        std::string name = f < n ? "1_" + c.objects[f] : "";
+        for (const std::size_t e : paths[f].edges)
+            name += (name.empty() ? "" : ".") + std::string(1, static_cast<char>('a' + e));
+        c.morphisms.push_back(name);
+        c.source.push_back(paths[f].from);
+        c.target.push_back(paths[f].to);
+    }
+    for (std::size_t x = 0; x < n; ++x)
+        c.identity[x] = x;
+    c.stated.assign(m * m, none);
+    for (std::size_t f = 0; f < m; ++f)
+        for (std::size_t g = 0; g < m; ++g)
+            if (paths[f].to == paths[g].from) {
+                Path joined{paths[f].from, paths[g].to, paths[f].edges};
+                joined.edges.insert(joined.edges.end(), paths[g].edges.begin(),
+                                    paths[g].edges.end());
+                for (std::size_t h = 0; h < m; ++h)
+                    if (paths[h].from == joined.from && paths[h].edges == joined.edges)
+                        c.stated[f * m + g] = h;
+            }
+    return c;
+}
+
 // Two categories side by side, the second's names marked apart.
 inline CategorySpec disjoint_union(const CategorySpec& a, const CategorySpec& b)
 {
@@ -359,6 +416,11 @@ inline CategorySpec disjoint_union(const CategorySpec& a, const CategorySpec& b)
 // A category by lists of one of the kinds above.
 inline CategorySpec random_lists(Random& random, bool allow_union = true)
 {
+    // Free categories often: theirs are the hom-sets of several members beside thin ones.
+    if (random.chance(25))
+        for (;;)
+            if (auto c = free_category(random, 30))
+                return *c;
     switch (random.below(allow_union ? 6 : 5)) {
     case 0:
         return random_preorder(random);
@@ -444,16 +506,20 @@ inline std::string change_one_entry(Random& random, CategorySpec& c)
         c.stated[k] = none;
         return "composite left out";
     }
-    // Often to a morphism that shares one end with the composite: wrong at the other end alone.
-    if (!c.table_form && random.chance(40)) {
+    // Often to a morphism that shares one end with the composite, wrong at the other end alone;
+    // or to another between the same ends, which closure cannot see and associativity may.
+    if (!c.table_form && random.chance(60)) {
         const std::size_t h = c.stated[k];
-        std::vector<std::size_t> one_end;
+        const bool parallel = random.chance(50);
+        std::vector<std::size_t> near;
         for (std::size_t f = 0; f < m; ++f)
-            if ((c.source[f] == c.source[h]) != (c.target[f] == c.target[h]))
-                one_end.push_back(f);
-        if (!one_end.empty()) {
-            c.stated[k] = random.pick(one_end);
-            return "composite changed at one end";
+            if (parallel ? f != h && c.source[f] == c.source[h] && c.target[f] == c.target[h]
+                         : (c.source[f] == c.source[h]) != (c.target[f] == c.target[h]))
+                near.push_back(f);
+        if (!near.empty()) {
+            c.stated[k] = random.pick(near);
+            return parallel ? "composite changed to a parallel one"
+                            : "composite changed at one end";
         }
     }
     c.stated[k] = random.below(m);
