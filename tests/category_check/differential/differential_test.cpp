@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // category_check against a reference written from the definitions alone: random small
-// categories (tables of monoids, preorders, subcategories of finite sets, disjoint unions) and
-// functors between them, each also with one entry changed, written as files and checked by the
-// program in text, --json, --dot and --cartesian-closed, and functors by --functor; every verdict,
-// exit status and counterexample is held to the reference's.
+// categories (tables of monoids, preorders and lattices, subcategories of finite sets, free
+// categories on graphs, disjoint unions, a terminal object added) and functors between them, each
+// also with one entry changed, written as files and checked by the program in text, --json, --dot
+// and --cartesian-closed, and functors by --functor; every verdict, exit status and counterexample
+// is held to the reference's.
 //
 //     category_check_differential PROGRAM [--seed N] [--first K] [--count N]
 //

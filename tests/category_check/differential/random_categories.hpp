@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Random small categories, each built so that it is one (preorders, subcategories of finite
-// sets closed under composition, monoids of transformations and products of cyclic groups, and
-// disjoint unions of these), random functors between them, some built to be functors and some
+// Random small categories, each built so that it is one (preorders and lattices, subcategories
+// of finite sets closed under composition, free categories on graphs without cycles, monoids of
+// transformations and products of cyclic groups, disjoint unions of these and a terminal object
+// added), random functors between them, some built to be functors and some
 // random maps, and one entry of any of them changed at random.
 
 #include "tests/category_check/differential/reference_laws.hpp"
