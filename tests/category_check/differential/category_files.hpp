@@ -44,7 +44,7 @@ inline std::string members_in_some_order(Random& random, std::vector<std::string
     return out + "\n}";
 }
 
-inline bool default_element_names(const CategorySpec& c)
+inline bool default_element_names(const StatedCategory& c)
 {
     for (std::size_t i = 0; i < c.morphism_count(); ++i)
         if (c.morphisms[i] != std::to_string(i))
@@ -52,7 +52,7 @@ inline bool default_element_names(const CategorySpec& c)
     return true;
 }
 
-inline std::string table_file(Random& random, const CategorySpec& c)
+inline std::string table_file(Random& random, const StatedCategory& c)
 {
     const std::size_t m = c.morphism_count();
     const bool names = !default_element_names(c) || random.chance(30);
@@ -81,7 +81,7 @@ inline std::string table_file(Random& random, const CategorySpec& c)
     return members_in_some_order(random, members);
 }
 
-inline std::string lists_file(Random& random, const CategorySpec& c)
+inline std::string lists_file(Random& random, const StatedCategory& c)
 {
     const std::size_t m = c.morphism_count();
     const Reference refer{
@@ -126,34 +126,34 @@ inline std::string lists_file(Random& random, const CategorySpec& c)
     return members_in_some_order(random, members);
 }
 
-inline std::string category_file(Random& random, const CategorySpec& c)
+inline std::string category_file(Random& random, const StatedCategory& c)
 {
     return c.table_form ? table_file(random, c) : lists_file(random, c);
 }
 
 // A functor file; each category inline, or, where `source_path`/`target_path` is not empty, in
 // the file of that name beside it (written by the caller).
-inline std::string functor_file(Random& random, const FunctorSpec& spec,
+inline std::string functor_file(Random& random, const StatedFunctor& functor,
                                 const std::string& source_path, const std::string& target_path)
 {
     const Reference refer{random, static_cast<unsigned>(random.below(101))};
     std::vector<std::string> members;
-    members.push_back("\"source\": " + (source_path.empty() ? category_file(random, spec.source)
+    members.push_back("\"source\": " + (source_path.empty() ? category_file(random, functor.source)
                                                             : quoted(source_path)));
-    members.push_back("\"target\": " + (target_path.empty() ? category_file(random, spec.target)
+    members.push_back("\"target\": " + (target_path.empty() ? category_file(random, functor.target)
                                                             : quoted(target_path)));
     std::string objects = "\"objects\": {";
-    for (std::size_t x = 0; x < spec.object_image.size(); ++x)
-        objects += (x == 0 ? "" : ", ") + quoted(spec.source.objects[x]) + ": " +
-                   refer(spec.target.objects, spec.object_image[x]);
+    for (std::size_t x = 0; x < functor.object_image.size(); ++x)
+        objects += (x == 0 ? "" : ", ") + quoted(functor.source.objects[x]) + ": " +
+                   refer(functor.target.objects, functor.object_image[x]);
     members.push_back(objects + "}");
     std::string morphisms = "\"morphisms\": {";
     bool first = true;
-    for (std::size_t f = 0; f < spec.morphism_image.size(); ++f) {
-        if (spec.morphism_image[f] == none)
+    for (std::size_t f = 0; f < functor.morphism_image.size(); ++f) {
+        if (functor.morphism_image[f] == none)
             continue;
-        morphisms += (first ? "" : ", ") + quoted(spec.source.morphisms[f]) + ": " +
-                     refer(spec.target.morphisms, spec.morphism_image[f]);
+        morphisms += (first ? "" : ", ") + quoted(functor.source.morphisms[f]) + ": " +
+                     refer(functor.target.morphisms, functor.morphism_image[f]);
         first = false;
     }
     members.push_back(morphisms + "}");

@@ -147,7 +147,7 @@ struct LawsSeen {
     std::string sentence;
 };
 
-LawsSeen check_json_laws(Findings& findings, simdjson::dom::element report, const CategorySpec& c,
+LawsSeen check_json_laws(Findings& findings, simdjson::dom::element report, const StatedCategory& c,
                          const CategoryReference& r, const std::string& which,
                          bool whole_report = true)
 {
@@ -311,7 +311,7 @@ std::optional<std::string> dot_string(const std::string& text, std::size_t& at)
     return std::nullopt;
 }
 
-void check_dot(Findings& findings, Context& context, const CategorySpec& c,
+void check_dot(Findings& findings, Context& context, const StatedCategory& c,
                const CategoryReference& r, const fs::path& file)
 {
     const Law first = r.first_failure();
@@ -390,7 +390,7 @@ void check_dot(Findings& findings, Context& context, const CategorySpec& c,
     }
 }
 
-void check_closed(Findings& findings, Context& context, const CategorySpec& c,
+void check_closed(Findings& findings, Context& context, const StatedCategory& c,
                   const CategoryReference& r, const fs::path& file)
 {
     const Law first = r.first_failure();
@@ -547,7 +547,7 @@ void check_closed(Findings& findings, Context& context, const CategorySpec& c,
     }
 }
 
-void check_category(Findings& findings, Context& context, const CategorySpec& c,
+void check_category(Findings& findings, Context& context, const StatedCategory& c,
                     const fs::path& file)
 {
     const CategoryReference r{c};
@@ -573,10 +573,10 @@ void check_category(Findings& findings, Context& context, const CategorySpec& c,
     check_closed(findings, context, c, r, file);
 }
 
-void check_functor(Findings& findings, Context& context, const FunctorSpec& spec,
+void check_functor(Findings& findings, Context& context, const StatedFunctor& functor,
                    const fs::path& file)
 {
-    const FunctorReference r{spec};
+    const FunctorReference r{functor};
     const bool categories =
         r.source.first_failure() == law_count && r.target.first_failure() == law_count;
     // The reference's verdicts on the functor's laws: each asked where those it presupposes hold.
@@ -605,9 +605,9 @@ void check_functor(Findings& findings, Context& context, const FunctorSpec& spec
     source = get_or(document["source"], source);
     target = get_or(document["target"], target);
     const LawsSeen source_seen =
-        check_json_laws(findings, source, spec.source, r.source, "--functor: source: ");
+        check_json_laws(findings, source, functor.source, r.source, "--functor: source: ");
     const LawsSeen target_seen =
-        check_json_laws(findings, target, spec.target, r.target, "--functor: target: ");
+        check_json_laws(findings, target, functor.target, r.target, "--functor: target: ");
     simdjson::dom::array laws;
     if (document["laws"].get(laws) != simdjson::SUCCESS || laws.size() != functor_law_count) {
         findings.add("--functor --json: no four laws");
@@ -615,8 +615,8 @@ void check_functor(Findings& findings, Context& context, const FunctorSpec& spec
     }
     std::string sentence;
     std::size_t k = 0;
-    const auto& s = spec.source;
-    const auto& t = spec.target;
+    const auto& s = functor.source;
+    const auto& t = functor.target;
     for (simdjson::dom::element law : laws) {
         std::string_view verdict;
         verdict = get_or(law["verdict"], verdict);
@@ -645,7 +645,7 @@ void check_functor(Findings& findings, Context& context, const FunctorSpec& spec
             } else if (k == identities_preserved) {
                 findings.expect(object != none && f == s.identity[object] &&
                                     !r.preserves_identity(object) && left == r.image(f) &&
-                                    right == t.identity[spec.object_image[object]],
+                                    right == t.identity[functor.object_image[object]],
                                 where + "no identity that is not preserved, as named");
             } else if (k == composition_preserved) {
                 findings.expect(f != none && g != none && !r.preserves_composite(f, g) &&
@@ -687,7 +687,7 @@ struct Case {
 Case category_case(Random& random, Context& context)
 {
     Case result;
-    CategorySpec c;
+    StatedCategory c;
     if (random.chance(35)) {
         c = monoid_category(random, random_monoid(random), true);
         result.kind = "table";
@@ -710,7 +710,7 @@ Case category_case(Random& random, Context& context)
 Case functor_case(Random& random, Context& context)
 {
     Case result;
-    FunctorSpec spec;
+    StatedFunctor functor;
     const auto any = [&] {
         return random.chance(30) ? monoid_category(random, random_monoid(random), true)
                                  : random_lists(random);
@@ -718,56 +718,56 @@ Case functor_case(Random& random, Context& context)
     switch (random.below(5)) {
     case 0:
         result.kind = "identity functor";
-        spec = identity_onto_copy(random, any());
+        functor = identity_onto_copy(random, any());
         break;
     case 1:
         result.kind = "constant functor";
         {
-            const CategorySpec source = any();
-            spec = constant(random, source, any());
+            const StatedCategory source = any();
+            functor = constant(random, source, any());
         }
         break;
     case 2:
         result.kind = "monotone map";
         {
-            const CategorySpec source = random_preorder(random);
-            spec = monotone(random, source, random_preorder(random));
+            const StatedCategory source = random_preorder(random);
+            functor = monotone(random, source, random_preorder(random));
         }
         break;
     case 3:
         result.kind = "projection";
-        spec = projection(random);
+        functor = projection(random);
         break;
     default:
         result.kind = "random map";
         {
-            const CategorySpec source = any();
-            spec = random_map(random, source, any());
+            const StatedCategory source = any();
+            functor = random_map(random, source, any());
         }
         break;
     }
     const unsigned change = static_cast<unsigned>(random.below(100));
     if (change < 40)
-        result.change = change_one_image(random, spec);
+        result.change = change_one_image(random, functor);
     else if (change < 50)
-        result.change = "source: " + change_one_entry(random, spec.source);
+        result.change = "source: " + change_one_entry(random, functor.source);
     else if (change < 60)
-        result.change = "target: " + change_one_entry(random, spec.target);
-    leave_out_identity_images(random, spec);
+        result.change = "target: " + change_one_entry(random, functor.target);
+    leave_out_identity_images(random, functor);
     // Each category inline, or in a file beside the functor file.
     std::string source_path, target_path;
     if (random.chance(25)) {
         source_path = "source category.json";
-        write_file(context.folder / source_path, category_file(random, spec.source));
+        write_file(context.folder / source_path, category_file(random, functor.source));
     }
     if (random.chance(25)) {
         target_path = "target.json";
-        write_file(context.folder / target_path, category_file(random, spec.target));
+        write_file(context.folder / target_path, category_file(random, functor.target));
     }
-    result.file = functor_file(random, spec, source_path, target_path);
+    result.file = functor_file(random, functor, source_path, target_path);
     const fs::path file = context.folder / "functor.json";
     write_file(file, result.file);
-    check_functor(result.findings, context, spec, file);
+    check_functor(result.findings, context, functor, file);
     return result;
 }
 

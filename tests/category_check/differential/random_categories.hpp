@@ -39,26 +39,26 @@ inline std::string object_name(Random& random, std::size_t i)
 }
 
 // A category by lists with every composite of a composable pair given.
-inline CategorySpec empty_lists(std::size_t objects)
+inline StatedCategory empty_lists(std::size_t objects)
 {
-    CategorySpec c;
+    StatedCategory c;
     c.objects.resize(objects);
     c.identity.assign(objects, none);
     return c;
 }
 
-inline void name_objects(Random& random, CategorySpec& c)
+inline void name_objects(Random& random, StatedCategory& c)
 {
     for (std::size_t x = 0; x < c.object_count(); ++x)
         c.objects[x] = object_name(random, x);
 }
 
 // A preorder on named objects as a category: one morphism x -> y for each x <= y.
-inline CategorySpec preorder_category(const std::vector<std::string>& objects,
-                                      const std::vector<bool>& leq, const std::string& between)
+inline StatedCategory preorder_category(const std::vector<std::string>& objects,
+                                        const std::vector<bool>& leq, const std::string& between)
 {
     const std::size_t n = objects.size();
-    CategorySpec c = empty_lists(n);
+    StatedCategory c = empty_lists(n);
     c.objects = objects;
     std::vector<std::size_t> arrow(n * n, none);
     for (std::size_t x = 0; x < n; ++x)
@@ -83,7 +83,7 @@ inline CategorySpec preorder_category(const std::vector<std::string>& objects,
 }
 
 // A preorder: a random relation closed to be reflexive and transitive.
-inline CategorySpec random_preorder(Random& random)
+inline StatedCategory random_preorder(Random& random)
 {
     const std::size_t n = 1 + random.below(5);
     const unsigned density = static_cast<unsigned>(10 + random.below(50));
@@ -104,7 +104,7 @@ inline CategorySpec random_preorder(Random& random)
 
 // The divisors of a number ordered by division: a distributive lattice, cartesian closed (cut to
 // its first eight divisors, still a poset, if not a lattice).
-inline CategorySpec divisor_poset(Random& random)
+inline StatedCategory divisor_poset(Random& random)
 {
     const std::size_t number = 1 + random.below(60);
     std::vector<std::size_t> divisors;
@@ -124,7 +124,7 @@ inline CategorySpec divisor_poset(Random& random)
 
 // A family of subsets of four points closed under intersection, with the whole set, ordered by
 // inclusion: a lattice, often not distributive (and then without exponentials).
-inline CategorySpec intersection_lattice(Random& random)
+inline StatedCategory intersection_lattice(Random& random)
 {
     std::vector<bool> in(16);
     in[15] = true;
@@ -243,9 +243,9 @@ inline Monoid random_monoid(Random& random)
 }
 
 // A monoid as a category of one object, by its table or by lists.
-inline CategorySpec monoid_category(Random& random, const Monoid& monoid, bool table_form)
+inline StatedCategory monoid_category(Random& random, const Monoid& monoid, bool table_form)
 {
-    CategorySpec c;
+    StatedCategory c;
     c.table_form = table_form;
     c.objects = {table_form && random.chance(50) ? std::string("*") : object_name(random, 0)};
     for (std::size_t i = 0; i < monoid.size; ++i) {
@@ -260,7 +260,7 @@ inline CategorySpec monoid_category(Random& random, const Monoid& monoid, bool t
 
 // A subcategory of finite sets: a few sets, a few random maps between them and the identities,
 // closed under composition; none where it grows past the limit.
-inline std::optional<CategorySpec> finite_sets(Random& random, std::size_t limit)
+inline std::optional<StatedCategory> finite_sets(Random& random, std::size_t limit)
 {
     const std::size_t n = 1 + random.below(3);
     std::vector<std::size_t> size(n);
@@ -308,7 +308,7 @@ inline std::optional<CategorySpec> finite_sets(Random& random, std::size_t limit
                         maps.push_back(std::move(h));
                     }
                 }
-    CategorySpec c = empty_lists(n);
+    StatedCategory c = empty_lists(n);
     name_objects(random, c);
     const std::size_t m = maps.size();
     for (std::size_t f = 0; f < m; ++f) {
@@ -330,7 +330,7 @@ inline std::optional<CategorySpec> finite_sets(Random& random, std::size_t limit
 // The free category on a random graph without cycles, parallel edges allowed: its morphisms
 // the paths, composition their concatenation. Hom-sets of several members next to objects whose
 // paths out are unique; none where the paths grow past the limit.
-inline std::optional<CategorySpec> free_category(Random& random, std::size_t limit)
+inline std::optional<StatedCategory> free_category(Random& random, std::size_t limit)
 {
     const std::size_t n = 2 + random.below(3);
     const std::size_t edges = 1 + random.below(5);
@@ -357,7 +357,7 @@ inline std::optional<CategorySpec> free_category(Random& random, std::size_t lim
                 longer.edges.push_back(e);
                 paths.push_back(longer);
             }
-    CategorySpec c = empty_lists(n);
+    StatedCategory c = empty_lists(n);
     name_objects(random, c);
     const std::size_t m = paths.size();
     for (std::size_t f = 0; f < m; ++f) {
@@ -385,9 +385,9 @@ inline std::optional<CategorySpec> free_category(Random& random, std::size_t lim
 }
 
 // Two categories side by side, the second's names marked apart.
-inline CategorySpec disjoint_union(const CategorySpec& a, const CategorySpec& b)
+inline StatedCategory disjoint_union(const StatedCategory& a, const StatedCategory& b)
 {
-    CategorySpec c = a;
+    StatedCategory c = a;
     c.table_form = false;
     const std::size_t n = a.object_count();
     const std::size_t ma = a.morphism_count();
@@ -415,7 +415,7 @@ inline CategorySpec disjoint_union(const CategorySpec& a, const CategorySpec& b)
 }
 
 // A category by lists of one of the kinds above.
-inline CategorySpec random_lists(Random& random, bool allow_union = true)
+inline StatedCategory random_lists(Random& random, bool allow_union = true)
 {
     // Free categories often: theirs are the hom-sets of several members beside thin ones.
     if (random.chance(25))
@@ -436,7 +436,7 @@ inline CategorySpec random_lists(Random& random, bool allow_union = true)
     case 2:
         return monoid_category(random, random_monoid(random), false);
     default: {
-        const CategorySpec first = random_lists(random, false);
+        const StatedCategory first = random_lists(random, false);
         return disjoint_union(first, random_lists(random, false));
     }
     }
@@ -444,11 +444,11 @@ inline CategorySpec random_lists(Random& random, bool allow_union = true)
 
 // The category with a terminal object added: one morphism from every object to it, and every
 // morphism followed by the one to it is the one from its source.
-inline CategorySpec with_terminal(const CategorySpec& c)
+inline StatedCategory with_terminal(const StatedCategory& c)
 {
     const std::size_t n = c.object_count();
     const std::size_t m = c.morphism_count();
-    CategorySpec t = c;
+    StatedCategory t = c;
     t.table_form = false;
     t.objects.push_back("top");
     for (std::size_t x = 0; x <= n; ++x) {
@@ -470,7 +470,7 @@ inline CategorySpec with_terminal(const CategorySpec& c)
 }
 
 // A category by lists leaves out some composites with an identity, which the reader fills in.
-inline void leave_out_identity_composites(Random& random, CategorySpec& c)
+inline void leave_out_identity_composites(Random& random, StatedCategory& c)
 {
     if (c.table_form || random.chance(40))
         return;
@@ -487,7 +487,7 @@ inline void leave_out_identity_composites(Random& random, CategorySpec& c)
 
 // One entry changed: a composite, a stated composite left out, or an identity. For a table, an
 // entry or the identity element.
-inline std::string change_one_entry(Random& random, CategorySpec& c)
+inline std::string change_one_entry(Random& random, StatedCategory& c)
 {
     const std::size_t m = c.morphism_count();
     std::vector<std::size_t> given;
@@ -531,13 +531,13 @@ inline std::string change_one_entry(Random& random, CategorySpec& c)
 
 // The identity functor of a category onto a copy of it whose objects and morphisms come in
 // another order.
-inline FunctorSpec identity_onto_copy(Random& random, const CategorySpec& c)
+inline StatedFunctor identity_onto_copy(Random& random, const StatedCategory& c)
 {
-    FunctorSpec spec{c, c, {}, {}};
+    StatedFunctor functor{c, c, {}, {}};
     const std::size_t n = c.object_count();
     const std::size_t m = c.morphism_count();
     if (c.table_form) {
-        spec.object_image = {0};
+        functor.object_image = {0};
     } else {
         std::vector<std::size_t> x_at(n), f_at(m);
         for (std::size_t x = 0; x < n; ++x)
@@ -551,7 +551,7 @@ inline FunctorSpec identity_onto_copy(Random& random, const CategorySpec& c)
             x_place[x_at[i]] = i;
         for (std::size_t i = 0; i < m; ++i)
             f_place[f_at[i]] = i;
-        CategorySpec& t = spec.target;
+        StatedCategory& t = functor.target;
         for (std::size_t i = 0; i < n; ++i) {
             t.objects[i] = c.objects[x_at[i]];
             t.identity[i] = f_place[c.identity[x_at[i]]];
@@ -566,18 +566,19 @@ inline FunctorSpec identity_onto_copy(Random& random, const CategorySpec& c)
                 const std::size_t h = c.stated[f * m + g];
                 t.stated[f_place[f] * m + f_place[g]] = h == none ? none : f_place[h];
             }
-        spec.object_image = x_place;
-        spec.morphism_image = f_place;
+        functor.object_image = x_place;
+        functor.morphism_image = f_place;
     }
     if (c.table_form) {
         for (std::size_t f = 0; f < m; ++f)
-            spec.morphism_image.push_back(f);
+            functor.morphism_image.push_back(f);
     }
-    return spec;
+    return functor;
 }
 
 // Every object to one object y, every morphism to the identity of y.
-inline FunctorSpec constant(Random& random, const CategorySpec& source, const CategorySpec& target)
+inline StatedFunctor constant(Random& random, const StatedCategory& source,
+                              const StatedCategory& target)
 {
     const std::size_t y = random.below(target.object_count());
     return {source, target, std::vector<std::size_t>(source.object_count(), y),
@@ -586,7 +587,8 @@ inline FunctorSpec constant(Random& random, const CategorySpec& source, const Ca
 
 // A map of objects that keeps the order, between two preorders; a constant one where a few
 // tries find none.
-inline FunctorSpec monotone(Random& random, const CategorySpec& source, const CategorySpec& target)
+inline StatedFunctor monotone(Random& random, const StatedCategory& source,
+                              const StatedCategory& target)
 {
     const CategoryReference t{target};
     const auto arrow = [&](std::size_t x, std::size_t y) {
@@ -597,20 +599,21 @@ inline FunctorSpec monotone(Random& random, const CategorySpec& source, const Ca
         std::vector<std::size_t> image(source.object_count());
         for (auto& y : image)
             y = random.below(target.object_count());
-        FunctorSpec spec{source, target, image, {}};
+        StatedFunctor functor{source, target, image, {}};
         bool keeps = true;
         for (std::size_t f = 0; f < source.morphism_count() && keeps; ++f) {
-            spec.morphism_image.push_back(arrow(image[source.source[f]], image[source.target[f]]));
-            keeps = spec.morphism_image.back() != none;
+            functor.morphism_image.push_back(
+                arrow(image[source.source[f]], image[source.target[f]]));
+            keeps = functor.morphism_image.back() != none;
         }
         if (keeps)
-            return spec;
+            return functor;
     }
     return constant(random, source, target);
 }
 
 // Z/a x Z/b onto Z/a or Z/b, as tables: a homomorphism.
-inline FunctorSpec projection(Random& random)
+inline StatedFunctor projection(Random& random)
 {
     const std::size_t a = 1 + random.below(5);
     const std::size_t b = 1 + random.below(3);
@@ -622,65 +625,65 @@ inline FunctorSpec projection(Random& random)
         return monoid;
     };
     const bool first = random.chance(50);
-    FunctorSpec spec{monoid_category(random, cyclic(a, b), true),
-                     monoid_category(random, cyclic(first ? a : 1, first ? 1 : b), true),
-                     {0},
-                     {}};
+    StatedFunctor functor{monoid_category(random, cyclic(a, b), true),
+                          monoid_category(random, cyclic(first ? a : 1, first ? 1 : b), true),
+                          {0},
+                          {}};
     for (std::size_t x = 0; x < a * b; ++x)
-        spec.morphism_image.push_back(first ? x / b : x % b);
-    return spec;
+        functor.morphism_image.push_back(first ? x / b : x % b);
+    return functor;
 }
 
 // Images at random: of each morphism, often one between the images of its ends.
-inline FunctorSpec random_map(Random& random, const CategorySpec& source,
-                              const CategorySpec& target)
+inline StatedFunctor random_map(Random& random, const StatedCategory& source,
+                                const StatedCategory& target)
 {
-    FunctorSpec spec{source, target, std::vector<std::size_t>(source.object_count()), {}};
-    for (auto& y : spec.object_image)
+    StatedFunctor functor{source, target, std::vector<std::size_t>(source.object_count()), {}};
+    for (auto& y : functor.object_image)
         y = random.below(target.object_count());
     const CategoryReference t{target};
     for (std::size_t f = 0; f < source.morphism_count(); ++f) {
         const auto between =
-            t.hom(spec.object_image[source.source[f]], spec.object_image[source.target[f]]);
-        spec.morphism_image.push_back(random.chance(80) && !between.empty()
-                                          ? random.pick(between)
-                                          : random.below(target.morphism_count()));
+            t.hom(functor.object_image[source.source[f]], functor.object_image[source.target[f]]);
+        functor.morphism_image.push_back(random.chance(80) && !between.empty()
+                                             ? random.pick(between)
+                                             : random.below(target.morphism_count()));
     }
-    return spec;
+    return functor;
 }
 
 // One image changed: of an object or of a morphism.
-inline std::string change_one_image(Random& random, FunctorSpec& spec)
+inline std::string change_one_image(Random& random, StatedFunctor& functor)
 {
     if (random.chance(30)) {
-        const std::size_t x = random.below(spec.object_image.size());
-        spec.object_image[x] = random.below(spec.target.object_count());
-        return "image of object " + spec.source.objects[x];
+        const std::size_t x = random.below(functor.object_image.size());
+        functor.object_image[x] = random.below(functor.target.object_count());
+        return "image of object " + functor.source.objects[x];
     }
     // Often an identity's, to another morphism from its image to itself: one that only the
     // identity law and the pairs with an identity see.
     if (random.chance(50)) {
-        const std::size_t x = random.below(spec.source.object_count());
-        const std::size_t y = spec.object_image[x];
-        const auto loops = CategoryReference{spec.target}.hom(y, y);
+        const std::size_t x = random.below(functor.source.object_count());
+        const std::size_t y = functor.object_image[x];
+        const auto loops = CategoryReference{functor.target}.hom(y, y);
         if (!loops.empty()) {
-            spec.morphism_image[spec.source.identity[x]] = random.pick(loops);
-            return "image of the identity of " + spec.source.objects[x];
+            functor.morphism_image[functor.source.identity[x]] = random.pick(loops);
+            return "image of the identity of " + functor.source.objects[x];
         }
     }
-    const std::size_t f = random.below(spec.morphism_image.size());
-    spec.morphism_image[f] = random.below(spec.target.morphism_count());
-    return "image of " + spec.source.morphisms[f];
+    const std::size_t f = random.below(functor.morphism_image.size());
+    functor.morphism_image[f] = random.below(functor.target.morphism_count());
+    return "image of " + functor.source.morphisms[f];
 }
 
 // The images of identities that the file may leave out: those of a morphism that is the
 // identity of exactly one object, with its ends, and whose image is that object's image's
 // identity.
-inline void leave_out_identity_images(Random& random, FunctorSpec& spec)
+inline void leave_out_identity_images(Random& random, StatedFunctor& functor)
 {
     if (random.chance(50))
         return;
-    const CategorySpec& s = spec.source;
+    const StatedCategory& s = functor.source;
     for (std::size_t f = 0; f < s.morphism_count(); ++f) {
         const auto count = std::count(s.identity.begin(), s.identity.end(), f);
         if (count != 1)
@@ -688,9 +691,9 @@ inline void leave_out_identity_images(Random& random, FunctorSpec& spec)
         const std::size_t x = static_cast<std::size_t>(
             std::find(s.identity.begin(), s.identity.end(), f) - s.identity.begin());
         if (s.source[f] == x && s.target[f] == x &&
-            spec.morphism_image[f] == spec.target.identity[spec.object_image[x]] &&
+            functor.morphism_image[f] == functor.target.identity[functor.object_image[x]] &&
             random.chance(60))
-            spec.morphism_image[f] = none;
+            functor.morphism_image[f] = none;
     }
 }
 

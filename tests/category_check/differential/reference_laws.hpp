@@ -20,7 +20,7 @@ inline constexpr std::size_t none = SIZE_MAX;
 // gives (none where it gives none). `table_form`: one object given by a multiplication table,
 // every composite given; otherwise by lists, where a composite with an identity that the file
 // leaves out is the other morphism.
-struct CategorySpec {
+struct StatedCategory {
     bool table_form = false;
     std::vector<std::string> objects;
     std::vector<std::string> morphisms;
@@ -34,7 +34,7 @@ struct CategorySpec {
 
 // The composites as the file means them: those stated, and for a category by lists those with
 // an identity that it leaves out.
-inline std::vector<std::size_t> composites(const CategorySpec& c)
+inline std::vector<std::size_t> composites(const StatedCategory& c)
 {
     const std::size_t m = c.morphism_count();
     std::vector<std::size_t> composite = c.stated;
@@ -58,7 +58,7 @@ inline std::vector<std::size_t> composites(const CategorySpec& c)
 enum Law : std::size_t { identity_ends, neutral, closure, associativity, law_count };
 
 struct CategoryReference {
-    const CategorySpec& c;
+    const StatedCategory& c;
     std::vector<std::size_t> composite = composites(c);
 
     std::size_t m() const { return c.morphism_count(); }
@@ -287,9 +287,9 @@ struct ClosedReference {
 
 // A functor file's content: each source object's image, and each source morphism's image
 // (none where the file leaves an identity's out).
-struct FunctorSpec {
-    CategorySpec source;
-    CategorySpec target;
+struct StatedFunctor {
+    StatedCategory source;
+    StatedCategory target;
     std::vector<std::size_t> object_image;
     std::vector<std::size_t> morphism_image;
 };
@@ -303,29 +303,31 @@ enum FunctorLaw : std::size_t {
 };
 
 struct FunctorReference {
-    const FunctorSpec& spec;
-    CategoryReference source{spec.source};
-    CategoryReference target{spec.target};
+    const StatedFunctor& functor;
+    CategoryReference source{functor.source};
+    CategoryReference target{functor.target};
 
     // The image of f, an identity's left out being the identity of its object's image.
     std::size_t image(std::size_t f) const
     {
-        if (spec.morphism_image[f] != none)
-            return spec.morphism_image[f];
-        for (std::size_t x = 0; x < spec.source.object_count(); ++x)
-            if (spec.source.identity[x] == f)
-                return spec.target.identity[spec.object_image[x]];
+        if (functor.morphism_image[f] != none)
+            return functor.morphism_image[f];
+        for (std::size_t x = 0; x < functor.source.object_count(); ++x)
+            if (functor.source.identity[x] == f)
+                return functor.target.identity[functor.object_image[x]];
         return none;
     }
     bool inside(std::size_t f) const
     {
         const std::size_t i = image(f);
-        return i != none && spec.target.source[i] == spec.object_image[spec.source.source[f]] &&
-               spec.target.target[i] == spec.object_image[spec.source.target[f]];
+        return i != none &&
+               functor.target.source[i] == functor.object_image[functor.source.source[f]] &&
+               functor.target.target[i] == functor.object_image[functor.source.target[f]];
     }
     bool preserves_identity(std::size_t x) const
     {
-        return image(spec.source.identity[x]) == spec.target.identity[spec.object_image[x]];
+        return image(functor.source.identity[x]) ==
+               functor.target.identity[functor.object_image[x]];
     }
     bool preserves_composite(std::size_t f, std::size_t g) const
     {
@@ -335,11 +337,11 @@ struct FunctorReference {
     }
     bool holds(FunctorLaw law) const
     {
-        const std::size_t m = spec.source.morphism_count();
+        const std::size_t m = functor.source.morphism_count();
         switch (law) {
         case objects_inside:
-            for (const std::size_t y : spec.object_image)
-                if (y >= spec.target.object_count())
+            for (const std::size_t y : functor.object_image)
+                if (y >= functor.target.object_count())
                     return false;
             return true;
         case morphisms_inside:
@@ -348,7 +350,7 @@ struct FunctorReference {
                     return false;
             return true;
         case identities_preserved:
-            for (std::size_t x = 0; x < spec.source.object_count(); ++x)
+            for (std::size_t x = 0; x < functor.source.object_count(); ++x)
                 if (!preserves_identity(x))
                     return false;
             return true;
