@@ -1,0 +1,873 @@
+// SPDX-License-Identifier: MIT
+// category_check against a reference written from the definitions alone: random small
+// categories (tables of monoids, preorders and lattices, subcategories of finite sets, free
+// categories on graphs, disjoint unions, a terminal object added) and functors between them, each
+// also with one entry changed, written as files and checked by the program in text, --json, --dot
+// and --cartesian-closed, and functors by --functor; every verdict, exit status and counterexample
+// is held to the reference's.
+//
+//     category_check_differential PROGRAM [--seed N] [--first K] [--count N]
+//
+// A failing case prints the seed and its number, and the command that runs it alone.
+
+#include "tests/category_check/differential/category_files.hpp"
+#include "tests/category_check/differential/program_run.hpp"
+#include "tests/category_check/differential/reference_laws.hpp"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace Differential;
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, law_count> law_statements{
+    "identities have their ends", "identities are neutral", "closed under composition",
+    "composition is associative"};
+constexpr std::array<std::string_view, functor_law_count> functor_statements{
+    "objects map inside", "morphisms map inside", "identities are preserved",
+    "composition is preserved"};
+constexpr std::array<std::string_view, 3> property_statements{
+    "has a terminal object", "has binary products", "has exponentials"};
+
+// What one case found wrong, in order.
+struct Findings {
+    std::vector<std::string> faults;
+    std::string outcome; // the reference's verdict, for the tally of what the run reached
+    void add(const std::string& fault) { faults.push_back(fault); }
+    void expect(bool holds, const std::string& fault)
+    {
+        if (!holds)
+            add(fault);
+    }
+};
+
+std::string verdict_word(bool asked, bool holds)
+{
+    return !asked ? "not asked" : holds ? "holds" : "fails";
+}
+
+std::size_t index_of(const std::vector<std::string>& names, const std::string& name)
+{
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return i;
+    return none;
+}
+
+// The value, or the fallback where it is missing or of another type.
+template <class T> T get_or(simdjson::simdjson_result<simdjson::dom::element> value, T fallback)
+{
+    T out;
+    return value.get(out) == simdjson::SUCCESS ? out : fallback;
+}
+
+// A member that names something or is null: the name, or "" for null.
+std::optional<std::string> named(simdjson::dom::element object, std::string_view key)
+{
+    simdjson::dom::element value;
+    if (object[key].get(value) != simdjson::SUCCESS)
+        return std::nullopt;
+    if (value.is_null())
+        return std::string();
+    std::string_view text;
+    if (value.get(text) != simdjson::SUCCESS)
+        return std::nullopt;
+    return std::string(text);
+}
+
+// The position a member names among names: none for null, and a fault where it names nothing.
+std::size_t position(Findings& findings, simdjson::dom::element object, std::string_view key,
+                     const std::vector<std::string>& names)
+{
+    const auto name = named(object, key);
+    if (!name) {
+        findings.add("the counterexample has no member " + std::string(key));
+        return none;
+    }
+    if (name->empty())
+        return none;
+    const std::size_t i = index_of(names, *name);
+    findings.expect(i != none, "the counterexample's " + std::string(key) + " \"" + *name +
+                                   "\" is no name of the category");
+    return i;
+}
+
+std::string name_or_null(const std::vector<std::string>& names, std::size_t i)
+{
+    return i == none ? "null" : names[i];
+}
+
+// The lines of a text report, and a line's verdict and sentence after "STATEMENT: ".
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void expect_line(Findings& findings, const std::vector<std::string>& lines, std::size_t k,
+                 const std::string& statement, const std::string& verdict,
+                 const std::string* sentence)
+{
+    if (k >= lines.size()) {
+        findings.add("the text report has no line " + std::to_string(k + 1) + " for " + statement);
+        return;
+    }
+    const std::string& line = lines[k];
+    const std::string head = statement + ": " + verdict;
+    if (line.compare(0, head.size(), head) != 0) {
+        findings.add("text line " + std::to_string(k + 1) + " is \"" + line + "\", expected \"" +
+                     head + "...\"");
+        return;
+    }
+    if (sentence != nullptr && line != head + ": " + *sentence)
+        findings.add("text line " + std::to_string(k + 1) + " is \"" + line +
+                     "\", but the JSON's sentence is \"" + *sentence + "\"");
+}
+
+// The laws of one category in the JSON report (of a category, or of a functor's source or
+// target) against the reference; the sentence of the failed law, if any, for the text.
+struct LawsSeen {
+    std::string sentence;
+};
+
+LawsSeen check_json_laws(Findings& findings, simdjson::dom::element report, const StatedCategory& c,
+                         const CategoryReference& r, const std::string& which,
+                         bool whole_report = true)
+{
+    LawsSeen seen;
+    const Law first = r.first_failure();
+    bool holds = false;
+    if (!whole_report) {
+        // "holds" speaks for the properties too.
+    } else if (report["holds"].get(holds) != simdjson::SUCCESS)
+        findings.add(which + "JSON has no \"holds\"");
+    else if (first == law_count && !holds)
+        findings.expect(false, which + "JSON \"holds\" is false, the reference has every law");
+    else if (first != law_count && holds)
+        findings.add(which + "JSON \"holds\" is true, but " + std::string(law_statements[first]) +
+                     " fails");
+    simdjson::dom::array laws;
+    if (report["laws"].get(laws) != simdjson::SUCCESS || laws.size() != law_count) {
+        findings.add(which + "JSON \"laws\" is not an array of four");
+        return seen;
+    }
+    for (std::size_t k = 0; k < law_count; ++k) {
+        simdjson::dom::element law;
+        law = get_or(laws.at(k), law);
+        std::string_view statement, verdict;
+        statement = get_or(law["law"], statement);
+        verdict = get_or(law["verdict"], verdict);
+        const std::string expected = verdict_word(k <= first, k != first);
+        findings.expect(statement == law_statements[k], which + "JSON law " + std::to_string(k) +
+                                                            " is \"" + std::string(statement) +
+                                                            "\"");
+        findings.expect(verdict == expected, which + "JSON: " + std::string(law_statements[k]) +
+                                                 ": \"" + std::string(verdict) +
+                                                 "\", the reference says \"" + expected + "\"");
+        if (k == first && verdict == "fails") {
+            simdjson::dom::element example;
+            if (law["counterexample"].get(example) != simdjson::SUCCESS) {
+                findings.add(which + "JSON: the failed law has no counterexample");
+                break;
+            }
+            std::string_view sentence;
+            sentence = get_or(example["sentence"], sentence);
+            seen.sentence = std::string(sentence);
+            const auto& names = c.morphisms;
+            const std::size_t f = position(findings, example, "f", names);
+            const std::string where = which + "counterexample " + seen.sentence + ": ";
+            if (first == identity_ends) {
+                bool genuine = false;
+                for (std::size_t x = 0; x < c.object_count(); ++x)
+                    genuine = genuine || (c.identity[x] == f && !r.identity_has_its_ends(x));
+                findings.expect(genuine, where + "f is no identity without its ends");
+                continue;
+            }
+            const std::size_t g = position(findings, example, "g", names);
+            const std::size_t left = position(findings, example, "left", names);
+            const std::size_t right = position(findings, example, "right", names);
+            if (f == none || g == none) {
+                findings.add(where + "f or g is null");
+                break;
+            }
+            if (first == neutral) {
+                findings.expect(!r.neutral_at(f, g), where + "f then g is neutral");
+                findings.expect(left == r.compose(f, g), where + "left is not f then g, " +
+                                                             name_or_null(names, r.compose(f, g)));
+                const std::size_t other = f == c.identity[c.source[g]] ? g : f;
+                findings.expect(right == other, where + "right is not the other morphism");
+            } else if (first == closure) {
+                findings.expect(!r.closed_at(f, g), where + "f then g is closed");
+                findings.expect(left == r.compose(f, g), where + "left is not f then g");
+            } else {
+                const std::size_t h = position(findings, example, "h", names);
+                findings.expect(h != none && !r.associative_at(f, g, h),
+                                where + "the triple is associative");
+                if (h != none) {
+                    findings.expect(left == r.compose(r.compose(f, g), h),
+                                    where + "left is not (f then g) then h");
+                    findings.expect(right == r.compose(f, r.compose(g, h)),
+                                    where + "right is not f then (g then h)");
+                }
+            }
+        }
+    }
+    simdjson::dom::element figures;
+    if (report["figures"].get(figures) != simdjson::SUCCESS) {
+        findings.add(which + "JSON has no figures");
+        return seen;
+    }
+    uint64_t objects = 0, morphisms = 0, pairs = 0, generators = 0;
+    bool thin = false;
+    objects = get_or(figures["objects"], objects);
+    morphisms = get_or(figures["morphisms"], morphisms);
+    pairs = get_or(figures["composable_pairs"], pairs);
+    generators = get_or(figures["generators"], generators);
+    thin = get_or(figures["thin"], thin);
+    findings.expect(objects == c.object_count(),
+                    which + "figures: objects " + std::to_string(objects));
+    findings.expect(morphisms == c.morphism_count(),
+                    which + "figures: morphisms " + std::to_string(morphisms));
+    findings.expect(pairs == r.composable_pairs(),
+                    which + "figures: composable pairs " + std::to_string(pairs) +
+                        ", the reference counts " + std::to_string(r.composable_pairs()));
+    if (first == law_count) {
+        findings.expect(thin == r.thin(),
+                        which + "figures: thin is " + std::string(thin ? "true" : "false"));
+        findings.expect(!thin || generators == 0, which + "figures: thin, yet generators");
+    }
+    return seen;
+}
+
+simdjson::dom::element parse(Findings& findings, simdjson::dom::parser& parser,
+                             const std::string& text, const std::string& which)
+{
+    simdjson::dom::element document;
+    if (parser.parse(text).get(document) != simdjson::SUCCESS)
+        findings.add(which + " output is not JSON");
+    return document;
+}
+
+std::vector<std::string> with(const std::string& program, std::vector<std::string> options,
+                              const fs::path& file)
+{
+    options.insert(options.begin(), program);
+    options.push_back(file.string());
+    return options;
+}
+
+struct Context {
+    std::string program;
+    fs::path folder;
+    bool have_dot = false;
+    simdjson::dom::parser parser;
+};
+
+int exit_for(bool holds)
+{
+    return holds ? 0 : 1;
+}
+
+// The status, and nothing on standard error: a readable file gets no message, and a sanitizer's
+// report (whose exit status may be 1, as for a law that fails) is seen here.
+void expect_status(Findings& findings, const Run& run, int expected, const std::string& mode)
+{
+    findings.expect(run.status == expected, mode + ": exit status " + std::to_string(run.status) +
+                                                ", expected " + std::to_string(expected));
+    findings.expect(run.err.empty(), mode + ": standard error: " + run.err);
+}
+
+// A DOT string at text[at] (a quote), unescaped; at is left after it.
+std::optional<std::string> dot_string(const std::string& text, std::size_t& at)
+{
+    if (at >= text.size() || text[at] != '"')
+        return std::nullopt;
+    std::string out;
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '\\' && at + 1 < text.size())
+            out += text[++at];
+        else if (text[at] == '"')
+            return ++at, out;
+        else
+            out += text[at];
+    }
+    return std::nullopt;
+}
+
+void check_dot(Findings& findings, Context& context, const StatedCategory& c,
+               const CategoryReference& r, const fs::path& file)
+{
+    const Law first = r.first_failure();
+    const Run graph_run = run(with(context.program, {"--dot"}, file), context.folder);
+    expect_status(findings, graph_run, exit_for(first == law_count), "--dot");
+    if (context.have_dot) {
+        const fs::path graph = context.folder / "graph.dot";
+        write_file(graph, graph_run.out);
+        const Run canon = run({"dot", "-Tcanon", graph.string()}, context.folder);
+        findings.expect(canon.status == 0, "--dot: dot -Tcanon refuses the graph: " + canon.err);
+    }
+    // The objects, each once, and the morphisms drawn, each between its ends.
+    std::set<std::string> objects;
+    std::vector<std::size_t> drawn;
+    for (const std::string& line : lines_of(graph_run.out)) {
+        std::size_t at = line.find_first_not_of(' ');
+        if (at == std::string::npos || line[at] != '"')
+            continue;
+        const auto from = dot_string(line, at);
+        if (!from)
+            continue;
+        if (line.compare(at, 4, " -> ") != 0) {
+            objects.insert(*from);
+            continue;
+        }
+        at += 4;
+        const auto to = dot_string(line, at);
+        if (!to || line.compare(at, 7, " [label") != 0) {
+            findings.add("--dot: an edge line is not read: " + line);
+            continue;
+        }
+        at += 7;
+        at = line.find('"', at);
+        const auto label = dot_string(line, at);
+        const std::size_t f = label ? index_of(c.morphisms, *label) : none;
+        if (f == none) {
+            findings.add("--dot: an edge names no morphism: " + line);
+            continue;
+        }
+        findings.expect(c.objects[c.source[f]] == *from && c.objects[c.target[f]] == *to,
+                        "--dot: the edge is not between the ends of its morphism: " + line);
+        drawn.push_back(f);
+    }
+    findings.expect(objects == std::set<std::string>(c.objects.begin(), c.objects.end()),
+                    "--dot: the objects drawn are not the category's");
+    std::set<std::size_t> identities(c.identity.begin(), c.identity.end());
+    const bool closed = first > closure;
+    if (!closed) {
+        std::vector<std::size_t> expected;
+        for (std::size_t f = 0; f < c.morphism_count(); ++f)
+            if (identities.count(f) == 0)
+                expected.push_back(f);
+        findings.expect(drawn == expected, "--dot: composition not closed, yet not every "
+                                           "morphism but the identities is drawn");
+    } else if (first == law_count) {
+        // The drawn and the identities generate every morphism.
+        std::vector<bool> reached(c.morphism_count());
+        std::vector<std::size_t> list(identities.begin(), identities.end());
+        list.insert(list.end(), drawn.begin(), drawn.end());
+        for (const std::size_t f : list)
+            reached[f] = true;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            for (std::size_t j = 0; j <= i; ++j)
+                for (const auto& [f, g] :
+                     {std::pair{list[i], list[j]}, std::pair{list[j], list[i]}}) {
+                    const std::size_t h = r.compose(f, g);
+                    if (h != none && !reached[h]) {
+                        reached[h] = true;
+                        list.push_back(h);
+                    }
+                }
+        findings.expect(std::count(reached.begin(), reached.end(), false) == 0,
+                        "--dot: the morphisms drawn do not generate the category");
+        for (const std::size_t f : drawn)
+            findings.expect(identities.count(f) == 0, "--dot: an identity is drawn as a generator");
+    }
+}
+
+void check_closed(Findings& findings, Context& context, const StatedCategory& c,
+                  const CategoryReference& r, const fs::path& file)
+{
+    const Law first = r.first_failure();
+    const ClosedReference closed{r};
+    const std::size_t n = c.object_count();
+    // The reference's verdicts: the first property that fails (3 for none), its fault's pair.
+    std::size_t failed = first == law_count ? 3 : 0;
+    std::string fault;
+    std::size_t fault_a = none, fault_b = none;
+    std::vector<Product> products(n * n);
+    if (first == law_count) {
+        if (!closed.some_terminal()) {
+            failed = 0;
+            fault = "no_terminal_object";
+        } else if (!r.thin()) {
+            failed = 1;
+            fault = "not_a_preorder";
+        } else {
+            for (std::size_t a = 0; a < n && fault.empty(); ++a)
+                for (std::size_t b = 0; b < n && fault.empty(); ++b)
+                    if (auto p = closed.product(a, b))
+                        products[a * n + b] = *p;
+                    else
+                        failed = 1, fault = "no_product", fault_a = a, fault_b = b;
+            for (std::size_t a = 0; a < n && fault.empty(); ++a)
+                for (std::size_t b = 0; b < n && fault.empty(); ++b)
+                    if (!closed.has_exponential(a, b, products))
+                        failed = 2, fault = "no_exponential", fault_a = a, fault_b = b;
+        }
+    }
+    const bool holds = first == law_count && fault.empty();
+    findings.outcome = first != law_count ? "category: fails: " + std::string(law_statements[first])
+                       : holds            ? "category: cartesian closed"
+                                          : "category: laws hold, " + fault;
+    const Run json =
+        run(with(context.program, {"--cartesian-closed", "--json"}, file), context.folder);
+    expect_status(findings, json, exit_for(holds), "--cartesian-closed --json");
+    const auto document = parse(findings, context.parser, json.out, "--cartesian-closed --json");
+    if (!findings.faults.empty())
+        return;
+    check_json_laws(findings, document, c, r, "--cartesian-closed: ", false);
+    findings.expect(get_or(document["holds"], !holds) == holds,
+                    "--cartesian-closed --json: \"holds\" is not " +
+                        std::string(holds ? "true" : "false"));
+    simdjson::dom::array properties;
+    if (document["properties"].get(properties) != simdjson::SUCCESS || properties.size() != 3) {
+        findings.add("--cartesian-closed --json: no three properties");
+        return;
+    }
+    std::string sentence;
+    std::size_t k = 0;
+    for (simdjson::dom::element property : properties) {
+        std::string_view verdict;
+        verdict = get_or(property["verdict"], verdict);
+        const std::string expected =
+            first != law_count ? "not asked" : verdict_word(k <= failed, k != failed);
+        findings.expect(verdict == expected,
+                        "--cartesian-closed --json: " + std::string(property_statements[k]) +
+                            ": \"" + std::string(verdict) + "\", the reference says \"" + expected +
+                            "\"");
+        simdjson::dom::element example;
+        if (verdict == "fails" && property["counterexample"].get(example) == simdjson::SUCCESS) {
+            std::string_view text;
+            text = get_or(example["fault"], text);
+            sentence = std::string(get_or(example["sentence"], std::string_view()));
+            const std::string where = "--cartesian-closed: " + sentence + ": ";
+            if (text != fault) {
+                findings.add(where + "fault " + std::string(text) + ", the reference's is " +
+                             fault);
+                break;
+            }
+            const std::size_t a = position(findings, example, "a", c.objects);
+            const std::size_t b = position(findings, example, "b", c.objects);
+            const std::size_t cc = position(findings, example, "c", c.objects);
+            const std::size_t d = position(findings, example, "d", c.objects);
+            if (fault == "not_a_preorder") {
+                uint64_t count = 0;
+                count = get_or(example["count"], count);
+                std::size_t largest = 0;
+                for (std::size_t x = 0; x < n; ++x)
+                    for (std::size_t y = 0; y < n; ++y)
+                        largest = std::max(largest, r.hom(x, y).size());
+                findings.expect(a != none && b != none && r.hom(a, b).size() == count &&
+                                    count == largest,
+                                where + "not the largest hom-set, of " + std::to_string(largest));
+                // By the theorem, some pair then has no product: the reference must agree.
+                bool all = true;
+                for (std::size_t x = 0; x < n && all; ++x)
+                    for (std::size_t y = 0; y < n && all; ++y)
+                        all = closed.product(x, y).has_value();
+                findings.expect(!all, where + "yet the reference finds every product");
+            } else if (fault == "no_product" || fault == "no_exponential") {
+                findings.expect(a == fault_a && b == fault_b,
+                                where + "not the first pair that fails, " +
+                                    name_or_null(c.objects, fault_a) + " and " +
+                                    name_or_null(c.objects, fault_b));
+                const auto to = [&](std::size_t x, std::size_t y) { return !r.hom(x, y).empty(); };
+                // c and d: both candidates, neither below the other; or, for none, no candidate.
+                const auto candidate = [&](std::size_t x) {
+                    return fault == "no_product" ? to(x, fault_a) && to(x, fault_b)
+                                                 : to(products[x * n + fault_a].object, fault_b);
+                };
+                if (cc != none && d != none)
+                    findings.expect(candidate(cc) && candidate(d) && !to(cc, d) && !to(d, cc),
+                                    where + "c and d are not two candidates apart");
+                else
+                    for (std::size_t x = 0; x < n; ++x)
+                        findings.expect(!candidate(x),
+                                        where + "yet " + c.objects[x] + " is a candidate");
+            }
+        }
+        ++k;
+    }
+    // The structure found: a terminal object, products and exponentials by their properties.
+    simdjson::dom::element structure;
+    if (document["structure"].get(structure) != simdjson::SUCCESS) {
+        findings.add("--cartesian-closed --json: no structure");
+        return;
+    }
+    const auto terminal = position(findings, structure, "terminal", c.objects);
+    if (first == law_count && failed > 0)
+        findings.expect(terminal != none && closed.terminal(terminal),
+                        "--cartesian-closed: the terminal object named is not terminal");
+    for (const std::string_view what : {"product", "exponential"}) {
+        simdjson::dom::array found;
+        found = get_or(structure[what == "product" ? "products" : "exponentials"], found);
+        std::size_t listed = 0;
+        for (simdjson::dom::element pair : found) {
+            const std::size_t a = position(findings, pair, "a", c.objects);
+            const std::size_t b = position(findings, pair, "b", c.objects);
+            const std::size_t p = position(findings, pair, what, c.objects);
+            ++listed;
+            if (a == none || b == none || p == none)
+                continue;
+            const bool genuine = what == "product" ? closed.product_at(a, b, p).has_value()
+                                                   : closed.exponential_at(a, b, p, products);
+            findings.expect(genuine, "--cartesian-closed: " + c.objects[p] + " is no " +
+                                         std::string(what) + " of " + c.objects[a] + " and " +
+                                         c.objects[b]);
+        }
+        if (holds)
+            findings.expect(listed == n * n, "--cartesian-closed: " + std::to_string(listed) + " " +
+                                                 std::string(what) + "s listed, not all");
+    }
+    // The text report: the same verdicts and sentences.
+    const Run text = run(with(context.program, {"--cartesian-closed"}, file), context.folder);
+    expect_status(findings, text, exit_for(holds), "--cartesian-closed");
+    const auto lines = lines_of(text.out);
+    for (std::size_t p = 0; p < 3; ++p) {
+        const std::string expected =
+            first != law_count ? "not asked" : verdict_word(p <= failed, p != failed);
+        expect_line(findings, lines, law_count + p, std::string(property_statements[p]), expected,
+                    p == failed && first == law_count ? &sentence : nullptr);
+    }
+}
+
+void check_category(Findings& findings, Context& context, const StatedCategory& c,
+                    const fs::path& file)
+{
+    const CategoryReference r{c};
+    const Law first = r.first_failure();
+    const Run json = run(with(context.program, {"--json"}, file), context.folder);
+    expect_status(findings, json, exit_for(first == law_count), "--json");
+    const auto document = parse(findings, context.parser, json.out, "--json");
+    if (!findings.faults.empty())
+        return;
+    const LawsSeen seen = check_json_laws(findings, document, c, r, "");
+    const Run text = run(with(context.program, {}, file), context.folder);
+    expect_status(findings, text, exit_for(first == law_count), "text");
+    const auto lines = lines_of(text.out);
+    for (std::size_t k = 0; k < law_count; ++k)
+        expect_line(findings, lines, k, std::string(law_statements[k]),
+                    verdict_word(k <= first, k != first), k == first ? &seen.sentence : nullptr);
+    const std::string figures = "objects " + std::to_string(c.object_count()) + ", morphisms " +
+                                std::to_string(c.morphism_count()) + ", composable pairs " +
+                                std::to_string(r.composable_pairs());
+    findings.expect(lines.size() == law_count + 1 && lines.back().rfind(figures, 0) == 0,
+                    "text: the figures line does not begin \"" + figures + "\"");
+    check_dot(findings, context, c, r, file);
+    check_closed(findings, context, c, r, file);
+}
+
+void check_functor(Findings& findings, Context& context, const StatedFunctor& functor,
+                   const fs::path& file)
+{
+    const FunctorReference r{functor};
+    const bool categories =
+        r.source.first_failure() == law_count && r.target.first_failure() == law_count;
+    // The reference's verdicts on the functor's laws: each asked where those it presupposes hold.
+    std::array<std::string, functor_law_count> expected;
+    std::size_t first = functor_law_count;
+    bool holds = categories;
+    for (std::size_t k = 0; k < functor_law_count; ++k) {
+        const bool asked =
+            categories && (k <= 1 ? first == functor_law_count : first >= identities_preserved);
+        const bool law = asked && r.holds(static_cast<FunctorLaw>(k));
+        expected[k] = verdict_word(asked, law);
+        if (asked && !law) {
+            holds = false;
+            first = std::min(first, k);
+        }
+    }
+    findings.outcome = !categories ? "functor: a category fails"
+                       : holds     ? "functor: holds"
+                                   : "functor: fails: " + std::string(functor_statements[first]);
+    const Run json = run(with(context.program, {"--functor", "--json"}, file), context.folder);
+    expect_status(findings, json, exit_for(holds), "--functor --json");
+    const auto document = parse(findings, context.parser, json.out, "--functor --json");
+    if (!findings.faults.empty())
+        return;
+    simdjson::dom::element source, target;
+    source = get_or(document["source"], source);
+    target = get_or(document["target"], target);
+    const LawsSeen source_seen =
+        check_json_laws(findings, source, functor.source, r.source, "--functor: source: ");
+    const LawsSeen target_seen =
+        check_json_laws(findings, target, functor.target, r.target, "--functor: target: ");
+    simdjson::dom::array laws;
+    if (document["laws"].get(laws) != simdjson::SUCCESS || laws.size() != functor_law_count) {
+        findings.add("--functor --json: no four laws");
+        return;
+    }
+    std::string sentence;
+    std::size_t k = 0;
+    const auto& s = functor.source;
+    const auto& t = functor.target;
+    for (simdjson::dom::element law : laws) {
+        std::string_view verdict;
+        verdict = get_or(law["verdict"], verdict);
+        findings.expect(verdict == expected[k],
+                        "--functor --json: " + std::string(functor_statements[k]) + ": \"" +
+                            std::string(verdict) + "\", the reference says \"" + expected[k] +
+                            "\"");
+        simdjson::dom::element example;
+        const bool has_example = law["counterexample"].get(example) == simdjson::SUCCESS;
+        findings.expect(has_example == (k == first && verdict == "fails"),
+                        "--functor --json: " + std::string(functor_statements[k]) +
+                            (has_example ? " has a counterexample" : " has no counterexample"));
+        if (has_example && k == first) {
+            std::string_view text;
+            text = get_or(example["sentence"], text);
+            sentence = std::string(text);
+            const std::string where = "--functor: " + sentence + ": ";
+            const std::size_t object = position(findings, example, "object", s.objects);
+            const std::size_t f = position(findings, example, "f", s.morphisms);
+            const std::size_t g = position(findings, example, "g", s.morphisms);
+            const std::size_t left = position(findings, example, "left", t.morphisms);
+            const std::size_t right = position(findings, example, "right", t.morphisms);
+            if (k == morphisms_inside) {
+                findings.expect(f != none && !r.inside(f) && left == r.image(f),
+                                where + "f does not map outside, or left is not its image");
+            } else if (k == identities_preserved) {
+                findings.expect(object != none && f == s.identity[object] &&
+                                    !r.preserves_identity(object) && left == r.image(f) &&
+                                    right == t.identity[functor.object_image[object]],
+                                where + "no identity that is not preserved, as named");
+            } else if (k == composition_preserved) {
+                findings.expect(f != none && g != none && !r.preserves_composite(f, g) &&
+                                    left == r.image(r.source.compose(f, g)) &&
+                                    right == r.target.compose(r.image(f), r.image(g)),
+                                where + "no pair whose composite is not preserved, as named");
+            } else {
+                findings.add(where + "objects map outside, says the program");
+            }
+        }
+        ++k;
+    }
+    // The text report: both categories' laws, then the functor's, with the same sentences.
+    const Run text = run(with(context.program, {"--functor"}, file), context.folder);
+    expect_status(findings, text, exit_for(holds), "--functor");
+    const auto lines = lines_of(text.out);
+    for (const auto& [prefix, reference, seen, offset] :
+         {std::tuple{"source: ", &r.source, &source_seen, std::size_t{0}},
+          std::tuple{"target: ", &r.target, &target_seen, std::size_t{law_count}}}) {
+        const Law failed = reference->first_failure();
+        for (std::size_t law = 0; law < law_count; ++law)
+            expect_line(findings, lines, offset + law, prefix + std::string(law_statements[law]),
+                        verdict_word(law <= failed, law != failed),
+                        law == failed ? &seen->sentence : nullptr);
+    }
+    for (std::size_t law = 0; law < functor_law_count; ++law)
+        expect_line(findings, lines, 2 * law_count + law, std::string(functor_statements[law]),
+                    expected[law], law == first ? &sentence : nullptr);
+}
+
+// One case: its kind, whether an entry was changed, and what it found.
+struct Case {
+    std::string kind;
+    std::string change = "none";
+    std::string file;
+    Findings findings;
+};
+
+Case category_case(Random& random, Context& context)
+{
+    Case result;
+    StatedCategory c;
+    if (random.chance(35)) {
+        c = monoid_category(random, random_monoid(random), true);
+        result.kind = "table";
+    } else {
+        c = random_lists(random);
+        if (random.chance(40))
+            c = with_terminal(c);
+        leave_out_identity_composites(random, c);
+        result.kind = "lists";
+    }
+    if (random.chance(50))
+        result.change = change_one_entry(random, c);
+    result.file = category_file(random, c);
+    const fs::path file = context.folder / "category.json";
+    write_file(file, result.file);
+    check_category(result.findings, context, c, file);
+    return result;
+}
+
+Case functor_case(Random& random, Context& context)
+{
+    Case result;
+    StatedFunctor functor;
+    const auto any = [&] {
+        return random.chance(30) ? monoid_category(random, random_monoid(random), true)
+                                 : random_lists(random);
+    };
+    switch (random.below(5)) {
+    case 0:
+        result.kind = "identity functor";
+        functor = identity_onto_copy(random, any());
+        break;
+    case 1:
+        result.kind = "constant functor";
+        {
+            const StatedCategory source = any();
+            functor = constant(random, source, any());
+        }
+        break;
+    case 2:
+        result.kind = "monotone map";
+        {
+            const StatedCategory source = random_preorder(random);
+            functor = monotone(random, source, random_preorder(random));
+        }
+        break;
+    case 3:
+        result.kind = "projection";
+        functor = projection(random);
+        break;
+    default:
+        result.kind = "random map";
+        {
+            const StatedCategory source = any();
+            functor = random_map(random, source, any());
+        }
+        break;
+    }
+    const unsigned change = static_cast<unsigned>(random.below(100));
+    if (change < 40)
+        result.change = change_one_image(random, functor);
+    else if (change < 50)
+        result.change = "source: " + change_one_entry(random, functor.source);
+    else if (change < 60)
+        result.change = "target: " + change_one_entry(random, functor.target);
+    leave_out_identity_images(random, functor);
+    // Each category inline, or in a file beside the functor file.
+    std::string source_path, target_path;
+    if (random.chance(25)) {
+        source_path = "source category.json";
+        write_file(context.folder / source_path, category_file(random, functor.source));
+    }
+    if (random.chance(25)) {
+        target_path = "target.json";
+        write_file(context.folder / target_path, category_file(random, functor.target));
+    }
+    result.file = functor_file(random, functor, source_path, target_path);
+    const fs::path file = context.folder / "functor.json";
+    write_file(file, result.file);
+    check_functor(result.findings, context, functor, file);
+    return result;
+}
+
+std::size_t number_argument(const char* text)
+{
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (end == text || *end != '\0') {
+        std::cerr << "category_check_differential: not a number: " << text << "\n";
+        std::exit(2);
+    }
+    return static_cast<std::size_t>(value);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::cerr
+            << "usage: category_check_differential PROGRAM [--seed N] [--first K] [--count N]\n";
+        return 2;
+    }
+    std::uint64_t seed = 20270104;
+    std::size_t first = 0;
+    std::size_t count = 200;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        const std::size_t value = number_argument(argv[i + 1]);
+        if (option == "--seed")
+            seed = value;
+        else if (option == "--first")
+            first = value;
+        else if (option == "--count")
+            count = value;
+        else {
+            std::cerr << "category_check_differential: unknown option " << option << "\n";
+            return 2;
+        }
+    }
+    Context context;
+    context.program = fs::absolute(argv[1]).string();
+    std::string folder_template =
+        (fs::temp_directory_path() / "category_check_differential.XXXXXX").string();
+    if (mkdtemp(folder_template.data()) == nullptr) {
+        std::cerr << "category_check_differential: cannot make a temporary folder\n";
+        return 2;
+    }
+    context.folder = folder_template;
+    context.have_dot = run({"dot", "-V"}, context.folder).status == 0;
+    if (!context.have_dot) {
+        const char* ci = std::getenv("CI");
+        if (ci != nullptr && std::string_view(ci) == "true") {
+            std::cerr << "FAIL: dot not found (Debian: graphviz), needed in CI\n";
+            fs::remove_all(context.folder);
+            return 1;
+        }
+        std::cout << "SKIPPED: dot not found (Debian: graphviz); the graphs are not parsed\n";
+    }
+
+    std::size_t failed = 0;
+    std::map<std::string, std::size_t> kinds, outcomes;
+    for (std::size_t n = first; n < first + count; ++n) {
+        // Each case draws from its own seed, so that it can be run alone.
+        Random random{std::mt19937_64(seed * 1000003 + n)};
+        Case one;
+        try {
+            one = n % 2 == 1 ? functor_case(random, context) : category_case(random, context);
+        } catch (const std::exception& error) {
+            one.findings.add(std::string("exception: ") + error.what());
+        }
+        // The change without the name it changed at.
+        ++kinds[one.kind +
+                (one.change == "none" ? "" : ", " + one.change.substr(0, one.change.find(" of ")))];
+        ++outcomes[one.findings.outcome];
+        if (one.findings.faults.empty())
+            continue;
+        ++failed;
+        std::cerr << "FAIL: case " << n << " of seed " << seed << " (" << one.kind
+                  << "; changed: " << one.change
+                  << "); run it alone with\n    category_check_differential " << argv[1]
+                  << " --seed " << seed << " --first " << n << " --count 1\n";
+        for (const auto& fault : one.findings.faults)
+            std::cerr << "  " << fault << "\n";
+        std::cerr << "  the file:\n" << one.file << "\n";
+        if (failed == 5) {
+            std::cerr << "(stopping after 5 failing cases)\n";
+            break;
+        }
+    }
+    std::cout << "seed " << seed << ", cases " << first << " to " << first + count - 1 << ":\n";
+    for (const auto& [kind, number] : kinds)
+        std::cout << "  " << number << " " << kind << "\n";
+    std::cout << "the reference's verdicts:\n";
+    for (const auto& [outcome, number] : outcomes)
+        std::cout << "  " << number << " " << outcome << "\n";
+    if (failed == 0)
+        fs::remove_all(context.folder);
+    else
+        std::cerr << failed << " cases failed (seed " << seed << "); their files are in "
+                  << context.folder.string() << "\n";
+    return failed == 0 ? (context.have_dot ? 0 : 77) : 1;
+}
