@@ -112,24 +112,41 @@ namespace detail {
 template <class T> constexpr bool is_type_list = false;
 template <class... Types> constexpr bool is_type_list<TypeList<Types...>> = true;
 
-template <class A, class B> struct JoinOf;
-template <class... As, class... Bs> struct JoinOf<TypeList<As...>, TypeList<Bs...>> {
-    using type = TypeList<As..., Bs...>;
-};
-
-// The Count lists of Lists from First on, joined: by halves, so that the depth of instantiation
-// is log2 of the number of lists, and each member is copied once for each level.
-template <class Lists, std::size_t First, std::size_t Count> struct ConcatRange {
-    static constexpr std::size_t half = Count / 2;
-    using type =
-        typename JoinOf<typename ConcatRange<Lists, First, half>::type,
-                        typename ConcatRange<Lists, First + half, Count - half>::type>::type;
-};
-template <class Lists, std::size_t First> struct ConcatRange<Lists, First, 1> {
-    using type = At<Lists, First>;
-};
-template <class Lists, std::size_t First> struct ConcatRange<Lists, First, 0> {
+// The lists joined, 32 at a time from the front, then one at a time: each step matches the lists
+// it takes by their packs, so no list is found by its position among the others, which costs the
+// compilers a copy of every list's arguments for each position asked. Each step copies the lists
+// left, so the fewer steps the better: on a thousand lists of one member, 32 at a time cost clang
+// 16 MiB and GCC 14, eight at a time 60 and 40, and by halves and positions 228 and 80.
+template <class... Lists> struct ConcatOf {
     using type = TypeList<>;
+};
+template <class... As> struct ConcatOf<TypeList<As...>> {
+    using type = TypeList<As...>;
+};
+template <class... As, class... Bs, class... Rest>
+struct ConcatOf<TypeList<As...>, TypeList<Bs...>, Rest...> {
+    using type = typename ConcatOf<TypeList<As..., Bs...>, Rest...>::type;
+};
+template <class... L0, class... L1, class... L2, class... L3, class... L4, class... L5, class... L6,
+          class... L7, class... L8, class... L9, class... L10, class... L11, class... L12,
+          class... L13, class... L14, class... L15, class... L16, class... L17, class... L18,
+          class... L19, class... L20, class... L21, class... L22, class... L23, class... L24,
+          class... L25, class... L26, class... L27, class... L28, class... L29, class... L30,
+          class... L31, class... Rest>
+struct ConcatOf<TypeList<L0...>, TypeList<L1...>, TypeList<L2...>, TypeList<L3...>, TypeList<L4...>,
+                TypeList<L5...>, TypeList<L6...>, TypeList<L7...>, TypeList<L8...>, TypeList<L9...>,
+                TypeList<L10...>, TypeList<L11...>, TypeList<L12...>, TypeList<L13...>,
+                TypeList<L14...>, TypeList<L15...>, TypeList<L16...>, TypeList<L17...>,
+                TypeList<L18...>, TypeList<L19...>, TypeList<L20...>, TypeList<L21...>,
+                TypeList<L22...>, TypeList<L23...>, TypeList<L24...>, TypeList<L25...>,
+                TypeList<L26...>, TypeList<L27...>, TypeList<L28...>, TypeList<L29...>,
+                TypeList<L30...>, TypeList<L31...>, Rest...> {
+    using type =
+        typename ConcatOf<TypeList<L0..., L1..., L2..., L3..., L4..., L5..., L6..., L7..., L8...,
+                                   L9..., L10..., L11..., L12..., L13..., L14..., L15..., L16...,
+                                   L17..., L18..., L19..., L20..., L21..., L22..., L23..., L24...,
+                                   L25..., L26..., L27..., L28..., L29..., L30..., L31...>,
+                          Rest...>::type;
 };
 
 } // namespace detail
@@ -141,7 +158,7 @@ concept TypeLists = detail::all_of_values({detail::is_type_list<Lists>...});
 // The members of all the lists, in order.
 template <class... Lists>
 requires TypeLists<Lists...>
-using Concat = typename detail::ConcatRange<TypeList<Lists...>, 0, sizeof...(Lists)>::type;
+using Concat = typename detail::ConcatOf<Lists...>::type;
 
 // The members for which `Predicate` holds, in order. The predicate must be a lambda without
 // captures, so that the filter can call it in a constant expression.

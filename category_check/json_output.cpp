@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "category/closed_sentences.hpp"
 #include "category_check/check_output.hpp"
+#include "category_check/json_string.hpp"
 
 #include <string_view>
 #include <tuple>
@@ -9,29 +10,12 @@
 namespace CategoryCheck {
 namespace {
 
-// A JSON string. Names hold no control characters (the reader refuses them); the sentences are
-// made of names and plain words.
-struct Quoted {
-    std::string_view text;
-};
-
-std::ostream& operator<<(std::ostream& out, Quoted quoted)
-{
-    out << '"';
-    for (const char c : quoted.text) {
-        if (c == '"' || c == '\\')
-            out << '\\';
-        out << c;
-    }
-    return out << '"';
-}
-
 void write_morphism(std::ostream& out, const CategoryFile& file, std::size_t f)
 {
     if (f == Tarvelic::no_morphism)
         out << "null";
     else
-        out << Quoted{file.morphism_names[f]};
+        out << json_string(file.morphism_names[f]);
 }
 
 void write_counterexample(std::ostream& out, const CategoryFile& file,
@@ -48,7 +32,7 @@ void write_counterexample(std::ostream& out, const CategoryFile& file,
     out << ", \"right\": ";
     write_morphism(out, file, failure.right);
     out << ", \"sentence\": "
-        << Quoted{Tarvelic::failure_sentence(failure, file.table, names_of(file))} << "}";
+        << json_string(Tarvelic::failure_sentence(failure, file.table, names_of(file))) << "}";
 }
 
 // The laws of a category, a member "laws" and "figures" at the given indent, for the report of
@@ -59,8 +43,8 @@ void write_laws(std::ostream& out, const CategoryFile& file,
     out << indent << "\"laws\": [\n";
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
         out << indent << "  {\"law\": "
-            << Quoted{Tarvelic::law_statement(static_cast<Tarvelic::CategoryLaw>(k))}
-            << ", \"verdict\": " << Quoted{Tarvelic::verdict_word(verdict.laws[k])};
+            << json_string(Tarvelic::law_statement(static_cast<Tarvelic::CategoryLaw>(k)))
+            << ", \"verdict\": " << json_string(Tarvelic::verdict_word(verdict.laws[k]));
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails) {
             out << ", \"counterexample\": ";
             write_counterexample(out, file, verdict.failure);
@@ -87,7 +71,7 @@ void write_times(std::ostream& out, const CheckTimes& times, bool searched = fal
 void write_position(std::ostream& out, const NameList& names, std::size_t i)
 {
     if (i < names.size())
-        out << Quoted{names[i]};
+        out << json_string(names[i]);
     else
         out << "null";
 }
@@ -101,12 +85,12 @@ void write_properties(std::ostream& out, const CategoryFile& file,
     out << "  \"properties\": [\n";
     for (std::size_t k = 0; k < closed.properties.size(); ++k) {
         const auto property = static_cast<Tarvelic::ClosedProperty>(k);
-        out << "    {\"property\": " << Quoted{Tarvelic::property_statement(property)}
-            << ", \"verdict\": " << Quoted{Tarvelic::verdict_word(closed.properties[k])};
+        out << "    {\"property\": " << json_string(Tarvelic::property_statement(property))
+            << ", \"verdict\": " << json_string(Tarvelic::verdict_word(closed.properties[k]));
         if (closed.properties[k] == Tarvelic::LawVerdict::fails) {
             const auto& failure = closed.failure;
             out << ", \"counterexample\": {\"fault\": "
-                << Quoted{Tarvelic::fault_name(failure.fault)};
+                << json_string(Tarvelic::fault_name(failure.fault));
             for (const auto& [member, object] : {std::pair{"a", failure.a},
                                                  {"b", failure.b},
                                                  {"c", failure.c},
@@ -117,7 +101,8 @@ void write_properties(std::ostream& out, const CategoryFile& file,
             if (failure.fault == Tarvelic::ClosedFault::not_a_preorder)
                 out << ", \"count\": " << failure.count;
             out << ", \"sentence\": "
-                << Quoted{Tarvelic::failure_sentence(failure, file.table, names_of(file))} << "}";
+                << json_string(Tarvelic::failure_sentence(failure, file.table, names_of(file)))
+                << "}";
         }
         out << "}" << (k + 1 < closed.properties.size() ? "," : "") << "\n";
     }
@@ -186,8 +171,8 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
     const auto& failure = verdict.failure;
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
         out << "    {\"law\": "
-            << Quoted{Tarvelic::law_statement(static_cast<Tarvelic::FunctorLaw>(k))}
-            << ", \"verdict\": " << Quoted{Tarvelic::verdict_word(verdict.laws[k])};
+            << json_string(Tarvelic::law_statement(static_cast<Tarvelic::FunctorLaw>(k)))
+            << ", \"verdict\": " << json_string(Tarvelic::verdict_word(verdict.laws[k]));
         // Only the first failure has its counterexample.
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails &&
             failure.law == static_cast<Tarvelic::FunctorLaw>(k)) {
@@ -202,7 +187,7 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
             write_position(out, file.target.morphism_names, failure.left);
             out << ", \"right\": ";
             write_position(out, file.target.morphism_names, failure.right);
-            out << ", \"sentence\": " << Quoted{failure_sentence(file, failure)} << "}";
+            out << ", \"sentence\": " << json_string(failure_sentence(file, failure)) << "}";
         }
         out << "}" << (k + 1 < verdict.laws.size() ? "," : "") << "\n";
     }

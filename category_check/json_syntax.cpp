@@ -22,10 +22,10 @@ struct Scanner {
     }
 };
 
-SyntaxFault fault_at(std::string_view text, std::size_t offset, std::string what)
+Fault fault_at(std::string_view text, std::string_view file, std::size_t offset, std::string what)
 {
     const TextPosition position = position_of(text, offset);
-    return {position.line, position.column, std::move(what)};
+    return {std::string(file), position.line, position.column, std::move(what)};
 }
 
 std::string found(const Scanner& s)
@@ -246,19 +246,20 @@ TextPosition position_of(std::string_view text, std::size_t offset)
     return position;
 }
 
-std::optional<SyntaxFault> find_syntax_fault(std::string_view text, std::size_t max_depth)
+std::optional<Fault> find_syntax_fault(std::string_view text, std::string_view file,
+                                       std::size_t max_depth)
 {
     Scanner s{text};
     std::size_t fault_offset = 0;
     const auto fail = [&](std::string what) {
-        return std::optional<SyntaxFault>(fault_at(text, fault_offset, std::move(what)));
+        return std::optional<Fault>(fault_at(text, file, fault_offset, std::move(what)));
     };
     const auto fail_here = [&](std::string what) {
         fault_offset = s.at;
         return fail(found(s) + "; expected " + what);
     };
     // A member's name and its ':', at the place where one must stand.
-    const auto member_name = [&](const char* expected) -> std::optional<SyntaxFault> {
+    const auto member_name = [&](const char* expected) -> std::optional<Fault> {
         if (s.done() || s.peek() != '"')
             return fail_here(expected);
         if (const auto fault = scan_string(s, fault_offset))
@@ -270,7 +271,7 @@ std::optional<SyntaxFault> find_syntax_fault(std::string_view text, std::size_t 
         return std::nullopt;
     };
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        return fault_at(text, 0, "a byte order mark; expected JSON text, which has none");
+        return fault_at(text, file, 0, "a byte order mark; expected JSON text, which has none");
 
     // The containers open around the current value: true for an object, false for an array.
     std::vector<bool> open;

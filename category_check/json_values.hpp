@@ -3,6 +3,8 @@
 // the text is wrong and what was expected there: what the category and the functor readers share.
 #pragma once
 
+#include "category_check/fault.hpp"
+#include "category_check/json_string.hpp"
 #include "category_check/json_syntax.hpp"
 #include "category_check/name_list.hpp"
 #include "category_check/name_numbers.hpp"
@@ -11,8 +13,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,52 +24,10 @@
 
 namespace CategoryCheck {
 
-// Where a file is wrong, "LINE:COLUMN", and what was expected there.
-struct InputFault {
-    std::string where;
-    std::string what;
-};
-
 namespace detail {
 
 namespace ondemand = simdjson::ondemand;
 using ondemand::json_type;
-
-// A value that the file gets wrong, at a byte offset of the text.
-struct Fault {
-    std::size_t offset;
-    std::string what;
-};
-// What simdjson could not read; the syntax scanner says where and why.
-struct Broken {
-    simdjson::error_code error;
-    std::size_t offset;
-};
-
-// A name from the file in a message, escaped as in JSON: an unknown name or member may hold
-// control characters (by escapes), which must not reach a terminal as they are.
-inline std::string in_quotes(std::string_view text)
-{
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            quoted += "\\u00";
-            quoted += digits[byte >> 4];
-            quoted += digits[byte & 15];
-        } else {
-            quoted += c;
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
 
 inline std::string with_article(std::string_view kind)
 {
@@ -83,9 +45,11 @@ struct Names {
 constexpr std::size_t any_count = static_cast<std::size_t>(-1);
 
 struct JsonValues {
-    const simdjson::padded_string& text;
+    simdjson::padded_string_view text;
+    std::string_view file; // its name in messages
 
-    std::size_t offset_of(ondemand::value& value) const
+    // Of a value, or of a document whose whole value is a scalar.
+    template <class Value> std::size_t offset_of(Value& value) const
     {
         const char* at = nullptr;
         if (value.current_location().get(at) != simdjson::SUCCESS)
@@ -96,24 +60,50 @@ struct JsonValues {
     template <class T> T take(simdjson::simdjson_result<T>&& result, std::size_t offset) const
     {
         T value;
-        if (const auto error = std::move(result).get(value))
-            throw Broken{error, offset};
+        if (const auto error = std::move(result).get(value)) [[unlikely]]
+            broken(error, offset);
         return value;
     }
 
-    [[noreturn]] void fail(std::size_t offset, std::string what) const
+    // A value that the file gets wrong, at a byte offset of the text.
+    [[noreturn]] [[gnu::cold]] void fail(std::size_t offset, std::string what) const
     {
-        throw Fault{offset, std::move(what)};
+        const TextPosition position = position_of(text, offset);
+        throw Fault{std::string(file), position.line, position.column, std::move(what)};
     }
 
-    json_type type_of(ondemand::value& value) const { return take(value.type(), offset_of(value)); }
+    // What simdjson could not read, near `offset`: the syntax scanner says where and why.
+    [[noreturn]] [[gnu::cold]] void broken(simdjson::error_code error, std::size_t offset) const
+    {
+        if (error == simdjson::MEMALLOC)
+            throw out_of_memory(file);
+        if (auto fault = find_syntax_fault(text, file, simdjson::DEFAULT_MAX_DEPTH))
+            throw std::move(*fault);
+        fail(offset, std::string("not JSON (") + simdjson::error_message(error) + ")");
+    }
+
+    static Fault out_of_memory(std::string_view file)
+    {
+        return {std::string(file), 0, 0, "does not fit in the memory available"};
+    }
+
+    template <class Value> json_type type_of(Value& value) const
+    {
+        return take(value.type(), offset_of(value));
+    }
+
+    std::string_view raw_token(ondemand::value& value) const { return value.raw_json_token(); }
+    std::string_view raw_token(ondemand::document& document) const
+    {
+        return take(document.raw_json_token(), offset_of(document));
+    }
 
     // What a value is, for a message: "an array", "the number 1.5".
-    std::string found(ondemand::value& value) const
+    template <class Value> std::string found(Value& value) const
     {
         const std::size_t at = offset_of(value);
         const auto token = [&] {
-            std::string_view raw = value.raw_json_token();
+            std::string_view raw = raw_token(value);
             while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\n' ||
                                     raw.back() == '\r'))
                 raw.remove_suffix(1);
@@ -144,9 +134,16 @@ struct JsonValues {
         return "a value";
     }
 
-    [[noreturn]] void wrong_type(ondemand::value& value, std::string_view expected) const
+    template <class Value>
+    [[noreturn]] void wrong_type(Value& value, std::string_view expected) const
     {
-        const std::size_t at = offset_of(value);
+        wrong_type(value, offset_of(value), expected);
+    }
+
+    // Placed at `at`, where the value began before it was read.
+    template <class Value>
+    [[noreturn]] void wrong_type(Value& value, std::size_t at, std::string_view expected) const
+    {
         fail(at, "expected " + std::string(expected) + ", found " + found(value));
     }
 
@@ -191,7 +188,7 @@ struct JsonValues {
     {
         ondemand::value value;
         if (const auto error = std::move(result).get(value)) [[unlikely]]
-            throw Broken{error, offset_of(array)};
+            broken(error, offset_of(array));
         return value;
     }
 
@@ -231,7 +228,7 @@ struct JsonValues {
             name_of(value, [&] { return "the name of " + with_article(names.kind); });
         const std::size_t number = names.list->size();
         if (add_number(names.numbers, *names.list, name, number) != number) [[unlikely]]
-            fail(at, "the " + std::string(names.kind) + " " + in_quotes(name) +
+            fail(at, "the " + std::string(names.kind) + " " + json_string(name) +
                          " is named twice; expected names that differ");
         names.list->push_back(name);
     }
@@ -254,27 +251,61 @@ struct JsonValues {
     {
         const std::size_t number = number_of(names.numbers, *names.list, name);
         if (number == no_name)
-            fail(at, "unknown " + std::string(names.kind) + " " + in_quotes(name) + "; expected " +
-                         expected_reference(names));
+            fail(at, "unknown " + std::string(names.kind) + " " + json_string(name) +
+                         "; expected " + expected_reference(names));
         return number;
     }
 
     // An index of one of `count` things of a kind, refusing a negative, fractional or too large
-    // one; placed where the value's iterator stands.
+    // one; placed where the value's iterator stands. An integer may be written as JSON Schema's
+    // "integer" reads one: -0 and 0.0 are the index 0, 1e0 the index 1.
     std::size_t index_below(ondemand::value& value, std::size_t count, std::string_view kind) const
     {
         const std::size_t at = offset_of(value);
-        const auto number = take(value.get_number_type(), at);
-        if (number == ondemand::number_type::floating_point_number) [[unlikely]]
-            wrong_type(value, expected_reference(kind, count));
-        if (number == ondemand::number_type::signed_integer && take(value.get_int64(), at) < 0)
-            [[unlikely]]
-            fail(at, found(value).replace(0, 3, "the negative") + "; expected " +
-                         expected_reference(kind, count));
-        const std::uint64_t index = take(value.get_uint64(), at);
+        std::uint64_t index = 0;
+        switch (take(value.get_number_type(), at)) {
+        case ondemand::number_type::signed_integer: {
+            const std::int64_t signed_index = take(value.get_int64(), at);
+            if (signed_index < 0) [[unlikely]]
+                negative(value, at, count, kind);
+            index = static_cast<std::uint64_t>(signed_index);
+            break;
+        }
+        case ondemand::number_type::floating_point_number: {
+            const double number = take(value.get_double(), at);
+            if (number != std::floor(number)) [[unlikely]]
+                wrong_type(value, at, expected_reference(kind, count));
+            if (number < 0) [[unlikely]]
+                negative(value, at, count, kind);
+            // 2^64, the least double that no uint64 holds.
+            if (number >= 18446744073709551616.0) [[unlikely]]
+                fail(at, found(value) + ", too large; expected an integer of at most 64 bits");
+            index = static_cast<std::uint64_t>(number);
+            break;
+        }
+        default:
+            index = take(value.get_uint64(), at);
+        }
         if (index >= count) [[unlikely]]
             out_of_range(at, index, count, kind);
         return static_cast<std::size_t>(index);
+    }
+
+    [[noreturn]] void negative(ondemand::value& value, std::size_t at, std::size_t count,
+                               std::string_view kind) const
+    {
+        fail(at, found(value).replace(0, 3, "the negative") + "; expected " +
+                     expected_reference(kind, count));
+    }
+
+    // A text whose whole value is a scalar, where `expected` is an object: refused as the text
+    // is wrong, if it is, else for what it is.
+    [[noreturn]] [[gnu::cold]] void scalar_document(ondemand::document& document,
+                                                    std::string_view expected) const
+    {
+        if (auto fault = find_syntax_fault(text, file, simdjson::DEFAULT_MAX_DEPTH))
+            throw std::move(*fault);
+        wrong_type(document, expected);
     }
 
     // A reference to an object or morphism: its name, or its 0-based index in its list. The
@@ -337,7 +368,7 @@ struct JsonValues {
             }
             if (seen[k]) [[unlikely]]
                 fail(offset_of(value),
-                     "the member " + in_quotes(key) + " given twice; expected it once");
+                     "the member " + json_string(key) + " given twice; expected it once");
             seen[k] = true;
             next = k + 1;
             read(k, value);
@@ -351,34 +382,20 @@ struct JsonValues {
         std::string known;
         for (const auto name : names)
             known += (known.empty() ? "" : ", ") + std::string(name);
-        fail(offset_of(value), "unknown member " + in_quotes(key) + "; expected only " + known);
+        fail(offset_of(value), "unknown member " + json_string(key) + "; expected only " + known);
     }
 };
 
-// What reading the whole text with `read` gives, or the fault that stopped it: a value the
-// text gets wrong, or JSON that simdjson could not read (placed by the syntax scanner).
+// What reading the text of `file` with `read` gives, or the fault that stopped it.
 template <class Result, class Read>
-std::variant<Result, InputFault> read_json(const simdjson::padded_string& text, Read read)
+std::variant<Result, Fault> read_json(std::string_view file, Read read)
 {
-    const auto at_position = [&](std::size_t offset, std::string what) {
-        const TextPosition position = position_of(text, offset);
-        return InputFault{std::to_string(position.line) + ":" + std::to_string(position.column),
-                          std::move(what)};
-    };
     try {
         return read();
-    } catch (const Fault& fault) {
-        return at_position(fault.offset, fault.what);
-    } catch (const Broken& broken) {
-        if (broken.error == simdjson::MEMALLOC)
-            return InputFault{"1:1", "does not fit in the memory available"};
-        if (const auto fault = find_syntax_fault(text, simdjson::DEFAULT_MAX_DEPTH))
-            return InputFault{std::to_string(fault->line) + ":" + std::to_string(fault->column),
-                              fault->what};
-        return at_position(broken.offset,
-                           std::string("not JSON (") + simdjson::error_message(broken.error) + ")");
+    } catch (Fault& fault) {
+        return std::move(fault);
     } catch (const std::bad_alloc&) {
-        return InputFault{"1:1", "does not fit in the memory available"};
+        return JsonValues::out_of_memory(file);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -86,7 +88,7 @@ struct Reader : JsonValues {
                         });
             for (std::size_t k = 0; k < 3; ++k)
                 if (k == 0 ? !named : ends[k - 1] == Tarvelic::no_morphism)
-                    fail(at, "no member " + in_quotes(names[k]) +
+                    fail(at, "no member " + json_string(names[k]) +
                                  "; expected a morphism's name, source and target");
             lists.add_morphism(ends[0], ends[1]);
         }
@@ -103,10 +105,10 @@ struct Reader : JsonValues {
             const std::size_t member_at = offset_of(morphism);
             const std::size_t object = number_of(object_names.numbers, file.object_names, key);
             if (object == no_name)
-                fail(member_at, "the identity of an unknown object " + in_quotes(key) +
+                fail(member_at, "the identity of an unknown object " + json_string(key) +
                                     "; expected the names of objects");
             if (lists.identity(object) != Tarvelic::no_morphism)
-                fail(member_at, "the identity of " + in_quotes(key) +
+                fail(member_at, "the identity of " + json_string(key) +
                                     " given twice; expected one for each object");
             lists.set_identity(object, reference(morphism, morphism_names));
         }
@@ -124,7 +126,7 @@ struct Reader : JsonValues {
         lists.start_composites(ask_for_huge_pages);
     }
 
-    std::string morphism_text(std::size_t f) const { return in_quotes(file.morphism_names[f]); }
+    std::string morphism_text(std::size_t f) const { return json_string(file.morphism_names[f]); }
 
     void read_composites(ondemand::value& value)
     {
@@ -152,9 +154,9 @@ struct Reader : JsonValues {
         const Tarvelic::CompositeResult placed = lists.add_composite(f, g, h);
         if (placed.answer == Tarvelic::CompositeAnswer::does_not_compose)
             fail(at, morphism_text(f) + " ends at " +
-                         in_quotes(file.object_names[lists.target(f)]) + " and " +
+                         json_string(file.object_names[lists.target(f)]) + " and " +
                          morphism_text(g) + " starts at " +
-                         in_quotes(file.object_names[lists.source(g)]) +
+                         json_string(file.object_names[lists.source(g)]) +
                          "; expected a pair that composes");
         if (placed.answer == Tarvelic::CompositeAnswer::given_before)
             fail(at, morphism_text(f) + " then " + morphism_text(g) + " is given as " +
@@ -163,7 +165,37 @@ struct Reader : JsonValues {
     }
 
     // The rows of a multiplication table: the first row's length is the number of elements.
+    // The first entry of a table out of range, held while the rest of the table is read, so that
+    // a table whose entries count from 1 is told so; a later fault gives way to it.
+    struct OutOfRange {
+        std::size_t offset = 0;
+        std::uint64_t index = 0;
+        std::size_t count = 0;
+        bool found = false;
+        std::uint64_t largest = 0;
+    };
+
     void read_rows(ondemand::value& value)
+    {
+        OutOfRange first{};
+        std::uint64_t smallest = std::numeric_limits<std::uint64_t>::max();
+        try {
+            read_rows(value, first, smallest);
+        } catch (const Fault&) {
+            if (!first.found)
+                throw;
+        }
+        if (!first.found)
+            return;
+        std::string what = "the index " + std::to_string(first.index) +
+                           ", out of range; expected " + expected_reference("element", first.count);
+        if (smallest >= 1 && first.largest == first.count)
+            what += ": entries count from 0, and this table's run from 1 to " +
+                    std::to_string(first.largest);
+        fail(first.offset, std::move(what));
+    }
+
+    void read_rows(ondemand::value& value, OutOfRange& first, std::uint64_t& smallest)
     {
         const std::size_t table_at = offset_of(value);
         std::size_t f = 0;
@@ -190,10 +222,17 @@ struct Reader : JsonValues {
                                      std::to_string(n) + ", one for each element");
                 std::uint64_t index = 0;
                 // The common case, an index in range, at once.
-                if (entry.get_uint64().get(index) == simdjson::SUCCESS && index < n)
+                const bool plain = entry.get_uint64().get(index) == simdjson::SUCCESS;
+                if (plain && index < n) [[likely]] {
+                    smallest = std::min(smallest, index);
                     table.set_product(f, g, static_cast<std::size_t>(index));
-                else
+                } else if (plain) {
+                    if (!first.found)
+                        first = {offset_of(entry), index, n, true};
+                    first.largest = std::max(first.largest, index);
+                } else {
                     read_entry(entry, f, g, n);
+                }
                 ++g;
             }
             if (g != n)
@@ -306,7 +345,8 @@ struct Reader : JsonValues {
 
     // The members of the top level, each read once what it refers to is read: one that comes
     // before those it needs waits, and is found again at the end.
-    void read_top(ondemand::document& document, ondemand::value& root)
+    // The document, where the category is a whole text, to refuse what follows the category.
+    void read_top(ondemand::value& root, ondemand::document* document)
     {
         const std::size_t root_at = offset_of(root);
         ondemand::object top = as_object(root, category_members);
@@ -324,13 +364,13 @@ struct Reader : JsonValues {
                 waiting[k] = true;
         });
         const char* rest = nullptr;
-        if (document.current_location().get(rest) == simdjson::SUCCESS)
-            throw Broken{simdjson::TRAILING_CONTENT, static_cast<std::size_t>(rest - text.data())};
+        if (document && document->current_location().get(rest) == simdjson::SUCCESS)
+            broken(simdjson::TRAILING_CONTENT, static_cast<std::size_t>(rest - text.data()));
 
         if (seen[multiplication]) {
             for (const std::size_t k : {objects, morphisms, identities, composites})
                 if (seen[k])
-                    fail(*seen[k], "the member " + in_quotes(member_names[k]) +
+                    fail(*seen[k], "the member " + json_string(member_names[k]) +
                                        " beside multiplication; expected either a multiplication "
                                        "table or objects and morphisms");
             finish_table(seen[elements]);
@@ -339,12 +379,12 @@ struct Reader : JsonValues {
         }
         for (const std::size_t k : {object, elements, identity})
             if (seen[k])
-                fail(*seen[k], "the member " + in_quotes(member_names[k]) +
+                fail(*seen[k], "the member " + json_string(member_names[k]) +
                                    " without multiplication; expected it only with a "
                                    "multiplication table");
         for (const std::size_t k : {objects, morphisms, identities})
             if (!seen[k])
-                fail(root_at, "no member " + in_quotes(member_names[k]) + "; expected " +
+                fail(root_at, "no member " + json_string(member_names[k]) + "; expected " +
                                   std::string(category_members));
         for (const std::size_t k : {morphisms, identities, composites}) {
             if (!waiting[k])
@@ -356,7 +396,7 @@ struct Reader : JsonValues {
         for (std::size_t x = 0; x < lists.object_count(); ++x)
             if (lists.identity(x) == Tarvelic::no_morphism)
                 fail(*seen[identities], "no identity for the object " +
-                                            in_quotes(file.object_names[x]) +
+                                            json_string(file.object_names[x]) +
                                             "; expected one for each object");
         // Composable pairs with an identity, not given in the file, compose to the other member.
         lists.complete_identity_composites();
@@ -388,17 +428,27 @@ struct Reader : JsonValues {
 
 } // namespace
 
-std::variant<CategoryFile, InputFault> read_category(const simdjson::padded_string& text,
-                                                     const ReadLimits& limits)
+std::variant<CategoryFile, Fault> read_category(simdjson::padded_string_view text,
+                                                std::string_view file, const ReadLimits& limits)
 {
-    return detail::read_json<CategoryFile>(text, [&]() -> CategoryFile {
-        Reader reader{{text}, limits};
+    return detail::read_json<CategoryFile>(file, [&]() -> CategoryFile {
+        Reader reader{{text, file}, limits};
         ondemand::parser parser;
         ondemand::document document = reader.take(parser.iterate(text), 0);
+        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
+            reader.scalar_document(document, category_members);
         ondemand::value root = reader.take(document.get_value(), 0);
-        reader.read_top(document, root);
+        reader.read_top(root, &document);
         return std::move(reader.file);
     });
+}
+
+CategoryFile detail::read_category_value(const JsonValues& values, ondemand::value& value,
+                                         const ReadLimits& limits)
+{
+    Reader reader{values, limits};
+    reader.read_top(value, nullptr);
+    return std::move(reader.file);
 }
 
 } // namespace CategoryCheck

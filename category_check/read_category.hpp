@@ -3,22 +3,30 @@
 #pragma once
 
 #include "category_check/category_file.hpp"
+#include "category_check/fault.hpp"
 #include "category_check/json_values.hpp"
+#include "category_check/memory_policy.hpp"
 
 #include <simdjson.h>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace CategoryCheck {
 
-struct ReadLimits {
-    // The most composable pairs a category may have: its table holds one entry for each.
-    std::size_t max_pairs;
-};
+// The category of `text`, the whole text of the file `file` (its name in messages).
+std::variant<CategoryFile, Fault> read_category(simdjson::padded_string_view text,
+                                                std::string_view file, const ReadLimits& limits);
 
-std::variant<CategoryFile, InputFault> read_category(const simdjson::padded_string& text,
-                                                     const ReadLimits& limits);
+namespace detail {
+
+// The category of `value`, a value inside a text that `values` reads (a functor file's category
+// inline); its faults are placed in that text.
+CategoryFile read_category_value(const JsonValues& values, ondemand::value& value,
+                                 const ReadLimits& limits);
+
+} // namespace detail
 
 } // namespace CategoryCheck

@@ -20,30 +20,6 @@ constexpr std::array<std::string_view, member_count> member_names{
 constexpr std::string_view functor_members =
     "a functor: members source, target, objects and morphisms";
 
-// A category that cannot be read, with its whole message: it may name another file.
-struct CategoryFault {
-    std::string message;
-};
-
-// The text with everything outside [start, start + size) made blank, so that the category inside
-// is read alone and its faults are placed at the line and column of the whole text: each
-// character outside becomes one space, each line break stays.
-simdjson::padded_string blank_outside(std::string_view text, std::size_t start, std::size_t size)
-{
-    std::string alone;
-    alone.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (i >= start && i < start + size)
-            alone += c;
-        else if (c == '\n')
-            alone += '\n';
-        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            alone += ' ';
-    }
-    return simdjson::padded_string(alone);
-}
-
 Names names_of(std::string_view kind, NameList& list)
 {
     Names names{kind, &list};
@@ -63,15 +39,9 @@ struct Reader : JsonValues {
         switch (type_of(value)) {
         case json_type::string:
             return category_file(as_name(value, "the path of a category file"), at, end);
-        case json_type::object: {
-            const std::string_view raw = take(take(value.get_object(), at).raw_json(), at);
-            const auto alone =
-                blank_outside(text, static_cast<std::size_t>(raw.data() - text.data()), raw.size());
-            auto read = read_category(alone, place.limits);
-            if (const auto* fault = std::get_if<InputFault>(&read))
-                throw CategoryFault{place.shown_name + ":" + fault->where + ": " + fault->what};
-            return std::move(std::get<CategoryFile>(read));
-        }
+        case json_type::object:
+            // Read where it stands, its faults placed in this file.
+            return read_category_value(*this, value, place.limits);
         default:
             wrong_type(value, "the path of a category file, or a category");
         }
@@ -80,18 +50,18 @@ struct Reader : JsonValues {
     CategoryFile category_file(std::string_view name, std::size_t at, std::string_view end) const
     {
         if (!place.paths)
-            fail(at, "the " + std::string(end) + " as the path " + in_quotes(name) +
+            fail(at, "the " + std::string(end) + " as the path " + json_string(name) +
                          "; expected the category inline, for no file is opened here");
         // "-" is a file here, not standard input, which holds the functor file if anything.
         std::string path = (place.folder / std::filesystem::path(std::string(name))).string();
         if (path == standard_input_name)
             path = "./-";
         auto text = read_input(path, place.size_limit, InputKind::regular_file);
-        if (const auto* fault = std::get_if<ReadFault>(&text))
-            fail(at, "the " + std::string(end) + " " + in_quotes(path) + " " + fault->what);
-        auto read = read_category(std::get<simdjson::padded_string>(text), place.limits);
-        if (const auto* fault = std::get_if<InputFault>(&read))
-            throw CategoryFault{path + ":" + fault->where + ": " + fault->what};
+        if (const auto* fault = std::get_if<Fault>(&text))
+            fail(at, "the " + std::string(end) + " " + json_string(path) + " " + fault->what);
+        auto read = read_category(std::get<InputText>(text), path, place.limits);
+        if (auto* fault = std::get_if<Fault>(&read))
+            throw std::move(*fault);
         return std::move(std::get<CategoryFile>(read));
     }
 
@@ -112,11 +82,11 @@ struct Reader : JsonValues {
             const std::size_t number = number_of(from.numbers, *from.list, key);
             if (number == no_name)
                 fail(member_at, "the image of an unknown " + std::string(from.kind) + " " +
-                                    in_quotes(key) + "; expected the name of " +
+                                    json_string(key) + "; expected the name of " +
                                     with_article(from.kind));
             auto& slot = image[number];
             if (slot != Tarvelic::no_morphism)
-                fail(member_at, "the image of " + in_quotes(key) +
+                fail(member_at, "the image of " + json_string(key) +
                                     " given twice; expected one for "
                                     "each " +
                                     kind);
@@ -160,14 +130,14 @@ struct Reader : JsonValues {
         const auto& s = file.source;
         for (std::size_t x = 0; x < s.table.object_count(); ++x)
             if (file.object_image[x] == Tarvelic::no_morphism)
-                fail(objects_at, "no image for the object " + in_quotes(s.object_names[x]) +
+                fail(objects_at, "no image for the object " + json_string(s.object_names[x]) +
                                      "; expected one for each object of the source");
         for (std::size_t f = 0; f < s.morphism_names.size(); ++f) {
             if (file.morphism_image[f] != Tarvelic::no_morphism)
                 continue;
             const std::size_t x = s.table.source(f);
             if (s.table.identity(x) != f)
-                fail(morphisms_at, "no image for the morphism " + in_quotes(s.morphism_names[f]) +
+                fail(morphisms_at, "no image for the morphism " + json_string(s.morphism_names[f]) +
                                        "; expected one for each morphism of the source other "
                                        "than its identities");
             file.morphism_image[f] = file.target.table.identity(file.object_image[x]);
@@ -190,10 +160,10 @@ struct Reader : JsonValues {
         });
         const char* rest = nullptr;
         if (document.current_location().get(rest) == simdjson::SUCCESS)
-            throw Broken{simdjson::TRAILING_CONTENT, static_cast<std::size_t>(rest - text.data())};
+            broken(simdjson::TRAILING_CONTENT, static_cast<std::size_t>(rest - text.data()));
         for (const std::size_t k : {source, target, objects, morphisms})
             if (!seen[k])
-                fail(root_at, "no member " + in_quotes(member_names[k]) + "; expected " +
+                fail(root_at, "no member " + json_string(member_names[k]) + "; expected " +
                                   std::string(functor_members));
         for (const std::size_t k : {objects, morphisms}) {
             if (!waiting[k])
@@ -207,24 +177,19 @@ struct Reader : JsonValues {
 
 } // namespace
 
-std::variant<FunctorFile, FunctorFault> read_functor(const simdjson::padded_string& text,
-                                                     const FunctorPlace& place)
+std::variant<FunctorFile, Fault> read_functor(simdjson::padded_string_view text,
+                                              const FunctorPlace& place)
 {
-    try {
-        auto read = read_json<FunctorFile>(text, [&]() -> FunctorFile {
-            Reader reader{{text}, place};
-            ondemand::parser parser;
-            ondemand::document document = reader.take(parser.iterate(text), 0);
-            ondemand::value root = reader.take(document.get_value(), 0);
-            reader.read_top(document, root);
-            return std::move(reader.file);
-        });
-        if (const auto* fault = std::get_if<InputFault>(&read))
-            return FunctorFault{place.shown_name + ":" + fault->where + ": " + fault->what};
-        return std::move(std::get<FunctorFile>(read));
-    } catch (const CategoryFault& fault) {
-        return FunctorFault{fault.message};
-    }
+    return read_json<FunctorFile>(place.file, [&]() -> FunctorFile {
+        Reader reader{{text, place.file}, place};
+        ondemand::parser parser;
+        ondemand::document document = reader.take(parser.iterate(text), 0);
+        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
+            reader.scalar_document(document, functor_members);
+        ondemand::value root = reader.take(document.get_value(), 0);
+        reader.read_top(document, root);
+        return std::move(reader.file);
+    });
 }
 
 } // namespace CategoryCheck

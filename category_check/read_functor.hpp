@@ -3,6 +3,7 @@
 // files it names.
 #pragma once
 
+#include "category_check/fault.hpp"
 #include "category_check/functor_file.hpp"
 #include "category_check/read_category.hpp"
 
@@ -17,7 +18,7 @@ namespace CategoryCheck {
 
 // Where the functor file names its categories, and how much of them may be read.
 struct FunctorPlace {
-    std::string shown_name;       // the functor file's name in messages
+    std::string file;             // the functor file's name in messages
     std::filesystem::path folder; // what the paths of its categories are relative to
     ReadLimits limits;            // for each category
     std::size_t size_limit;       // the most bytes of a category file
@@ -26,13 +27,9 @@ struct FunctorPlace {
     bool paths = true;
 };
 
-// The one message for a functor that cannot be read, after "category_check: ": it names the
-// functor file or a category file that it names, and the line and column.
-struct FunctorFault {
-    std::string message;
-};
-
-std::variant<FunctorFile, FunctorFault> read_functor(const simdjson::padded_string& text,
-                                                     const FunctorPlace& place);
+// The functor of `text`, the whole text of the functor file; a fault names that file, or a
+// category file that it names.
+std::variant<FunctorFile, Fault> read_functor(simdjson::padded_string_view text,
+                                              const FunctorPlace& place);
 
 } // namespace CategoryCheck

@@ -297,7 +297,30 @@ constexpr Found exponential_at(const ClosedViewOf<Table>& v, std::size_t a, std:
                                ExponentialWitness w, const ProductWitness* column)
 {
     for (std::size_t x = 0; x < v.object_count; ++x) {
-        if (unmet_exponential(v, b, x, w, column).left != no_index) {
+        const ProductWitness wx = column[x];
+        const Range to_b = v.hom(wx.product, b);
+        if (to_b.size() == 1) {
+            // One f to reach, as in a thin category: count the g that reach it, with no grid.
+            const ProductWitness we = column[w.exponential];
+            const Range to_exponential = v.hom(x, w.exponential);
+            const Range mediating = v.hom(wx.product, w.evaluated);
+            std::size_t reached = 0;
+            for (std::size_t k = to_exponential.first; k < to_exponential.last; ++k) {
+                const std::size_t first_then_g = v.composite_of(wx.first, v.morphism_at(k));
+                std::size_t matches = 0;
+                for (std::size_t j = mediating.first; j < mediating.last; ++j) {
+                    const std::size_t h = v.morphism_at(j);
+                    matches += v.composite_of(h, we.first) == first_then_g &&
+                                       v.composite_of(h, we.second) == wx.second
+                                   ? 1
+                                   : 0;
+                }
+                reached += matches == 1 ? 1 : 0;
+            }
+            if (reached != 1) {
+                return {a * v.object_count + b, at_object, x};
+            }
+        } else if (unmet_exponential(v, b, x, w, column).left != no_index) {
             return {a * v.object_count + b, at_object, x};
         }
     }

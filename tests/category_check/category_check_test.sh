@@ -215,14 +215,31 @@ expect_refusal "a bad file on standard input" \
 
 # Inputs that cannot be kept in the corpus.
 cd "$work" || exit 1
+# An index may be written as any integer JSON Schema's "integer" takes: -0, 0.0 and 0e0 are 0, 1e0
+# and 1.0 are 1. Each file below reads as the same file with plain integers: WRITTEN|PLAIN.
+while IFS='|' read -r written plain; do
+    case "$written" in '#'* | '') continue ;; esac
+    printf '%s' "$written" >written.json
+    printf '%s' "$plain" >plain.json
+    run --json plain.json
+    expected_out=$(steady <<<"$out") expected_status=$status
+    run --json written.json
+    [ "$status" -eq "$expected_status" ] && [ -z "$err" ] && [ "$(steady <<<"$out")" = "$expected_out" ] ||
+        fail "$written: exit status $status, not $expected_status, or a report other than that of $plain: $err"
+done <<'EOF_CASES'
+{"identity": -0, "multiplication": [[0, 1e0, 2.0], [1, 2, -0], [2, 0.0, 1]]}|{"identity": 0, "multiplication": [[0, 1, 2], [1, 2, 0], [2, 0, 1]]}
+{"identity": 0, "multiplication": [[-0.0, 10e-1, 0.2e1], [1, 2, 0], [2, 0, 1E0]]}|{"identity": 0, "multiplication": [[0, 1, 2], [1, 2, 0], [2, 0, 1]]}
+{"objects": ["A"], "morphisms": [{"name": "1", "source": -0, "target": 0.0}], "identities": {"A": 0e5}, "composites": [[-0, 0.0, 0E0]]}|{"objects": ["A"], "morphisms": [{"name": "1", "source": 0, "target": 0}], "identities": {"A": 0}, "composites": [[0, 0, 0]]}
+{"objects": ["A", "B"], "morphisms": [{"name": "1A", "source": 0, "target": 0}, {"name": "1B", "source": 1e0, "target": 1.0}], "identities": {"A": "1A", "B": 100e-2}}|{"objects": ["A", "B"], "morphisms": [{"name": "1A", "source": 0, "target": 0}, {"name": "1B", "source": 1, "target": 1}], "identities": {"A": "1A", "B": 1}}
+EOF_CASES
 mkdir folder
-expect_refusal "a folder" "folder is a folder; expected a JSON file" folder
-expect_refusal "a folder on standard input" "standard input is a folder; expected a JSON file" - <folder
-expect_refusal "a missing file" "missing.json could not be opened: No such file or directory" missing.json
+expect_refusal "a folder" "folder: is a folder; expected a JSON file" folder
+expect_refusal "a folder on standard input" "standard input: is a folder; expected a JSON file" - <folder
+expect_refusal "a missing file" "missing.json: could not be opened: No such file or directory" missing.json
 expect_refusal "a path through a file" \
-    "$corpus/bad/not_json.json/x could not be opened: Not a directory" "$corpus/bad/not_json.json/x"
+    "$corpus/bad/not_json.json/x: could not be opened: Not a directory" "$corpus/bad/not_json.json/x"
 : >empty.json
-expect_refusal "an empty file" "empty.json is empty; expected a category in JSON" empty.json
+expect_refusal "an empty file" "empty.json: is empty; expected a category in JSON" empty.json
 # A file whose stated size is 0 though it holds text (Linux's /proc): read to its end all the same.
 if have /proc/version "Linux's /proc" test -r /proc/version; then
     expect_refusal "a file of no stated size" \
@@ -254,7 +271,26 @@ if have mkfifo "Debian: coreutils"; then
     [ "$status" -eq 0 ] && [ "$(steady <"$work/out")" = "$(cat "$corpus/good/monoid_z3.expected")" ] ||
         fail "a FIFO named on the command line: exit status $status, standard error '$(<"$work/err")'"
 fi
-expect_refusal "empty standard input" "standard input is empty; expected a category in JSON" - </dev/null
+expect_refusal "empty standard input" "standard input: is empty; expected a category in JSON" - </dev/null
+# A stream is read no further than the first byte that can begin no JSON text: an endless one is
+# refused at once, within a second and a small address space, where that byte stands.
+# Refused: MESSAGE after "category_check: "|COMMAND whose output is standard input|ARGUMENT
+while IFS='|' read -r message producer argument; do
+    case "$message" in '#'* | '') continue ;; esac
+    if [ "$sanitized" = 1 ]; then
+        timeout 10 sh -c "$producer" | timeout 10 "$program" "$argument" >"$work/out" 2>"$work/err"
+    else
+        timeout 10 sh -c "$producer" | (ulimit -v 1048576 && timeout 10 "$program" "$argument" >"$work/out" 2>"$work/err")
+    fi
+    status=$?
+    [ "$status" -eq 2 ] && [ ! -s "$work/out" ] && [ "$(<"$work/err")" = "category_check: $message" ] ||
+        fail "$producer | category_check $argument: exit status $status, standard error '$(<"$work/err")'"
+done <<'EOF_CASES'
+/dev/zero:1:1: the byte 0x00; expected a value (an object, array, string, number, true, false or null)|:|/dev/zero
+standard input:1:1: the byte 0x00; expected a value (an object, array, string, number, true, false or null)|cat /dev/zero|-
+standard input:3:3: the byte 0x01; expected a value (an object, array, string, number, true, false or null)|printf '\n\n  \001'; cat /dev/zero|-
+standard input:1:1: a byte order mark; expected JSON text, which has none|printf '\357\273\277'; cat /dev/zero|-
+EOF_CASES
 printf ' \n\t\n' >blank.json
 expect_refusal "a file of white space" "blank.json:3:1: the end of the file; expected a JSON value" blank.json
 echo '{"multiplication": [[0]]}' >unreadable.json
@@ -262,14 +298,14 @@ chmod 000 unreadable.json
 if [ -r unreadable.json ]; then
     echo "NOTE: running as a user who reads every file, so no file is unreadable here"
 else
-    expect_refusal "an unreadable file" "unreadable.json could not be opened: Permission denied" \
+    expect_refusal "an unreadable file" "unreadable.json: could not be opened: Permission denied" \
         unreadable.json
 fi
 # Far larger than memory allows: refused from its size, before it is read.
 truncate -s 1T huge.json
 run huge.json
 [ "$status" -eq 2 ] && [ -z "$out" ] &&
-    [[ "$err" == "category_check: huge.json is larger than the "*" that can be read; expected a smaller file" ]] ||
+    [[ "$err" == "category_check: huge.json: is larger than the "*" that can be read; expected a smaller file" ]] ||
     fail "a file of 1 TiB: exit status $status, standard error '$err'"
 # A short file whose table would not fit: a first row of 400001 entries stands for 1.6e11 pairs,
 # more than a terabyte of table, refused before any of it is made.
@@ -448,7 +484,7 @@ for arguments in "--version" "--version --help" "$z3 --version --bogus"; do
         fail "category_check $arguments: exit status $status, first line '$(head -n 1 <<<"$out")'"
 done
 run -- --help
-[ "$status" -eq 2 ] && [ "$err" = "category_check: --help could not be opened: No such file or directory" ] ||
+[ "$status" -eq 2 ] && [ "$err" = "category_check: --help: could not be opened: No such file or directory" ] ||
     fail "a file named --help after --: exit status $status, standard error '$err'"
 # Into a full device, a message and status 2.
 if have /dev/full "the kernel's full device" test -w /dev/full; then

@@ -15,16 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const simdjson::padded_string text(reinterpret_cast<const char*>(data), size);
     // Small enough that no input makes a table of more than a few megabytes.
-    const auto read = CategoryCheck::read_category(text, CategoryCheck::ReadLimits{1 << 16});
-    if (const auto* fault = std::get_if<CategoryCheck::InputFault>(&read)) {
-        if (fault->where.empty() || fault->what.empty())
+    const auto read =
+        CategoryCheck::read_category(text, "category.json", CategoryCheck::ReadLimits{1 << 16});
+    if (const auto* fault = std::get_if<CategoryCheck::Fault>(&read)) {
+        // A text that is read has a place for each fault, except where memory ran out.
+        if (fault->file != "category.json" || fault->what.empty() ||
+            (fault->line == 0) != (fault->what == "does not fit in the memory available"))
             std::abort();
         return 0;
     }
     const auto& file = std::get<CategoryCheck::CategoryFile>(read);
     if (!FuzzChecks::in_range(file))
         std::abort();
-    if (CategoryCheck::find_syntax_fault(text, simdjson::DEFAULT_MAX_DEPTH))
+    if (CategoryCheck::find_syntax_fault(text, "category.json", simdjson::DEFAULT_MAX_DEPTH))
         std::abort();
     static_cast<void>(Tarvelic::check_category(file.table));
     return 0;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A libFuzzer target for the functor file reader, its categories inline: whatever the bytes, it
-// either refuses them with one message or gives two tables and images that are all in range,
-// which the law engine then checks. A category named by its path is refused by the reader, so
-// no input makes it open a file.
+// either refuses them with a fault placed in the functor file or gives two tables and images that
+// are all in range, which the law engine then checks. A category named by its path is refused by
+// the reader, so no input makes it open a file.
 
 #include "category/functor_table.hpp"
 #include "category_check/read_functor.hpp"
@@ -17,8 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Small enough that no input makes tables of more than a few megabytes.
     const CategoryCheck::FunctorPlace place{"functor.json", {}, {1 << 16}, 1 << 20, false};
     const auto read = CategoryCheck::read_functor(text, place);
-    if (const auto* fault = std::get_if<CategoryCheck::FunctorFault>(&read)) {
-        if (fault->message.empty())
+    if (const auto* fault = std::get_if<CategoryCheck::Fault>(&read)) {
+        // No file is opened, so each fault is of the functor file, placed in it but where memory
+        // ran out.
+        if (fault->file != "functor.json" || fault->what.empty() ||
+            (fault->line == 0) != (fault->what == "does not fit in the memory available"))
             std::abort();
         return 0;
     }
