@@ -5,20 +5,35 @@
 
 #include "category/category_table.hpp"
 #include "category/sentence_names.hpp"
+#include "category_check/name_list.hpp"
 
-#include <string>
-#include <vector>
+#include <cstddef>
+#include <string_view>
 
 namespace CategoryCheck {
 
 struct CategoryFile {
     Tarvelic::CategoryTable table;
-    std::vector<std::string> object_names;
-    std::vector<std::string> morphism_names;
+    NameList object_names;
+    NameList morphism_names;
 };
 
-// The file's names, as the library's sentences take them.
-inline Tarvelic::NameLists<std::string> names_of(const CategoryFile& file)
+// The file's names, as the library's sentences take them (Tarvelic::CategoryNames).
+struct FileNames {
+    const NameList& objects;
+    const NameList& morphisms;
+
+    std::string_view object_name(std::size_t x) const
+    {
+        return x < objects.size() ? objects[x] : std::string_view("no object");
+    }
+    std::string_view morphism_name(std::size_t f) const
+    {
+        return f < morphisms.size() ? morphisms[f] : std::string_view("no morphism");
+    }
+};
+
+inline FileNames names_of(const CategoryFile& file)
 {
     return {file.object_names, file.morphism_names};
 }

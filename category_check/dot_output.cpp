@@ -49,8 +49,8 @@ void write_dot(std::ostream& out, const CategoryFile& file,
         << (closed ? "    // The objects, and morphisms that generate the others by composition.\n"
                    : "    // The objects, and every morphism but the identities, for composition "
                      "is not closed.\n");
-    for (const auto& object : file.object_names)
-        out << "    " << DotString{object} << ";\n";
+    for (std::size_t x = 0; x < file.object_names.size(); ++x)
+        out << "    " << DotString{file.object_names[x]} << ";\n";
     for (const std::size_t f : drawn)
         out << "    " << DotString{file.object_names[table.source(f)]} << " -> "
             << DotString{file.object_names[table.target(f)]}

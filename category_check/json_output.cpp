@@ -68,7 +68,7 @@ void write_times(std::ostream& out, const CheckTimes& times, bool searched = fal
         out << ", \"search_seconds\": " << times.search.count();
 }
 
-void write_position(std::ostream& out, const std::vector<std::string>& names, std::size_t i)
+void write_position(std::ostream& out, const NameList& names, std::size_t i)
 {
     if (i < names.size())
         out << json_string(names[i]);

@@ -6,6 +6,8 @@
 #include "category_check/fault.hpp"
 #include "category_check/json_string.hpp"
 #include "category_check/json_syntax.hpp"
+#include "category_check/name_list.hpp"
+#include "category_check/name_numbers.hpp"
 
 #include <simdjson.h>
 
@@ -17,7 +19,6 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -36,8 +37,8 @@ inline std::string with_article(std::string_view kind)
 // Names of one kind (objects, morphisms or elements) and their numbers.
 struct Names {
     std::string_view kind;
-    std::vector<std::string>* list;
-    std::unordered_map<std::string_view, std::size_t> numbers{};
+    NameList* list;
+    NameNumbers numbers{};
 };
 
 // The count of a list that is not read yet.
@@ -225,11 +226,11 @@ struct JsonValues {
         const std::size_t at = offset_of(value);
         const std::string_view name =
             name_of(value, [&] { return "the name of " + with_article(names.kind); });
-        const auto [place, added] = names.numbers.try_emplace(name, names.list->size());
-        if (!added) [[unlikely]]
+        const std::size_t number = names.list->size();
+        if (add_number(names.numbers, *names.list, name, number) != number) [[unlikely]]
             fail(at, "the " + std::string(names.kind) + " " + json_string(name) +
                          " is named twice; expected names that differ");
-        names.list->emplace_back(name);
+        names.list->push_back(name);
     }
 
     // What a reference to one of `count` things of a kind is; any count where it is not known yet.
@@ -248,11 +249,11 @@ struct JsonValues {
 
     std::size_t look_up(const Names& names, std::string_view name, std::size_t at) const
     {
-        const auto number = names.numbers.find(name);
-        if (number == names.numbers.end())
+        const std::size_t number = number_of(names.numbers, *names.list, name);
+        if (number == no_name)
             fail(at, "unknown " + std::string(names.kind) + " " + json_string(name) +
                          "; expected " + expected_reference(names));
-        return number->second;
+        return number;
     }
 
     // An index of one of `count` things of a kind, refusing a negative, fractional or too large

@@ -103,14 +103,14 @@ struct Reader : JsonValues {
             const std::string_view key = take(field.unescaped_key(), at);
             ondemand::value morphism = field.value();
             const std::size_t member_at = offset_of(morphism);
-            const auto object = object_names.numbers.find(key);
-            if (object == object_names.numbers.end())
+            const std::size_t object = number_of(object_names.numbers, file.object_names, key);
+            if (object == no_name)
                 fail(member_at, "the identity of an unknown object " + json_string(key) +
                                     "; expected the names of objects");
-            if (lists.identity(object->second) != Tarvelic::no_morphism)
+            if (lists.identity(object) != Tarvelic::no_morphism)
                 fail(member_at, "the identity of " + json_string(key) +
                                     " given twice; expected one for each object");
-            lists.set_identity(object->second, reference(morphism, morphism_names));
+            lists.set_identity(object, reference(morphism, morphism_names));
         }
     }
 
@@ -411,17 +411,18 @@ struct Reader : JsonValues {
                                    std::to_string(n) + " rows; expected one name for each row");
         if (!elements_at) {
             // Without names, the elements are called by their indices.
-            file.morphism_names.reserve(n);
-            for (std::size_t i = 0; i < n; ++i)
+            reserve_names(element_names.numbers, n);
+            for (std::size_t i = 0; i < n; ++i) {
                 file.morphism_names.push_back(std::to_string(i));
-            for (std::size_t i = 0; i < n; ++i)
-                element_names.numbers.emplace(file.morphism_names[i], i);
+                add_number(element_names.numbers, file.morphism_names, file.morphism_names[i], i);
+            }
         }
         for (const PendingName& name : pending)
             table.set_product(name.f, name.g, look_up(element_names, name.name, name.offset));
         if (identity_reference)
             table.set_identity(0, resolve(*identity_reference, element_names));
-        file.object_names.assign(1, std::string(object_name.empty() ? "*" : object_name));
+        file.object_names.clear();
+        file.object_names.push_back(object_name.empty() ? "*" : object_name);
     }
 };
 

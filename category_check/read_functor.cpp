@@ -20,12 +20,12 @@ constexpr std::array<std::string_view, member_count> member_names{
 constexpr std::string_view functor_members =
     "a functor: members source, target, objects and morphisms";
 
-Names names_of(std::string_view kind, std::vector<std::string>& list)
+Names names_of(std::string_view kind, NameList& list)
 {
     Names names{kind, &list};
-    names.numbers.reserve(list.size());
+    reserve_names(names.numbers, list.size());
     for (std::size_t i = 0; i < list.size(); ++i)
-        names.numbers.emplace(list[i], i);
+        add_number(names.numbers, list, list[i], i);
     return names;
 }
 
@@ -79,12 +79,12 @@ struct Reader : JsonValues {
             const std::string_view key = take(field.unescaped_key(), at);
             ondemand::value member = field.value();
             const std::size_t member_at = offset_of(member);
-            const auto number = from.numbers.find(key);
-            if (number == from.numbers.end())
+            const std::size_t number = number_of(from.numbers, *from.list, key);
+            if (number == no_name)
                 fail(member_at, "the image of an unknown " + std::string(from.kind) + " " +
                                     json_string(key) + "; expected the name of " +
                                     with_article(from.kind));
-            auto& slot = image[number->second];
+            auto& slot = image[number];
             if (slot != Tarvelic::no_morphism)
                 fail(member_at, "the image of " + json_string(key) +
                                     " given twice; expected one for "
