@@ -11,7 +11,10 @@
 //     };
 //
 // or NameLists over two lists of names. The sentences ask only for positions of the category;
-// one a verdict gives out of range is said as "no object" or "no morphism". A CategoryData or a
+// one a verdict gives out of range is said as "no object" or "no morphism", and so is one the
+// names say they do not name (`names_object(x)`, `names_morphism(f)`, where they have them, as
+// NameLists does for a list shorter than the category). A name is quoted where the sentence would
+// otherwise read two ways (detail/sentence_parts.hpp). A CategoryData or a
 // MonoidTable names itself (DataNames): its morphisms by `names`, or by number where it gives
 // none, and its objects by number.
 
@@ -42,6 +45,8 @@ template <class Name = std::string_view> struct NameLists {
     std::span<const Name> objects;
     std::span<const Name> morphisms;
 
+    bool names_object(std::size_t x) const { return x < objects.size(); }
+    bool names_morphism(std::size_t f) const { return f < morphisms.size(); }
     std::string_view object_name(std::size_t x) const
     {
         return x < objects.size() ? std::string_view(objects[x]) : std::string_view("no object");

@@ -301,6 +301,47 @@ TEST(CategorySentence, SaysAPositionOutOfRange)
               "morphism then no morphism) is no morphism");
 }
 
+// A name that would let a sentence read two ways is quoted as a JSON string, the same for an
+// object and a morphism; any other is said as it is.
+TEST(CategorySentence, QuotesANameThatCouldBeReadTwoWays)
+{
+    struct Said {
+        std::string name;
+        std::string said;
+    };
+    const std::vector<Said> cases{
+        {"a", "a"},
+        {"a b", R"("a b")"},
+        {"a then b", R"("a then b")"},
+        {"then", R"("then")"},
+        {"athena", "athena"},
+        {"then2", "then2"},
+        {"thenthen", "thenthen"},
+        {"f\"q", "f\"q"},
+        {"B\\C", "B\\C"},
+        {R"("q")", R"("\"q\"")"},
+        {R"(f "q")", R"("f \"q\"")"},
+        {R"(a \ b)", R"("a \\ b")"},
+        {"", R"("")"},
+        {"tab\there", R"("tab\u0009here")"},
+        {"del\x7f", R"("del\u007f")"},
+        {"Ω φ", R"("Ω φ")"},
+        {"Ω", "Ω"},
+    };
+    for (const Said& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Named m = monoid({"e", c.name}, {{0, 1}, {0, 1}});
+        EXPECT_EQ(
+            Tarvelic::category_sentence(Tarvelic::check_category(m.table), m.table, m.names()),
+            c.said + " then e is e, but must be " + c.said + ", for an identity is neutral");
+        const Named ends =
+            category({c.name, "B"}, {{"1A", A, A}, {"f", A, B}}, {{A, 0}, {B, 1}}, {});
+        EXPECT_EQ(Tarvelic::category_sentence(Tarvelic::check_category(ends.table), ends.table,
+                                              ends.names()),
+                  "the identity f of B runs from " + c.said + " to B, not from B to B");
+    }
+}
+
 // The example of docs/checking_categories.md.
 TEST(CategorySentence, ReadsAsTheDocumentationShows)
 {
