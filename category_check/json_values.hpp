@@ -3,6 +3,7 @@
 // the text is wrong and what was expected there: what the category and the functor readers share.
 #pragma once
 
+#include "category/category_verdict.hpp"
 #include "category_check/fault.hpp"
 #include "category_check/json_string.hpp"
 #include "category_check/json_syntax.hpp"
@@ -41,12 +42,27 @@ struct Names {
     NameNumbers numbers{};
 };
 
+// How far a read has come is told each time it passes another so many bytes of the text, seldom
+// enough that one comparison is all an element pays for it, often enough for a line redrawn a
+// few times a second.
+constexpr std::size_t bytes_per_report = std::size_t{1} << 18;
+// The stage of the progress a read reports, whose counts are byte offsets of the text.
+constexpr std::string_view read_stage = "bytes read";
+
 // The count of a list that is not read yet.
 constexpr std::size_t any_count = static_cast<std::size_t>(-1);
 
 struct JsonValues {
     simdjson::padded_string_view text;
-    std::string_view file; // its name in messages
+    std::string_view file;         // its name in messages
+    Tarvelic::Progress progress{}; // told how far the read has come, where it has a report
+
+    // Tells the progress that the read has come to the byte offset `at`.
+    [[gnu::cold]] [[gnu::noinline]] void report_read(std::size_t at) const
+    {
+        if (progress.report)
+            progress.report(progress.context, read_stage, at, text.size());
+    }
 
     // Of a value, or of a document whose whole value is a scalar.
     template <class Value> std::size_t offset_of(Value& value) const

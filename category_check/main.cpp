@@ -83,8 +83,9 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
     const std::filesystem::path folder = options.file == standard_input_name
                                              ? std::filesystem::path()
                                              : std::filesystem::path(options.file).parent_path();
-    const FunctorFile file = or_stop(read_functor(
-        text, {shown_name(options.file), folder, memory.read, memory.size_limit, true}));
+    const FunctorFile file =
+        or_stop(read_functor(text, {shown_name(options.file), folder, memory.read,
+                                    memory.size_limit, true, progress_on(line)}));
     text = InputText{};
     const auto read_end = Clock::now();
     const Tarvelic::FunctorVerdict verdict =
@@ -104,7 +105,8 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
 int check_category_file(const Options& options, const MemoryPolicy& memory, InputText& text,
                         ProgressLine& line)
 {
-    const CategoryFile file = or_stop(read_category(text, shown_name(options.file), memory.read));
+    const CategoryFile file =
+        or_stop(read_category(text, shown_name(options.file), memory.read, progress_on(line)));
     text = InputText{};
     const auto read_end = Clock::now();
     const Tarvelic::CategoryVerdict verdict =

@@ -68,6 +68,20 @@ struct Reader : JsonValues {
     std::vector<PendingName> pending{};
     std::string_view object_name{};
     std::optional<LateReference> identity_reference{};
+    // The byte offset at which the read next tells the progress how far it has come.
+    std::size_t next_report = bytes_per_report;
+
+    // The read has come to the byte offset `at` of an element of a long list.
+    [[gnu::always_inline]] void reached(std::size_t at)
+    {
+        if (at >= next_report) [[unlikely]]
+            report_from(at);
+    }
+    [[gnu::cold]] [[gnu::noinline]] void report_from(std::size_t at)
+    {
+        next_report = at + bytes_per_report;
+        report_read(at);
+    }
 
     void read_morphisms(ondemand::value& value)
     {
@@ -75,6 +89,7 @@ struct Reader : JsonValues {
         for (auto element : as_array(value, "an array of morphisms")) {
             ondemand::value morphism = next_of(std::move(element), value);
             const std::size_t at = offset_of(morphism);
+            reached(at);
             std::array<std::size_t, 2> ends{Tarvelic::no_morphism, Tarvelic::no_morphism};
             bool named = false;
             each_member(as_object(morphism, "a morphism: an object with name, source and target"),
@@ -103,6 +118,7 @@ struct Reader : JsonValues {
             const std::string_view key = take(field.unescaped_key(), at);
             ondemand::value morphism = field.value();
             const std::size_t member_at = offset_of(morphism);
+            reached(member_at);
             const std::size_t object = number_of(object_names.numbers, file.object_names, key);
             if (object == no_name)
                 fail(member_at, "the identity of an unknown object " + json_string(key) +
@@ -134,6 +150,7 @@ struct Reader : JsonValues {
         for (auto element : as_array(value, "an array of composites [f, g, f then g]")) {
             ondemand::value composite = next_of(std::move(element), value);
             const std::size_t at = offset_of(composite);
+            reached(at);
             std::array<std::size_t, 3> named{};
             std::size_t k = 0;
             for (auto entry : as_array(composite, "a composite [f, g, f then g]")) {
@@ -203,6 +220,7 @@ struct Reader : JsonValues {
         for (auto row_result : as_array(value, "an array of rows")) {
             ondemand::value row = take(std::move(row_result), table_at);
             const std::size_t row_at = offset_of(row);
+            reached(row_at);
             ondemand::array entries = as_array(row, "a row: an array of elements");
             if (f == 0) {
                 n = take(entries.count_elements(), row_at);
@@ -429,10 +447,11 @@ struct Reader : JsonValues {
 } // namespace
 
 std::variant<CategoryFile, Fault> read_category(simdjson::padded_string_view text,
-                                                std::string_view file, const ReadLimits& limits)
+                                                std::string_view file, const ReadLimits& limits,
+                                                Tarvelic::Progress progress)
 {
     return detail::read_json<CategoryFile>(file, [&]() -> CategoryFile {
-        Reader reader{{text, file}, limits};
+        Reader reader{{text, file, progress}, limits};
         ondemand::parser parser;
         ondemand::document document = reader.take(parser.iterate(text), 0);
         if (reader.take(document.is_scalar(), 0)) [[unlikely]]

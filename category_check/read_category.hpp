@@ -16,9 +16,11 @@
 
 namespace CategoryCheck {
 
-// The category of `text`, the whole text of the file `file` (its name in messages).
+// The category of `text`, the whole text of the file `file` (its name in messages); `progress`
+// is told, every so many elements of a long list, the byte offset the read has come to.
 std::variant<CategoryFile, Fault> read_category(simdjson::padded_string_view text,
-                                                std::string_view file, const ReadLimits& limits);
+                                                std::string_view file, const ReadLimits& limits,
+                                                Tarvelic::Progress progress = {});
 
 namespace detail {
 

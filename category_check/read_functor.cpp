@@ -59,7 +59,7 @@ struct Reader : JsonValues {
         auto text = read_input(path, place.size_limit, InputKind::regular_file);
         if (const auto* fault = std::get_if<Fault>(&text))
             fail(at, "the " + std::string(end) + " " + json_string(path) + " " + fault->what);
-        auto read = read_category(std::get<InputText>(text), path, place.limits);
+        auto read = read_category(std::get<InputText>(text), path, place.limits, place.progress);
         if (auto* fault = std::get_if<Fault>(&read))
             throw std::move(*fault);
         return std::move(std::get<CategoryFile>(read));
@@ -181,7 +181,7 @@ std::variant<FunctorFile, Fault> read_functor(simdjson::padded_string_view text,
                                               const FunctorPlace& place)
 {
     return read_json<FunctorFile>(place.file, [&]() -> FunctorFile {
-        Reader reader{{text, place.file}, place};
+        Reader reader{{text, place.file, place.progress}, place};
         ondemand::parser parser;
         ondemand::document document = reader.take(parser.iterate(text), 0);
         if (reader.take(document.is_scalar(), 0)) [[unlikely]]

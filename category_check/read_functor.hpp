@@ -25,6 +25,7 @@ struct FunctorPlace {
     // Whether a category may be named by its path; where not (the fuzz target, which must open
     // no file), only a category inline is read and a path is refused.
     bool paths = true;
+    Tarvelic::Progress progress{}; // told how far the read of each file has come
 };
 
 // The functor of `text`, the whole text of the functor file; a fault names that file, or a

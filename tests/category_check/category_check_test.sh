@@ -532,14 +532,54 @@ awk 'BEGIN {
     }
     printf "]}"
 }' >cyclic.json
+# The chain 0 < 1 < ... < 49 by lists: 23426 composites, so that their read is reported on.
+awk 'BEGIN {
+    n = 50
+    printf "{\"objects\": ["
+    for (i = 0; i < n; ++i) printf "%s\"%d\"", (i ? "," : ""), i
+    printf "], \"morphisms\": ["
+    for (i = 0; i < n; ++i)
+        for (j = i; j < n; ++j) printf "%s{\"name\": \"%d_%d\", \"source\": %d, \"target\": %d}", (i + j ? "," : ""), i, j, i, j
+    printf "], \"identities\": {"
+    for (i = 0; i < n; ++i) printf "%s\"%d\": \"%d_%d\"", (i ? "," : ""), i, i, i
+    printf "}, \"composites\": ["
+    for (i = 0; i < n; ++i)
+        for (j = i; j < n; ++j)
+            for (k = j; k < n; ++k) printf "%s[\"%d_%d\", \"%d_%d\", \"%d_%d\"]", (i + j + k ? "," : ""), i, j, j, k, i, k
+    printf "]}"
+}' >chain.json
+# Z/600 as source and target of its identity, each category a file of its own.
+awk 'BEGIN {
+    printf "{\"source\": \"cyclic.json\", \"target\": \"cyclic.json\", \"objects\": {\"*\": \"*\"}, \"morphisms\": {"
+    for (i = 0; i < 600; ++i) printf "%s\"%d\": %d", (i ? "," : ""), i, i
+    printf "}}"
+}' >identity_functor.json
+# A count as the progress line writes it, with a comma between thousands: 1,375,221.
+with_commas() { sed -e ':again' -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/' -e 't again' <<<"$1"; }
+[ "$(with_commas 1375221)" = 1,375,221 ] && [ "$(with_commas 999)" = 999 ] &&
+    [ "$(with_commas 1000)" = 1,000 ] || fail "with_commas writes $(with_commas 1375221)"
+# A count of the line: digits in groups of three after the first one to three.
+count='[0-9]{1,3}(,[0-9]{3})*'
 # script reads no terminal of the caller's: its input is /dev/null.
 if have script "Debian: bsdutils"; then
-    on_terminal() { # SETTING: standard error on a terminal, standard output in out.txt
-        script -qec "env $1 '$program' cyclic.json >out.txt" /dev/null </dev/null >terminal.txt 2>&1
+    on_terminal() { # SETTING [FILE [OPTION]]: standard error on a terminal, standard output in out.txt
+        script -qec "env $1 '$program' ${3:-} ${2:-cyclic.json} >out.txt" /dev/null </dev/null >terminal.txt 2>&1
     }
     on_terminal CATEGORY_CHECK_PROGRESS_DELAY=0
-    grep -Eq 'category_check: (closure|associativity): [0-9]+ of [0-9]+ \([0-9]+%\), [0-9.e+]+ a second' terminal.txt ||
-        fail "no progress line on a terminal: $(cat -v terminal.txt)"
+    grep -Eq "category_check: (closure|associativity): $count of 360,000 \([0-9]+%\)" terminal.txt ||
+        fail "no progress line of the check on a terminal: $(cat -v terminal.txt)"
+    # The read, in bytes of the file, before the check: for a table, for lists and for each
+    # category file of a functor file.
+    for reading in "cyclic.json" "chain.json" "identity_functor.json --functor"; do
+        read -r file option <<<"$reading"
+        on_terminal CATEGORY_CHECK_PROGRESS_DELAY=0 "$file" "${option:-}"
+        grep -q 'composition is associative: holds' out.txt || fail "$reading: $(cat out.txt)"
+        # A functor file's categories are read from their files, and their bytes counted.
+        size=$(with_commas "$(wc -c <"${file/identity_functor/cyclic}")")
+        grep -Eq "category_check: bytes read: $count of $size \([0-9]+%\), $count a second" terminal.txt ||
+            fail "no progress line of the read of $reading on a terminal: $(cat -v terminal.txt)"
+        grep -q 'bytes read' out.txt && fail "$reading: the progress line went to standard output"
+    done
     grep -q $'\r\033\\[K' terminal.txt || fail "the progress line is not cleared: $(cat -v terminal.txt)"
     grep -q 'progress\|a second' out.txt && fail "the progress line went to standard output"
     # Standard output on the terminal and standard error elsewhere: no line.
