@@ -141,7 +141,8 @@ void write_dot(std::ostream& out, const CategoryFile& file,
                "asked.\n";
     if (failed != verdict.laws.size()) {
         const auto k = static_cast<Tarvelic::CategoryLaw>(failed);
-        out << "    // " << Tarvelic::law_statement(k) << ": fails: "
+        out << "    // " << Tarvelic::law_statement(k) << ": "
+            << Tarvelic::verdict_word(LawVerdict::fails) << ": "
             << DotComment{Tarvelic::failure_sentence(verdict.failure, table, names_of(file))}
             << "\n    // In red, the morphisms of the counterexample, each with its part in it.\n";
     }
