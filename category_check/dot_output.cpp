@@ -2,6 +2,7 @@
 #include "category/category_sentences.hpp"
 #include "category_check/check_output.hpp"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,20 +45,31 @@ std::ostream& operator<<(std::ostream& out, DotComment comment)
     return out;
 }
 
-// The parts that each morphism plays in the failure, as they are drawn under its name: "f",
-// "g", "h", "f then g", "g then h", "left", "right"; empty for a morphism the failure does not
-// concern. A position that is no morphism of the table (none given, or a number out of range)
-// names nothing to draw.
-std::vector<std::string> failure_parts(const Tarvelic::CategoryTable& table,
+// A morphism of the failure and the parts it plays in it, as they are drawn under its name:
+// "f", "g", "h", "f then g", "g then h", "(f then g) then h" and so on.
+struct FailurePart {
+    std::size_t morphism;
+    std::string parts;
+};
+
+// The morphisms of the failure, a few at most, kept apart from the table so that a large one
+// costs nothing more. A position that is no morphism of the table (none given, or a number out of
+// range) names nothing to draw.
+std::vector<FailurePart> failure_parts(const Tarvelic::CategoryTable& table,
                                        const Tarvelic::CategoryFailure& failure)
 {
-    std::vector<std::string> parts(table.morphism_count());
+    std::vector<FailurePart> parts;
+    const std::size_t count = table.morphism_count();
     const auto mark = [&](std::size_t f, std::string_view part) {
-        if (f >= parts.size())
+        if (f >= count)
             return;
-        if (!parts[f].empty())
-            parts[f] += ", ";
-        parts[f] += part;
+        for (FailurePart& known : parts)
+            if (known.morphism == f) {
+                known.parts += ", ";
+                known.parts += part;
+                return;
+            }
+        parts.push_back({f, std::string(part)});
     };
     using Tarvelic::CategoryLaw;
     switch (failure.law) {
@@ -76,9 +88,9 @@ std::vector<std::string> failure_parts(const Tarvelic::CategoryTable& table,
         mark(failure.f, "f");
         mark(failure.g, "g");
         mark(failure.h, "h");
-        if (failure.f < parts.size() && failure.g < parts.size())
+        if (failure.f < count && failure.g < count)
             mark(table.composite(failure.f, failure.g), "f then g");
-        if (failure.g < parts.size() && failure.h < parts.size())
+        if (failure.g < count && failure.h < count)
             mark(table.composite(failure.g, failure.h), "g then h");
         mark(failure.left, "(f then g) then h");
         mark(failure.right, "f then (g then h)");
@@ -119,16 +131,25 @@ void write_dot(std::ostream& out, const CategoryFile& file,
     for (std::size_t k = 0; k < verdict.laws.size() && failed == verdict.laws.size(); ++k)
         if (verdict.laws[k] == LawVerdict::fails)
             failed = k;
-    std::vector<std::string> parts(table.morphism_count());
+    std::vector<FailurePart> parts;
     if (failed != verdict.laws.size()) {
         parts = failure_parts(table, verdict.failure);
         std::vector<bool> listed(table.morphism_count());
         for (const std::size_t f : drawn)
             listed[f] = true;
-        for (std::size_t f = 0; f < parts.size(); ++f)
-            if (!parts[f].empty() && !listed[f])
-                drawn.push_back(f);
+        std::vector<std::size_t> more;
+        for (const FailurePart& part : parts)
+            if (!listed[part.morphism])
+                more.push_back(part.morphism);
+        std::sort(more.begin(), more.end());
+        drawn.insert(drawn.end(), more.begin(), more.end());
     }
+    const auto parts_of = [&](std::size_t f) {
+        for (const FailurePart& part : parts)
+            if (part.morphism == f)
+                return std::string_view(part.parts);
+        return std::string_view();
+    };
 
     out << "digraph category {\n";
     if (closed)
@@ -151,14 +172,15 @@ void write_dot(std::ostream& out, const CategoryFile& file,
     for (const std::size_t f : drawn) {
         out << "    " << DotString{file.object_names[table.source(f)]} << " -> "
             << DotString{file.object_names[table.target(f)]};
-        if (parts[f].empty())
+        const std::string_view part = parts_of(f);
+        if (part.empty())
             out << " [label=" << DotString{file.morphism_names[f]} << "];\n";
         else {
             // The name, and under it the part, as "\n" breaks a label in DOT.
             out << " [label=\"";
             write_escaped(out, file.morphism_names[f]);
             out << "\\n(";
-            write_escaped(out, parts[f]);
+            write_escaped(out, part);
             out << ")\", color=red, fontcolor=red];\n";
         }
     }
