@@ -10,6 +10,14 @@
 namespace CategoryCheck {
 namespace {
 
+void write_position(std::ostream& out, const NameList& names, std::size_t i)
+{
+    if (i < names.size())
+        out << json_string(names[i]);
+    else
+        out << "null";
+}
+
 void write_morphism(std::ostream& out, const CategoryFile& file, std::size_t f)
 {
     if (f == Tarvelic::no_morphism)
@@ -18,10 +26,14 @@ void write_morphism(std::ostream& out, const CategoryFile& file, std::size_t f)
         out << json_string(file.morphism_names[f]);
 }
 
+// Every law's counterexample has the same members, null where the law names none, as the
+// functor's has: a reader need not know the law to find them.
 void write_counterexample(std::ostream& out, const CategoryFile& file,
                           const Tarvelic::CategoryFailure& failure)
 {
-    out << "{\"f\": ";
+    out << "{\"object\": ";
+    write_position(out, file.object_names, failure.object);
+    out << ", \"f\": ";
     write_morphism(out, file, failure.f);
     out << ", \"g\": ";
     write_morphism(out, file, failure.g);
@@ -66,14 +78,6 @@ void write_times(std::ostream& out, const CheckTimes& times, bool searched = fal
         << ", \"check_seconds\": " << times.check.count();
     if (searched)
         out << ", \"search_seconds\": " << times.search.count();
-}
-
-void write_position(std::ostream& out, const NameList& names, std::size_t i)
-{
-    if (i < names.size())
-        out << json_string(names[i]);
-    else
-        out << "null";
 }
 
 // The properties, the first failure and the structure found, as members "properties" and
