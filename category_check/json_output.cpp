@@ -187,8 +187,13 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
             write_position(out, file.source.morphism_names, failure.f);
             out << ", \"g\": ";
             write_position(out, file.source.morphism_names, failure.g);
+            // left is an object of the target where the objects' law fails, else a morphism.
             out << ", \"left\": ";
-            write_position(out, file.target.morphism_names, failure.left);
+            write_position(out,
+                           failure.law == Tarvelic::FunctorLaw::objects_map_inside
+                               ? file.target.object_names
+                               : file.target.morphism_names,
+                           failure.left);
             out << ", \"right\": ";
             write_position(out, file.target.morphism_names, failure.right);
             out << ", \"sentence\": " << json_string(failure_sentence(file, failure)) << "}";
