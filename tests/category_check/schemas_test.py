@@ -31,9 +31,13 @@ def fail(message):
     failures += 1
 
 
-def validator(name):
+def validator(name, form=None):
+    """The schema of docs/NAME, or the form of it that $defs/FORM describes, so that a failure
+    is told against the form the document has rather than against all of them at once."""
     schema = json.loads((source / "docs" / name).read_text(encoding="utf-8"))
     jsonschema.Draft202012Validator.check_schema(schema)
+    if form is not None:
+        schema = {"$schema": schema["$schema"], "$ref": f"#/$defs/{form}", "$defs": schema["$defs"]}
     return jsonschema.Draft202012Validator(schema)
 
 
@@ -43,6 +47,8 @@ def first_error(checker, document):
 
 
 output = validator("category-check-output.schema.json")
+output_forms = {form: validator("category-check-output.schema.json", form)
+                for form in ("category_report", "functor_report")}
 category_file = validator("category-file.schema.json")
 
 # The expected outputs hold the figures that change from run to run as letters (steady, in
@@ -60,6 +66,8 @@ for path in outputs:
         continue
     error = first_error(output, document)
     if error:
+        form = "functor_report" if "source" in document else "category_report"
+        error = first_error(output_forms[form], document) or error
         fail(f"{path.relative_to(source)} does not fit the output's schema: {error}")
 
 inputs = sorted(corpus.glob("good/*.json")) + sorted(corpus.glob("closed/*.json")) \
