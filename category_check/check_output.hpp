@@ -38,7 +38,8 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
                         const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times);
 
 // The objects, and as arrows the morphisms that generate the others by composition (every
-// non-identity where the verdict finds composition not closed).
+// non-identity where the verdict finds composition not closed); where a law fails, a comment with
+// its counterexample, and its morphisms drawn in red whether among those or not.
 void write_dot(std::ostream& out, const CategoryFile& file,
                const Tarvelic::CategoryVerdict& verdict);
 

@@ -10,6 +10,14 @@
 namespace CategoryCheck {
 namespace {
 
+void write_position(std::ostream& out, const NameList& names, std::size_t i)
+{
+    if (i < names.size())
+        out << json_string(names[i]);
+    else
+        out << "null";
+}
+
 void write_morphism(std::ostream& out, const CategoryFile& file, std::size_t f)
 {
     if (f == Tarvelic::no_morphism)
@@ -18,10 +26,14 @@ void write_morphism(std::ostream& out, const CategoryFile& file, std::size_t f)
         out << json_string(file.morphism_names[f]);
 }
 
+// Every law's counterexample has the same members, null where the law names none, as the
+// functor's has: a reader need not know the law to find them.
 void write_counterexample(std::ostream& out, const CategoryFile& file,
                           const Tarvelic::CategoryFailure& failure)
 {
-    out << "{\"f\": ";
+    out << "{\"object\": ";
+    write_position(out, file.object_names, failure.object);
+    out << ", \"f\": ";
     write_morphism(out, file, failure.f);
     out << ", \"g\": ";
     write_morphism(out, file, failure.g);
@@ -66,14 +78,6 @@ void write_times(std::ostream& out, const CheckTimes& times, bool searched = fal
         << ", \"check_seconds\": " << times.check.count();
     if (searched)
         out << ", \"search_seconds\": " << times.search.count();
-}
-
-void write_position(std::ostream& out, const NameList& names, std::size_t i)
-{
-    if (i < names.size())
-        out << json_string(names[i]);
-    else
-        out << "null";
 }
 
 // The properties, the first failure and the structure found, as members "properties" and
@@ -183,8 +187,13 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
             write_position(out, file.source.morphism_names, failure.f);
             out << ", \"g\": ";
             write_position(out, file.source.morphism_names, failure.g);
+            // left is an object of the target where the objects' law fails, else a morphism.
             out << ", \"left\": ";
-            write_position(out, file.target.morphism_names, failure.left);
+            write_position(out,
+                           failure.law == Tarvelic::FunctorLaw::objects_map_inside
+                               ? file.target.object_names
+                               : file.target.morphism_names,
+                           failure.left);
             out << ", \"right\": ";
             write_position(out, file.target.morphism_names, failure.right);
             out << ", \"sentence\": " << json_string(failure_sentence(file, failure)) << "}";

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Installing category_check: the program, its manual page and the JSON Schema of its files, in a
+# Installing category_check: the program, its manual page and the JSON Schemas of its files and of
+# its --json output, in a
 # component of their own, packaged apart from quantum_report (debian.cmake). Included after
 # install.cmake, whose helpers it uses.
 install(TARGETS category_check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
@@ -9,6 +10,7 @@ compress(${category_check_manual})
 install(FILES ${category_check_manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
     COMPONENT category_check_program)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/category-file.schema.json
+    ${PROJECT_SOURCE_DIR}/docs/category-check-output.schema.json
     DESTINATION ${CMAKE_INSTALL_DATADIR}/category-check COMPONENT category_check_program)
 if(strip)
     strip_as_debian(category_check ${CMAKE_INSTALL_BINDIR} category_check_program --strip-all)

@@ -66,7 +66,9 @@ for file in "$corpus"/json/*.expected; do
     fi
 done
 # The graphs: the objects and a set of generating morphisms, the covering pairs of a poset;
-# every non-identity where composition is not closed and no generators are chosen.
+# every non-identity where composition is not closed and no generators are chosen. Where a law
+# fails, a comment holds the report's line for it, and the morphisms of the counterexample are
+# drawn whether generators or not.
 for file in "$corpus"/dot/*.dot; do
     name=$(basename "$file" .dot)
     expected_status=0
@@ -76,6 +78,10 @@ for file in "$corpus"/dot/*.dot; do
     if ! differences=$(diff -u "$file" <(echo "$out")); then
         fail "--dot $name differs from $(basename "$file")"
         echo "$differences"
+    fi
+    failure=$(grep ': fails: ' "$corpus/good/$name.expected")
+    if [ -n "$failure" ] && ! grep -qxF "    // $failure" <<<"$out"; then
+        fail "--dot $name: no comment with the report's line '$failure'"
     fi
     if have dot "Debian: graphviz"; then
         dot -Tsvg "$work/out" >/dev/null 2>"$work/dot.err" ||

@@ -29,7 +29,8 @@ expected=("$bindir/quantum_report" "$mandir/man1/quantum_report.1.gz" "$libdir/$
     "$libdir/pkgconfig/tarvelic-category.pc")
 if [ "$category_check_built" = 1 ]; then
     expected+=("$bindir/category_check" "$mandir/man1/category_check.1.gz"
-        "$datadir/category-check/category-file.schema.json")
+        "$datadir/category-check/category-file.schema.json"
+        "$datadir/category-check/category-check-output.schema.json")
 fi
 for header in $headers; do
     expected+=("$includedir/tarvelic/reporting/$header")

@@ -61,6 +61,7 @@ listed=$(contents "$program")
 if [ "$category_check_built" = 1 ]; then
     expected_checker=("./usr/$bindir/category_check" "./usr/$mandir/man1/category_check.1.gz"
         "./usr/$datadir/category-check/category-file.schema.json"
+        "./usr/$datadir/category-check/category-check-output.schema.json"
         "./usr/$docdir/category-check/changelog.gz" "./usr/$docdir/category-check/copyright")
     listed=$(contents "$checker")
     [ "$listed" = "$(printf '%s\n' "${expected_checker[@]}" | sort)" ] ||

@@ -294,7 +294,8 @@ void expect_status(Findings& findings, const Run& run, int expected, const std::
     findings.expect(run.err.empty(), mode + ": standard error: " + run.err);
 }
 
-// A DOT string at text[at] (a quote), unescaped; at is left after it.
+// A DOT string at text[at] (a quote), unescaped, with the "\\n" of a label's line break as a
+// newline, which no name holds; at is left after it.
 std::optional<std::string> dot_string(const std::string& text, std::size_t& at)
 {
     if (at >= text.size() || text[at] != '"')
@@ -302,13 +303,72 @@ std::optional<std::string> dot_string(const std::string& text, std::size_t& at)
     std::string out;
     for (++at; at < text.size(); ++at) {
         if (text[at] == '\\' && at + 1 < text.size())
-            out += text[++at];
+            out += text[++at] == 'n' ? '\n' : text[at];
         else if (text[at] == '"')
             return ++at, out;
         else
             out += text[at];
     }
     return std::nullopt;
+}
+
+// The parts drawn in red are a counterexample to the first law that fails, as the reference
+// finds it: f and g (and h) where it fails, and the composites of those the table gives.
+void check_dot_failure(Findings& findings, const CategoryReference& r, Law first,
+                       const std::map<std::string, std::size_t>& parts)
+{
+    const auto part = [&](const std::string& name) {
+        const auto found = parts.find(name);
+        return found == parts.end() ? none : found->second;
+    };
+    std::map<std::string, std::size_t> expected;
+    const auto expect = [&](const std::string& name, std::size_t f) {
+        if (f != none)
+            expected.emplace(name, f);
+    };
+    const std::size_t f = part("f");
+    const std::size_t g = part("g");
+    const std::size_t h = part("h");
+    bool fails = false;
+    switch (first) {
+    case identity_ends: {
+        const std::size_t i = part("identity");
+        for (std::size_t x = 0; x < r.c.object_count(); ++x)
+            fails = fails || (r.c.identity[x] == i && !r.identity_has_its_ends(x));
+        expect("identity", i);
+        break;
+    }
+    case neutral:
+    case closure:
+        fails =
+            f != none && g != none && (first == neutral ? !r.neutral_at(f, g) : !r.closed_at(f, g));
+        expect("f", f);
+        expect("g", g);
+        if (fails && r.compose(f, g) < r.m())
+            expect("f then g", r.compose(f, g));
+        if (fails && first == neutral)
+            expect("must be", f == r.c.identity[r.c.target[f]] && r.compose(f, g) != g ? g : f);
+        break;
+    case associativity:
+        fails = f != none && g != none && h != none && !r.associative_at(f, g, h);
+        expect("f", f);
+        expect("g", g);
+        expect("h", h);
+        if (fails) {
+            expect("f then g", r.compose(f, g));
+            expect("g then h", r.compose(g, h));
+            expect("(f then g) then h", r.compose(r.compose(f, g), h));
+            expect("f then (g then h)", r.compose(f, r.compose(g, h)));
+        }
+        break;
+    case law_count:
+        fails = true;
+        break;
+    }
+    findings.expect(fails,
+                    "--dot: the morphisms in red are no counterexample of the law that fails");
+    findings.expect(parts == expected,
+                    "--dot: the parts in red are not those of the counterexample");
 }
 
 void check_dot(Findings& findings, Context& context, const StatedCategory& c,
@@ -323,9 +383,12 @@ void check_dot(Findings& findings, Context& context, const StatedCategory& c,
         const Run canon = run({"dot", "-Tcanon", graph.string()}, context.folder);
         findings.expect(canon.status == 0, "--dot: dot -Tcanon refuses the graph: " + canon.err);
     }
-    // The objects, each once, and the morphisms drawn, each between its ends.
+    // The objects, each once, and the morphisms drawn, each between its ends; those of a failure
+    // in red, with their parts in it under their names.
     std::set<std::string> objects;
     std::vector<std::size_t> drawn;
+    std::set<std::size_t> marked;
+    std::map<std::string, std::size_t> parts;
     for (const std::string& line : lines_of(graph_run.out)) {
         std::size_t at = line.find_first_not_of(' ');
         if (at == std::string::npos || line[at] != '"')
@@ -346,10 +409,28 @@ void check_dot(Findings& findings, Context& context, const StatedCategory& c,
         at += 7;
         at = line.find('"', at);
         const auto label = dot_string(line, at);
-        const std::size_t f = label ? index_of(c.morphisms, *label) : none;
+        const std::size_t cut = label ? label->find('\n') : std::string::npos;
+        const std::size_t f = label ? index_of(c.morphisms, label->substr(0, cut)) : none;
         if (f == none) {
             findings.add("--dot: an edge names no morphism: " + line);
             continue;
+        }
+        const bool red = line.find(", color=red, fontcolor=red]", at) != std::string::npos;
+        findings.expect(red == (cut != std::string::npos),
+                        "--dot: an edge with parts not in red, or in red without: " + line);
+        if (cut != std::string::npos) {
+            marked.insert(f);
+            const std::string list = label->substr(cut + 1);
+            if (list.size() < 2 || list.front() != '(' || list.back() != ')') {
+                findings.add("--dot: the parts of an edge are not read: " + line);
+                continue;
+            }
+            std::istringstream words(list.substr(1, list.size() - 2));
+            for (std::string part; std::getline(words, part, ',');) {
+                part.erase(0, part.find_first_not_of(' '));
+                findings.expect(parts.emplace(part, f).second,
+                                "--dot: the part " + part + " is drawn twice");
+            }
         }
         findings.expect(c.objects[c.source[f]] == *from && c.objects[c.target[f]] == *to,
                         "--dot: the edge is not between the ends of its morphism: " + line);
@@ -357,12 +438,20 @@ void check_dot(Findings& findings, Context& context, const StatedCategory& c,
     }
     findings.expect(objects == std::set<std::string>(c.objects.begin(), c.objects.end()),
                     "--dot: the objects drawn are not the category's");
+    findings.expect(std::set<std::size_t>(drawn.begin(), drawn.end()).size() == drawn.size(),
+                    "--dot: a morphism is drawn twice");
+    check_dot_failure(findings, r, first, parts);
     std::set<std::size_t> identities(c.identity.begin(), c.identity.end());
     const bool closed = first > closure;
     if (!closed) {
+        // Every morphism but the identities, in their order, then those of the failure not yet
+        // drawn.
         std::vector<std::size_t> expected;
         for (std::size_t f = 0; f < c.morphism_count(); ++f)
             if (identities.count(f) == 0)
+                expected.push_back(f);
+        for (const std::size_t f : drawn)
+            if (identities.count(f) != 0 && marked.count(f) != 0)
                 expected.push_back(f);
         findings.expect(drawn == expected, "--dot: composition not closed, yet not every "
                                            "morphism but the identities is drawn");
