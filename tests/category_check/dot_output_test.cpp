@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The graph's comment on a failed law, for names that the file reader refuses but write_dot is
 // given all the same: a line break or another control character in a name must not end the `//`
-// line that quotes it, nor leave the rest of the name to be read as graph.
+// line that quotes it, nor leave the rest of the name to be read as graph. The sentence quotes
+// such a name and writes its control characters as \u00XX already (category/detail/
+// sentence_parts.hpp); the graph's own guard stays for whatever else a comment may hold.
 #include "category/category_table.hpp"
 #include "category/category_verdict.hpp"
 #include "category_check/check_output.hpp"
@@ -69,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(Names, DotCommentTest, testing::Values(
     Case{"Plain", "f", "g",
          "f then g is not given, though f runs from A to B and g from B to B"},
     Case{"LineBreak", "f\n} x", "g",
-         "f } x then g is not given, though f } x runs from A to B and g from B to B"},
+         R"("f\u000a} x" then g is not given, though "f\u000a} x" runs from A to B and g from B to B)"},
     Case{"CarriageReturnAndTab", "f\r\n\tx", "g",
-         "f   x then g is not given, though f   x runs from A to B and g from B to B"},
+         R"("f\u000d\u000a\u0009x" then g is not given, though "f\u000d\u000a\u0009x" runs from A to B and g from B to B)"},
     Case{"CommentMarks", "f */ x", "g // /* \x7f",
-         "f */ x then g // /*   is not given, though f */ x runs from A to B and g // /*   from B to B"},
+         R"("f */ x" then "g // /* \u007f" is not given, though "f */ x" runs from A to B and "g // /* \u007f" from B to B)"},
     Case{"Unicode", "f\xe2\x80\xa8x", "g",
          "f\xe2\x80\xa8x then g is not given, though f\xe2\x80\xa8x runs from A to B and g from B to B"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.title); });
