@@ -113,7 +113,7 @@ run --dot "$work/divisors_360.json"
 arrows=$(grep -c -- '->' <<<"$out")
 not_covering=$(grep -- '->' <<<"$out" | awk -F'"' '{
     r = $4 / $2
-    for (q = 2; r % q != 0; ++q) {}
+    for (q = 2; q < r && r % q != 0; ++q) {}
     if (q != r) ++count
 } END { print count + 0 }')
 [ "$status" -eq 0 ] && [ "$arrows" -eq 46 ] && [ "$not_covering" -eq 0 ] ||
