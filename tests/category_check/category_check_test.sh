@@ -119,7 +119,7 @@ run --dot "$work/divisors_360.json"
 arrows=$(grep -c -- '->' <<<"$out")
 not_covering=$(grep -- '->' <<<"$out" | awk -F'"' '{
     r = $4 / $2
-    for (q = 2; r % q != 0; ++q) {}
+    for (q = 2; q < r && r % q != 0; ++q) {}
     if (q != r) ++count
 } END { print count + 0 }')
 [ "$status" -eq 0 ] && [ "$arrows" -eq 46 ] && [ "$not_covering" -eq 0 ] ||
@@ -218,6 +218,14 @@ present=$(find . -name '*.json' | wc -l)
 expect_refusal "a bad file on standard input" \
     'standard input:1:29: a row of length 1; expected length 2, one for each element' \
     - <row_of_wrong_length.json
+# A text that arrives in pieces is judged by its first byte only once that byte can tell: not
+# on the first byte of a byte order mark, and a literal read whole.
+expect_refusal "a byte order mark split across reads" \
+    'standard input:1:1: a byte order mark; expected JSON text, which has none' \
+    - < <(printf '\357' && sleep 0.3 && printf '\273\277{}')
+expect_refusal "null split across reads" \
+    'standard input:1:1: expected a category: members objects, morphisms, identities and composites, or multiplication, found null' \
+    - < <(printf 'nu' && sleep 0.3 && printf 'll')
 
 # Inputs that cannot be kept in the corpus.
 cd "$work" || exit 1
@@ -313,6 +321,18 @@ run huge.json
 [ "$status" -eq 2 ] && [ -z "$out" ] &&
     [[ "$err" == "category_check: huge.json: is larger than the "*" that can be read; expected a smaller file" ]] ||
     fail "a file of 1 TiB: exit status $status, standard error '$err'"
+# The limit it names: a tenth of the memory, at most the 4 GiB less a byte that simdjson reads.
+read_limit=$(($(getconf _PHYS_PAGES) * $(getconf PAGESIZE) / 10))
+[ "$read_limit" -gt 4294967295 ] && read_limit=4294967295
+if [ "$read_limit" -ge $((1 << 30)) ]; then
+    shown="$((read_limit >> 30)) GiB"
+elif [ "$read_limit" -ge $((1 << 20)) ]; then
+    shown="$((read_limit >> 20)) MiB"
+else
+    shown="$read_limit bytes"
+fi
+[[ "$err" == *" is larger than the $shown that can be read;"* ]] ||
+    fail "a file of 1 TiB: the limit is not said as $shown: '$err'"
 # A short file whose table would not fit: a first row of 400001 entries stands for 1.6e11 pairs,
 # more than a terabyte of table, refused before any of it is made.
 {

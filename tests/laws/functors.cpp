@@ -86,4 +86,20 @@ static_assert(same<StrayIdempotentFunctor::failure, StrayK> &&
 static_assert(same<StrayIdempotentFunctor::composition_failure_at<Section, Idempotent>, StrayK> &&
               same<StrayIdempotentFunctor::composition_failure_at<Idempotent, Retraction>, StrayK>);
 
+// A category of its own making whose morphisms list the identities against the order of its
+// objects: the walk takes the objects in their order, and names the object, not its place among
+// the ends.
+struct RightFirst {
+    using objects = TypeList<Left, Right>;
+    using morphisms = TypeList<Identity<Right>, Identity<Left>>;
+    using failure = Tarvelic::Holds;
+    static constexpr bool valid = true;
+};
+template <class M>
+using RightToIdempotent =
+    std::conditional_t<std::is_same_v<M, Identity<Right>>, Idempotent, Identity<Large>>;
+using RightFirstToRetract = Tarvelic::Functor<RightFirst, Retract, ToLarge, RightToIdempotent>;
+static_assert(same<RightFirstToRetract::failure, IdentityNotPreserved<Right>> &&
+              same<RightFirstToRetract::composition_failure, Holds>);
+
 } // namespace LawModels
