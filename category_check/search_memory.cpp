@@ -2,6 +2,7 @@
 #include "category_check/search_memory.hpp"
 
 #include <cstdio>
+#include <iterator>
 
 namespace CategoryCheck {
 namespace {
@@ -14,7 +15,8 @@ std::string with_commas(std::size_t n)
     return digits;
 }
 
-// In decimal units to a tenth, "22.5 GB": both sides of the comparison read alike.
+// In decimal units to a tenth, "22.5 GB", the unit that the tenth rounds to ("1.0 MB", not
+// "1000.0 kB"): both sides of the comparison read alike.
 std::string bytes_text(double bytes)
 {
     static constexpr const char* units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
@@ -22,7 +24,7 @@ std::string bytes_text(double bytes)
         return std::to_string(static_cast<std::size_t>(bytes)) + " bytes";
     std::size_t unit = 0;
     bytes /= 1000;
-    while (bytes >= 1000 && unit + 1 < std::size(units)) {
+    while (bytes >= 999.95 && unit + 1 < std::size(units)) {
         bytes /= 1000;
         ++unit;
     }

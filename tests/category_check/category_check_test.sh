@@ -412,7 +412,7 @@ objects_file 0 >many.json
 expected=$(awk -v n="$objects" -v limit="$limit" 'function shown(b) {
         split("kB MB GB TB PB", unit, " ")
         u = 1; b /= 1000
-        while (b >= 1000 && u < 5) { b /= 1000; ++u }
+        while (b >= 999.95 && u < 5) { b /= 1000; ++u }
         return sprintf("%.1f %s", b, unit[u])
     }
     function commas(k,   s) {
