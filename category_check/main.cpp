@@ -117,29 +117,30 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
     // The properties presuppose a category: where a law fails they are not asked.
     std::optional<Tarvelic::ClosedVerdict<>> closed;
     if (options.cartesian_closed) {
-        // Its bitsets are made before the first pair is asked, and take up to four words for each
-        // pair of objects that the search may keep: where they alone would take more, the table
-        // is refused before any search. Its products and exponentials then keep a word for each
-        // pair of objects they find: a category of many objects whose first pairs hold is refused
-        // where it would keep more than memory allows, rather than left to exhaust it; one that
-        // fails early is decided.
-        constexpr double word = sizeof(std::size_t);
-        const std::size_t n = file.table.object_count();
-        const std::size_t scratch = Tarvelic::closed_search_words(n, file.table.morphism_count());
-        if (verdict.valid && scratch > 4 * memory.search_pairs) {
-            throw Fault{shown_name(options.file), 0, 0,
-                        search_needs_too_much(n, word * static_cast<double>(scratch),
-                                              word * 4 * static_cast<double>(memory.search_pairs))};
-        }
+        // The search decides its terminal object and whether the table is thin from the
+        // out-lists; its bitsets, made before the first pair is asked, take up to four words for
+        // each pair of objects that it may keep, and where they would take more it is refused
+        // there, before any pair is asked. Its products and exponentials then keep a word for
+        // each pair of objects they find: a category of many objects whose first pairs hold is
+        // refused where it would keep more than memory allows, rather than left to exhaust it;
+        // one that fails early is decided. Either refusal says what it would need.
         try {
             closed = Tarvelic::search_cartesian_closed(file.table, verdict, progress_on(line),
                                                        memory.search_pairs);
         } catch (const std::length_error&) {
+            constexpr double word = sizeof(std::size_t);
+            const std::size_t n = file.table.object_count();
+            const std::size_t scratch =
+                Tarvelic::closed_search_words(n, file.table.morphism_count());
             const double objects = static_cast<double>(n);
             throw Fault{
                 shown_name(options.file), 0, 0,
-                structure_needs_too_much(n, word * 2 * objects * objects,
-                                         word * 2 * static_cast<double>(memory.search_pairs))};
+                scratch / 4 > memory.search_pairs
+                    ? search_needs_too_much(n, word * static_cast<double>(scratch),
+                                            word * 4 * static_cast<double>(memory.search_pairs))
+                    : structure_needs_too_much(n, word * 2 * objects * objects,
+                                               word * 2 *
+                                                   static_cast<double>(memory.search_pairs))};
         }
     }
     end_progress(line);

@@ -406,9 +406,10 @@ status=$?
     fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")'"
 # Objects enough that the bitsets of the search, made before it asks the first pair, would take
 # more than memory (a word for each 32 pairs of objects, against four words for each composable
-# pair the reader allows): refused before any search, with what it would need and may take.
+# pair the reader allows): a star, whose terminal object and thinness are decided first, is then
+# refused before any pair is asked, with what it would need and may take.
 objects=$(awk -v limit="$limit" 'BEGIN { printf "%d", 2.1 * sqrt(32 * limit) + 64 }')
-objects_file 0 >many.json
+objects_file 1 >many.json
 expected=$(awk -v n="$objects" -v limit="$limit" 'function shown(b) {
         split("kB MB GB TB PB", unit, " ")
         u = 1; b /= 1000
@@ -421,13 +422,13 @@ expected=$(awk -v n="$objects" -v limit="$limit" 'function shown(b) {
         return s
     }
     BEGIN {
-        words = (2 * n + 64) * int((n + 63) / 64) + 64 + 7 * n + 1 + n
+        words = (2 * n + 64) * int((n + 63) / 64) + 64 + 7 * n + 1 + (2 * n - 1)
         printf "category_check: many.json: the search for a cartesian closed structure of %s objects would need %s, more than the %s it may take here; expected fewer objects", commas(n), shown(8 * words), shown(32 * limit)
     }')
 search_capped many.json
 status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] && [[ "$(<"$work/err")" == "$expected" ]] ||
-    fail "--cartesian-closed on $objects discrete objects: exit status $status, standard error '$(<"$work/err")', expected '$expected'"
+    fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")', expected '$expected'"
 
 # The options, in any order around the operand; `--` ends them, and `-` is standard input (here
 # always the table of Z/3). Run from a folder that holds files named like options, and the corpus.
