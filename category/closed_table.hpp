@@ -43,6 +43,13 @@ struct GrowingStructure {
 
 } // namespace detail
 
+// The words the search takes for a table of n objects and m morphisms before it asks the first
+// pair: its bitsets and its indices. A caller with less to give refuses the table up front.
+constexpr std::size_t closed_search_words(std::size_t n, std::size_t m)
+{
+    return detail::preorder_bit_words(n) + detail::preorder_index_words(n, m);
+}
+
 // The search, given the verdict of check_category on the table: nothing is asked unless it is
 // valid. The terminal object and whether the table is a preorder are decided on its out-lists;
 // the products and exponentials then on bitsets of down-sets and up-sets, 2 n ceil(n / 64) words

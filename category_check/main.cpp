@@ -2,6 +2,7 @@
 // category_check: reads a finite category, or a functor between two, from a JSON file and checks
 // their laws.
 
+#include "category/closed_table.hpp"
 #include "category/functor_table.hpp"
 #include "category_check/check_output.hpp"
 #include "category_check/fault.hpp"
@@ -11,6 +12,7 @@
 #include "category_check/progress_line.hpp"
 #include "category_check/read_category.hpp"
 #include "category_check/read_functor.hpp"
+#include "category_check/search_memory.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -115,19 +117,30 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
     // The properties presuppose a category: where a law fails they are not asked.
     std::optional<Tarvelic::ClosedVerdict<>> closed;
     if (options.cartesian_closed) {
-        // Its products and exponentials keep a word for each pair of objects they find: a
-        // category of many objects whose first pairs hold is refused where it would keep more
-        // than memory allows, rather than left to exhaust it; one that fails early is decided.
+        // The search decides its terminal object and whether the table is thin from the
+        // out-lists; its bitsets, made before the first pair is asked, take up to four words for
+        // each pair of objects that it may keep, and where they would take more it is refused
+        // there, before any pair is asked. Its products and exponentials then keep a word for
+        // each pair of objects they find: a category of many objects whose first pairs hold is
+        // refused where it would keep more than memory allows, rather than left to exhaust it;
+        // one that fails early is decided. Either refusal says what it would need.
         try {
             closed = Tarvelic::search_cartesian_closed(file.table, verdict, progress_on(line),
                                                        memory.search_pairs);
         } catch (const std::length_error&) {
-            throw Fault{shown_name(options.file), 0, 0,
-                        std::to_string(file.table.object_count()) +
-                            " objects: more pairs of objects than the " +
-                            std::to_string(memory.search_pairs) +
-                            " that the search for a cartesian closed structure can keep in "
-                            "memory here; expected fewer objects"};
+            constexpr double word = sizeof(std::size_t);
+            const std::size_t n = file.table.object_count();
+            const std::size_t scratch =
+                Tarvelic::closed_search_words(n, file.table.morphism_count());
+            const double objects = static_cast<double>(n);
+            throw Fault{
+                shown_name(options.file), 0, 0,
+                scratch / 4 > memory.search_pairs
+                    ? search_needs_too_much(n, word * static_cast<double>(scratch),
+                                            word * 4 * static_cast<double>(memory.search_pairs))
+                    : structure_needs_too_much(n, word * 2 * objects * objects,
+                                               word * 2 *
+                                                   static_cast<double>(memory.search_pairs))};
         }
     }
     end_progress(line);

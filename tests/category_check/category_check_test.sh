@@ -404,6 +404,31 @@ status=$?
 [ "$status" -eq 1 ] && [ ! -s "$work/err" ] &&
     grep -qx 'has binary products: fails: 0 and 1 have no product: no object has morphisms to both 0 and 1' "$work/out" ||
     fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")'"
+# Objects enough that the bitsets of the search, made before it asks the first pair, would take
+# more than memory (a word for each 32 pairs of objects, against four words for each composable
+# pair the reader allows): a star, whose terminal object and thinness are decided first, is then
+# refused before any pair is asked, with what it would need and may take.
+objects=$(awk -v limit="$limit" 'BEGIN { printf "%d", 2.1 * sqrt(32 * limit) + 64 }')
+objects_file 1 >many.json
+expected=$(awk -v n="$objects" -v limit="$limit" 'function shown(b) {
+        split("kB MB GB TB PB", unit, " ")
+        u = 1; b /= 1000
+        while (b >= 999.95 && u < 5) { b /= 1000; ++u }
+        return sprintf("%.1f %s", b, unit[u])
+    }
+    function commas(k,   s) {
+        s = sprintf("%d", k)
+        for (i = length(s) - 3; i > 0; i -= 3) s = substr(s, 1, i) "," substr(s, i + 1)
+        return s
+    }
+    BEGIN {
+        words = (2 * n + 64) * int((n + 63) / 64) + 64 + 7 * n + 1 + (2 * n - 1)
+        printf "category_check: many.json: the search for a cartesian closed structure of %s objects would need %s, more than the %s it may take here; expected fewer objects", commas(n), shown(8 * words), shown(32 * limit)
+    }')
+search_capped many.json
+status=$?
+[ "$status" -eq 2 ] && [ ! -s "$work/out" ] && [[ "$(<"$work/err")" == "$expected" ]] ||
+    fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")', expected '$expected'"
 
 # The options, in any order around the operand; `--` ends them, and `-` is standard input (here
 # always the table of Z/3). Run from a folder that holds files named like options, and the corpus.
