@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/progress_line.hpp"
 
+#include "category_check/counts.hpp"
+
 #include <cmath>
 #include <string>
 
 namespace CategoryCheck {
 namespace {
-
-// `n` with a comma between thousands, "1,234,567", which the eye reads at a glance as it grows.
-std::string with_commas(std::size_t n)
-{
-    std::string digits = std::to_string(n);
-    for (std::size_t i = digits.size(); i > 3; i -= 3)
-        digits.insert(i - 3, 1, ',');
-    return digits;
-}
 
 void draw(void* context, std::string_view stage, std::size_t done, std::size_t total)
 {

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/search_memory.hpp"
 
+#include "category_check/counts.hpp"
+
 #include <cstdio>
 #include <iterator>
 
 namespace CategoryCheck {
 namespace {
-
-std::string with_commas(std::size_t n)
-{
-    std::string digits = std::to_string(n);
-    for (std::size_t i = digits.size(); i > 3; i -= 3)
-        digits.insert(i - 3, 1, ',');
-    return digits;
-}
 
 // In decimal units to a tenth, "22.5 GB", the unit that the tenth rounds to ("1.0 MB", not
 // "1000.0 kB"): both sides of the comparison read alike.
