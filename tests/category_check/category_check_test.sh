@@ -654,6 +654,29 @@ fi
 CATEGORY_CHECK_PROGRESS_DELAY=0 run cyclic.json
 [ "$status" -eq 0 ] && [ -z "$err" ] || fail "a progress line off a terminal: $err"
 
+# The times, each where its figure stands: a read held back by a second is at least a second,
+# and the check of three morphisms, then, well under it. A load that slows the check past the
+# read says nothing of the order, and is said so.
+for form in "" --json --functor "--functor --json" --cartesian-closed; do
+    input=$corpus/good/monoid_z3.json
+    [[ $form == --functor* ]] && input=$corpus/functor/image_outside.json
+    (cd "$(dirname "$input")" && { sleep 1; cat "$input"; } | "$program" $form - >"$work/out" 2>"$work/err")
+    out=$(<"$work/out")
+    if [[ $form == *--json* ]]; then
+        read -r read_s check_s < <(sed -nE 's/.*"read_seconds": ([0-9.e+-]+), "check_seconds": ([0-9.e+-]+).*/\1 \2/p' <<<"$out")
+        read_ms=$(awk -v s="${read_s:-0}" 'BEGIN { printf "%d", s * 1000 }')
+        check_ms=$(awk -v s="${check_s:-0}" 'BEGIN { printf "%d", s * 1000 }')
+    else
+        read -r read_ms check_ms < <(sed -nE 's/.*read in ([0-9]+)\.[0-9] ms, checked in ([0-9]+)\.[0-9] ms.*/\1 \2/p' <<<"$out")
+    fi
+    [ "${read_ms:-0}" -ge 1000 ] || fail "${form:-text}: a read held back a second took ${read_ms:-no} ms: $out"
+    if [ "${check_ms:-0}" -lt 500 ]; then
+        [ "$check_ms" -lt "$read_ms" ] || fail "${form:-text}: checked in $check_ms ms, read in $read_ms ms"
+    else
+        echo "NOTE: ${form:-text}: the check took $check_ms ms, so the times' order is not asked of"
+    fi
+done
+
 # Output that cannot be written.
 if have /dev/full "the kernel's full device" test -w /dev/full; then
     "$program" "$corpus/good/monoid_z3.json" >/dev/full 2>err.txt
