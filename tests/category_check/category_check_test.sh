@@ -655,12 +655,17 @@ CATEGORY_CHECK_PROGRESS_DELAY=0 run cyclic.json
 [ "$status" -eq 0 ] && [ -z "$err" ] || fail "a progress line off a terminal: $err"
 
 # The times, each where its figure stands: a read held back by a second is at least a second,
-# and the check of three morphisms, then, well under it. A load that slows the check past the
-# read says nothing of the order, and is said so.
+# and the check of three morphisms, then, well under it. The file is a FIFO whose writer waits
+# for the program to open it, then a second more, so the read's second is certain; a load that
+# slows the check past half a second says nothing of the order, and is said so.
+mkdir -p timed/functor && ln -s "$corpus/good" timed/good
 for form in "" --json --functor "--functor --json" --cartesian-closed; do
     input=$corpus/good/monoid_z3.json
     [[ $form == --functor* ]] && input=$corpus/functor/image_outside.json
-    (cd "$(dirname "$input")" && { sleep 1; cat "$input"; } | "$program" $form - >"$work/out" 2>"$work/err")
+    rm -f timed/functor/held.json && mkfifo timed/functor/held.json
+    { exec 3>timed/functor/held.json && sleep 1 && cat "$input" >&3; } &
+    timeout 60 "$program" $form timed/functor/held.json >"$work/out" 2>"$work/err"
+    wait
     out=$(<"$work/out")
     if [[ $form == *--json* ]]; then
         read -r read_s check_s < <(sed -nE 's/.*"read_seconds": ([0-9.e+-]+), "check_seconds": ([0-9.e+-]+).*/\1 \2/p' <<<"$out")
