@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -102,12 +103,16 @@ void write_hasse_dot(std::ostream& out, const CategoryFile& file)
         write_quoted(out, file.object_names[x]);
         out << ";\n";
     }
+    // Each edge labelled with its morphism's name as a functor file gives it, x<=y.
     const auto arrow = [&](std::size_t x, std::size_t y) {
         out << "    ";
         write_quoted(out, file.object_names[x]);
         out << " -> ";
         write_quoted(out, file.object_names[y]);
-        out << ";\n";
+        out << " [label=";
+        write_quoted(out,
+                     std::string(file.object_names[x]) + "<=" + std::string(file.object_names[y]));
+        out << "];\n";
     };
     // The members of each class of two or more, in order, each to the next and the last to the
     // first.

@@ -17,7 +17,7 @@ for file in "$examples"/*.json; do
         fail "$name: category_check ${option[*]} exits with $?"
     if grep -q '"order"' "$file" && grep -q 'covering pairs' "$file"; then
         given=$(grep -o '\["[^"]*", "[^"]*"\]' "$file" | sort)
-        drawn=$("$program" --dot "$file" | sed -n 's/^    \("[^"]*"\) -> \("[^"]*"\);$/[\1, \2]/p' | sort)
+        drawn=$("$program" --dot "$file" | sed -n 's/^    \("[^"]*"\) -> \("[^"]*"\) \[label=.*\];$/[\1, \2]/p' | sort)
         [ "$given" = "$drawn" ] || {
             fail "$name: --dot does not draw its covering pairs"
             diff <(echo "$given") <(echo "$drawn") | head -10
