@@ -55,7 +55,8 @@ constexpr std::array<std::string_view, member_count> member_names{
     "$schema",        "description", "objects",  "morphisms", "identities", "composites",
     "multiplication", "object",      "elements", "identity",  "order"};
 constexpr std::string_view category_members =
-    "a category: members objects, morphisms, identities and composites, or multiplication";
+    "a category: members objects, morphisms, identities and composites, or multiplication, or "
+    "objects and order";
 
 struct Reader : JsonValues {
     const ReadLimits& limits;
