@@ -25,5 +25,7 @@
 #include "functor_verdict.hpp"
 #include "morphism.hpp"
 #include "names.hpp"
+#include "preorder.hpp"
+#include "preorder_sentences.hpp"
 #include "sentence_names.hpp"
 #include "type_list.hpp"
