@@ -51,6 +51,12 @@ std::vector<SizeCase> size_cases()
         cases.push_back(
             {"path_" + std::to_string(n), families::arrow_path(n), (n + 1) * (n + 2) / 2});
     }
+    // More generators than a dense row of the tries holds.
+    cases.push_back({"path_70", families::arrow_path(70), 71 * 72 / 2});
+    for (std::size_t n = 2; n <= 7; ++n) {
+        cases.push_back(
+            {"grid_" + std::to_string(n), families::grid(n), n * (n + 1) / 2 * (n * (n + 1) / 2)});
+    }
     cases.push_back({"commuting_square", families::square(true), 9});
     cases.push_back({"square", families::square(false), 10});
     cases.push_back({"simplex_1", families::simplex(1), 7});
@@ -70,7 +76,21 @@ TEST(PresentationTest, SizesAreThePublishedOnesAndTheLawsHold)
         const Tarvelic::CategoryTable table = Tarvelic::presented_table(presented);
         EXPECT_EQ(table.morphism_count(), c.morphisms);
         EXPECT_TRUE(Tarvelic::check_category(table).valid);
-        // Each morphism is its own normal form, and no two share one.
+        // Each composite with a generator is the normal form of the path, and each morphism is
+        // its own normal form, no two sharing one.
+        for (std::size_t m = 0; m < presented.source.size(); ++m) {
+            for (std::size_t g = 0; g < c.presentation.generators.size(); ++g) {
+                Tarvelic::Path path = Tarvelic::morphism_path(presented, m);
+                path.generators.push_back(g);
+                const std::size_t composite = Tarvelic::then_generator(presented, m, g);
+                if (c.presentation.generators[g].source != presented.target[m]) {
+                    ASSERT_EQ(composite, Tarvelic::no_morphism);
+                    continue;
+                }
+                ASSERT_EQ(Tarvelic::morphism_path(presented, composite).generators,
+                          Tarvelic::normal_form(presented.system, path)->generators);
+            }
+        }
         for (std::size_t m = 0; m < presented.source.size(); ++m) {
             const Tarvelic::Path path = Tarvelic::morphism_path(presented, m);
             ASSERT_EQ(Tarvelic::morphism_of(presented, path), m);
