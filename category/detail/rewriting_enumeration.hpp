@@ -26,9 +26,13 @@
 
 namespace Tarvelic::detail {
 
-inline constexpr std::size_t no_entry = static_cast<std::size_t>(-1);
-// A composite with a generator not found yet.
-inline constexpr std::size_t unfilled = static_cast<std::size_t>(-2);
+// Morphisms are kept in four bytes: none for an identity's parent and last generator (and a
+// composite that cannot be found, which a complete system never gives), unfilled for a
+// composite with a generator not found yet.
+using Index = std::uint32_t;
+inline constexpr Index no_entry = 0xFFFF'FFFFu;
+inline constexpr Index unfilled = 0xFFFF'FFFEu;
+inline constexpr std::size_t most_morphisms = 0xFFFF'FFFDu;
 
 struct Automaton {
     Trie trie;
@@ -89,14 +93,14 @@ struct Enumeration {
     std::vector<std::size_t> loop;
     std::size_t loop_object = 0;
     std::size_t counted = 0;
-    std::vector<std::size_t> source;
-    std::vector<std::size_t> target;
-    std::vector<std::size_t> parent;
-    std::vector<std::size_t> last;
+    std::vector<Index> source;
+    std::vector<Index> target;
+    std::vector<Index> parent;
+    std::vector<Index> last;
     std::vector<std::size_t> identity;
     std::vector<std::size_t> follow_begin;
     std::vector<std::size_t> rank;
-    std::vector<std::size_t> follow;
+    std::vector<Index> follow;
 };
 
 // The generators out of each object, in order: out[out_begin[x]..out_begin[x + 1]).
@@ -207,21 +211,21 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
     if (e.status == PresentationStatus::infinite) {
         return e;
     }
-    if (e.counted > morphism_limit) {
+    if (e.counted > morphism_limit || e.counted > most_morphisms) {
         e.status = PresentationStatus::undecided;
         e.limit = PresentationLimit::morphisms;
         return e;
     }
     const std::size_t n = e.counted;
-    std::vector<std::size_t> source(n, 0), target(n, 0), parent(n, 0), last(n, 0);
+    std::vector<Index> source(n, 0), target(n, 0), parent(n, 0), last(n, 0);
     std::vector<std::uint32_t> state(n, 0);
     std::vector<std::size_t> identity(objects, 0);
     std::size_t made = 0;
     for (std::size_t x = 0; x < objects; ++x) {
         const std::size_t first = made;
         identity[x] = made;
-        source[made] = x;
-        target[made] = x;
+        source[made] = static_cast<Index>(x);
+        target[made] = static_cast<Index>(x);
         parent[made] = no_entry;
         last[made] = no_entry;
         state[made] = 0;
@@ -234,9 +238,9 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                 if (a.match[node]) {
                     continue;
                 }
-                source[made] = x;
-                target[made] = to[g];
-                parent[made] = m;
+                source[made] = static_cast<Index>(x);
+                target[made] = static_cast<Index>(to[g]);
+                parent[made] = static_cast<Index>(m);
                 last[made] = g;
                 state[made] = node;
                 ++made;
@@ -267,9 +271,9 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                       return target[f] != target[g] ? target[f] < target[g] : f < g;
                   });
     }
-    std::vector<std::size_t> renumber(n, 0);
+    std::vector<Index> renumber(n, 0);
     for (std::size_t k = 0; k < n; ++k) {
-        renumber[order[k]] = k;
+        renumber[order[k]] = static_cast<Index>(k);
     }
     e.source.assign(n, 0);
     e.target.assign(n, 0);
@@ -296,14 +300,14 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
         }
     }
     // The composites with generators: a child where irreducible, else (below) rewritten.
-    std::vector<std::size_t>& follow = e.follow;
+    std::vector<Index>& follow = e.follow;
     follow.assign(e.follow_begin[n], unfilled);
-    auto at = [&](std::size_t m, std::size_t g) -> std::size_t& {
+    auto at = [&](std::size_t m, std::size_t g) -> Index& {
         return follow[e.follow_begin[m] + e.rank[g]];
     };
     for (std::size_t m = 0; m < n; ++m) {
         if (e.parent[m] != no_entry) {
-            at(e.parent[m], e.last[m]) = m;
+            at(e.parent[m], e.last[m]) = static_cast<Index>(m);
         }
     }
     // m then g where that path is reducible: it ends in the left side l of a rule l -> r, l the
@@ -340,14 +344,14 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                 const std::size_t f = frames.size() - 1;
                 if (frames[f].rule == no_node) {
                     // Unreachable for a complete system; a wrong answer is named, not followed.
-                    at(frames[f].m, frames[f].g) = no_morphism;
+                    at(frames[f].m, frames[f].g) = no_entry;
                     frames.pop_back();
                     continue;
                 }
                 const Word& right = c.rules[frames[f].rule].right;
                 bool waiting = false;
                 while (frames[f].k < right.size()) {
-                    const std::size_t next = at(frames[f].at, right[frames[f].k]);
+                    const Index next = at(frames[f].at, right[frames[f].k]);
                     if (next == unfilled) {
                         open(frames[f].at, right[frames[f].k]);
                         waiting = true;
@@ -355,12 +359,12 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                     }
                     frames[f].at = next;
                     ++frames[f].k;
-                    if (next == no_morphism) {
+                    if (next == no_entry) {
                         break;
                     }
                 }
                 if (!waiting) {
-                    at(frames[f].m, frames[f].g) = frames[f].at;
+                    at(frames[f].m, frames[f].g) = static_cast<Index>(frames[f].at);
                     frames.pop_back();
                 }
             }
