@@ -77,13 +77,15 @@ struct HomSet {
 // The category a presentation presents. Its morphisms are numbered hom-set by hom-set (by
 // source, then target), in shortlex order of their normal forms within each, so the identity
 // comes first in its hom-set. The normal form of morphism m is that of parent[m] then generator
-// last[m]; an identity has parent and last `none`. Morphisms are kept in four bytes. m's composites
+// last[m]; an identity has parent and last no_morphism. m's composites
 // with the generators out of its target are follow[follow_begin[m]..follow_begin[m + 1]), in the
 // order of the generators, g at generator_rank[g] (then_generator reads them). Where status is not
 // `complete` the morphisms are empty; `loop` is the infinite answer's path, and `counted` the
 // morphisms found by then (all of them where the limit of morphisms was reached: they were counted
 // before they were made).
 struct PresentedCategory {
+    // The composites with generators, in four bytes; none stands for one that cannot be found,
+    // which a complete system never gives.
     using Index = std::uint32_t;
     static constexpr Index none = detail::no_entry;
     RewritingSystem system;
@@ -91,10 +93,10 @@ struct PresentedCategory {
     PresentationLimit limit = PresentationLimit::none;
     Path loop;
     std::size_t counted = 0;
-    std::vector<Index> source;
-    std::vector<Index> target;
-    std::vector<Index> parent;
-    std::vector<Index> last;
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::vector<std::size_t> parent;
+    std::vector<std::size_t> last;
     std::vector<std::size_t> identity;
     std::vector<std::size_t> follow_begin;
     std::vector<std::size_t> generator_rank;
@@ -423,7 +425,7 @@ constexpr std::size_t then_generator(const PresentedCategory& c, std::size_t m, 
 constexpr Path morphism_path(const PresentedCategory& c, std::size_t m)
 {
     Path p{{}, c.source[m]};
-    for (std::size_t at = m; c.parent[at] != c.none; at = c.parent[at]) {
+    for (std::size_t at = m; c.parent[at] != no_morphism; at = c.parent[at]) {
         p.generators.push_back(c.last[at]);
     }
     for (std::size_t i = 0, j = p.generators.size(); i + 1 < j; ++i, --j) {

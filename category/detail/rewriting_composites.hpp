@@ -20,7 +20,7 @@ template <class C, class Place> constexpr void for_each_composite(const C& c, Pl
     const std::size_t objects = c.system.objects;
     std::vector<std::size_t> children_begin(n + 1, 0);
     for (std::size_t m = 0; m < n; ++m) {
-        if (c.parent[m] != c.none) {
+        if (c.parent[m] != no_morphism) {
             ++children_begin[c.parent[m] + 1];
         }
     }
@@ -30,7 +30,7 @@ template <class C, class Place> constexpr void for_each_composite(const C& c, Pl
     std::vector<std::size_t> children(children_begin[n], 0);
     std::vector<std::size_t> next(children_begin.begin(), children_begin.end() - 1);
     for (std::size_t m = 0; m < n; ++m) {
-        if (c.parent[m] != c.none) {
+        if (c.parent[m] != no_morphism) {
             children[next[c.parent[m]]++] = m;
         }
     }
@@ -52,7 +52,7 @@ template <class C, class Place> constexpr void for_each_composite(const C& c, Pl
         const std::size_t y = c.target[f];
         for (std::size_t k = order_begin[y]; k < order_begin[y + 1]; ++k) {
             const std::size_t g = order[k];
-            row[g] = c.parent[g] == c.none
+            row[g] = c.parent[g] == no_morphism
                          ? f
                          : c.follow[c.follow_begin[row[c.parent[g]]] + c.generator_rank[c.last[g]]];
             place(f, g, row[g]);

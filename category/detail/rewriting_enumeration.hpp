@@ -26,9 +26,9 @@
 
 namespace Tarvelic::detail {
 
-// Morphisms are kept in four bytes: none for an identity's parent and last generator (and a
-// composite that cannot be found, which a complete system never gives), unfilled for a
-// composite with a generator not found yet.
+// Morphisms are numbered in four bytes while they are made, and in the composites with
+// generators: none for an identity's parent and last generator and for a composite that cannot
+// be found (which a complete system never gives), unfilled for a composite not found yet.
 using Index = std::uint32_t;
 inline constexpr Index no_entry = 0xFFFF'FFFFu;
 inline constexpr Index unfilled = 0xFFFF'FFFEu;
@@ -93,10 +93,10 @@ struct Enumeration {
     std::vector<std::size_t> loop;
     std::size_t loop_object = 0;
     std::size_t counted = 0;
-    std::vector<Index> source;
-    std::vector<Index> target;
-    std::vector<Index> parent;
-    std::vector<Index> last;
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::vector<std::size_t> parent;
+    std::vector<std::size_t> last;
     std::vector<std::size_t> identity;
     std::vector<std::size_t> follow_begin;
     std::vector<std::size_t> rank;
@@ -277,15 +277,17 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
     }
     e.source.assign(n, 0);
     e.target.assign(n, 0);
-    e.parent.assign(n, no_entry);
-    e.last.assign(n, no_entry);
+    e.parent.assign(n, no_morphism);
+    e.last.assign(n, no_morphism);
     e.follow_begin.assign(n + 1, 0);
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t m = order[k];
         e.source[k] = source[m];
         e.target[k] = target[m];
-        e.parent[k] = parent[m] == no_entry ? no_entry : renumber[parent[m]];
-        e.last[k] = last[m];
+        if (parent[m] != no_entry) {
+            e.parent[k] = renumber[parent[m]];
+            e.last[k] = last[m];
+        }
         const std::size_t y = target[m];
         e.follow_begin[k + 1] = e.follow_begin[k] + (o.out_begin[y + 1] - o.out_begin[y]);
     }
@@ -306,7 +308,7 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
         return follow[e.follow_begin[m] + e.rank[g]];
     };
     for (std::size_t m = 0; m < n; ++m) {
-        if (e.parent[m] != no_entry) {
+        if (e.parent[m] != no_morphism) {
             at(e.parent[m], e.last[m]) = static_cast<Index>(m);
         }
     }
@@ -326,7 +328,8 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
     auto open = [&](std::size_t m, std::size_t g) {
         std::uint32_t node = c.index.trie.child(0, static_cast<std::uint32_t>(g));
         std::size_t x = m;
-        while (node != no_node && c.index.trie.value[node] == no_node && e.parent[x] != no_entry) {
+        while (node != no_node && c.index.trie.value[node] == no_node &&
+               e.parent[x] != no_morphism) {
             node = c.index.trie.child(node, static_cast<std::uint32_t>(e.last[x]));
             x = e.parent[x];
         }
