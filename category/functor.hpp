@@ -7,8 +7,8 @@
 //   F(A) is an object of the target, for every object A               ObjectOutside<A>
 //   F(f) is a morphism of the target from F(A) to F(B), f: A -> B     MorphismOutside<f, F(f),
 //                                                                       F(A), F(B)>
-//   F(id_A) = id_F(A)                                                 IdentityNotPreserved<A>
-//   F(f then g) = F(f) then F(g), for every composable pair           CompositionNotPreserved<f,
+//   F(id_A) = id_F(A)                                                 IdentityNotPreserved<A,
+//   F(id_A)> F(f then g) = F(f) then F(g), for every composable pair CompositionNotPreserved<f,
 //                                                                       g, F(f then g),
 //                                                                       F(f) then F(g)>
 // where the source or the target is no category, NotACategory<its failure>, and where a law
