@@ -150,3 +150,13 @@ for compiler in "${compilers[@]}"; do
     fi
     echo "$line"
 done
+
+# How large a category written as data each constexpr check decides at the default budgets:
+# chains and Boolean algebras as PreorderData, monoids from monoid_from (bench/preorder_reach.sh),
+# and, as before PreorderData, the chain written as CategoryData with its table of composites
+# (bench/closed_data_reach.sh).
+echo
+echo "Constexpr data at the default budgets (the largest size that compiles):"
+bash "$bench/preorder_reach.sh" "${compilers[@]}"
+echo "The chain as CategoryData, search_cartesian_closed:"
+SIZES="16 20 21 24 28 29 32" bash "$bench/closed_data_reach.sh" "${compilers[@]}"

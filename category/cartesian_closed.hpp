@@ -85,16 +85,18 @@ template <class C> constexpr bool has_terminal_object()
 
 // The cartesian closed structure that W chooses on C. Laws, with T the terminal object, A x B
 // the product with projections p1 and p2, B^A the exponential and ev its evaluation:
-//   T is an object (NotAnObject<T>), and for every X exactly one morphism X -> T (NotTerminal<X>)
+//   T is an object (NotAnObject<T>), and for every X exactly one morphism X -> T
+//     (NotTerminal<X, n>, n the morphisms X -> T)
 //   A x B is an object (NoProductObject<A, B, P>), p1 and p2 go from it to A and B
 //     (NotAProjection<A, B, M, From, To>), and for every f: X -> A and g: X -> B exactly one
 //     h: X -> A x B with h then p1 = f and h then p2 = g (NotAProduct<A, B, X, f, g, n, h>)
-//   B^A is an object and ev a morphism B^A x A -> B                 NoEvaluation<A, B>
+//   B^A is an object and ev a morphism B^A x A -> B                 NoEvaluation<A, B, B^A, ev>
 //   for every X and f: X x A -> B, exactly one g: X -> B^A with
 //     (g x id_A) then ev = f                                        NotAnExponential<A, B, X, f,
 //                                                                   n, g>
 //   curry: (X x A -> B) -> (X -> B^A) and uncurry are inverse
-//     bijections                                                    CurryNotInverse<X, A, B, F>
+//     bijections                                                    CurryNotInverse<X, A, B, F,
+//                                                                   way, given, back>
 // Each verdict is whether its failure is Holds; a verdict at one pair is decided on the walk of
 // its failure at that pair, without naming the failure.
 template <FiniteCategory C, CartesianClosedWitness<C> W> struct CartesianClosed {

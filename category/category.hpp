@@ -21,6 +21,7 @@
 
 #include "detail/category_laws.hpp"
 #include "detail/end_table.hpp"
+#include "detail/rule_requirements.hpp"
 #include "failures.hpp"
 #include "morphism.hpp"
 #include "type_list.hpp"
@@ -130,6 +131,9 @@ struct Category<TypeList<Objects...>, TypeList<Arrows...>> {
     // Where an object names no composition or a morphism no source or target, the build stops
     // here, at one error that names it.
     static_assert(detail::require_named_members<objects, arrows>);
+    // Where the rule gives no type for some pairs whose ends meet, here, at one error that names
+    // the object whose rule gives none, or the first such pair and how many others there are.
+    static_assert(detail::require_rules_of_named_members<objects, arrows, morphisms>);
 
     // The first law that fails, with its counterexample, or Holds.
     using failure = typename detail::FailureOfNamedMembers<objects, arrows, morphisms>::type;

@@ -14,6 +14,7 @@
 // within the compilers' default budgets.
 
 #include "category_verdict.hpp"
+#include "detail/constexpr_budget.hpp"
 #include "detail/data_tables.hpp"
 
 #include <array>
@@ -44,8 +45,11 @@ constexpr CategoryVerdict check_category(const CategoryData<Objects, Morphisms>&
     return detail::decide_data(data);
 }
 
+// In a constant expression, a monoid too large for the compiler's budget stops at one error that
+// names the flags that raise it (detail/constexpr_budget.hpp), before the check has begun.
 template <std::size_t N> constexpr CategoryVerdict check_category(const MonoidTable<N>& table)
 {
+    detail::refuse_past_the_budget<N>();
     return detail::decide_data(detail::as_data(table));
 }
 

@@ -38,6 +38,8 @@ constexpr std::string_view law_statement(CategoryLaw law)
         return "closed under composition";
     case CategoryLaw::composition_is_associative:
         return "composition is associative";
+    case CategoryLaw::ends_are_objects:
+        return "ends are objects";
     }
     return "a law";
 }
@@ -89,6 +91,15 @@ std::string category_failure_sentence(const Speaker<Value, Names>& name,
         return std::string(1, '(') + name.then(f, g) + ") then " + name.morphism(failure.h) +
                " is " + name.morphism(failure.left) + ", but " + name.morphism(f) + " then (" +
                name.then(g, failure.h) + ") is " + name.morphism(failure.right);
+    case CategoryLaw::ends_are_objects: {
+        // The end is said by its number: it names no object to call by name.
+        const std::size_t objects = objects_in(name.value);
+        return std::string(failure.object == failure.left ? "the source" : "the target") + " of " +
+               name.morphism(f) + " is " + std::to_string(failure.object) +
+               ", which is no object of the category: " +
+               (objects == 0 ? std::string("it has none")
+                             : "the last is " + std::to_string(objects - 1));
+    }
     }
     return "a law fails";
 }
@@ -98,6 +109,8 @@ std::string category_sentence(const Speaker<Value, Names>& name, const CategoryV
 {
     if (verdict.valid)
         return "every law holds";
+    if (verdict.ends == LawVerdict::fails)
+        return category_failure_sentence(name, verdict.failure);
     for (const LawVerdict law : verdict.laws) {
         if (law == LawVerdict::fails)
             return category_failure_sentence(name, verdict.failure);

@@ -22,18 +22,24 @@ struct Progress {
     void* context = nullptr;
 };
 
-// The laws, in the order they are asked; each is asked only where those before it hold.
+// The laws, each asked only where those before it hold: first ends_are_objects (every source and
+// target is below the number of objects; its verdict is `ends`, for the table walks nothing
+// before it holds), then the four of `laws` in this order.
 enum class CategoryLaw {
     identities_have_their_ends,
     identities_are_neutral,
     closed_under_composition,
-    composition_is_associative
+    composition_is_associative,
+    ends_are_objects
 };
 // not_asked until the walk of the law has run.
 enum class LawVerdict { holds, fails, not_asked };
 
 // The first counterexample, as positions: the law, the object and the morphisms it names (f, g,
 // h; no_object and no_morphism where unused) and both sides of the equation that fails:
+//   ends_are_objects             f the morphism, object its first end that is no object (the
+//                                source before the target), left and right its source and target
+//                                as given
 //   identities_have_their_ends   object, f the identity given for it (no_morphism: none given)
 //   identities_are_neutral       id then f (g the identity) or f then id (f, g = id): left the
 //                                composite given, right the morphism it should be
@@ -62,12 +68,22 @@ struct CategoryFigures {
 };
 
 // valid: every law holds, false until all are decided. failure is meaningful where a law fails.
+// ends: the verdict of ends_are_objects, asked before the laws of `laws`; a CategoryTable's
+// builder refuses an end that is no object, so only data written by hand fails it.
 struct CategoryVerdict {
     bool valid = false;
     std::array<LawVerdict, 4> laws{LawVerdict::not_asked, LawVerdict::not_asked,
                                    LawVerdict::not_asked, LawVerdict::not_asked};
     CategoryFailure failure;
     CategoryFigures figures;
+    LawVerdict ends = LawVerdict::not_asked;
 };
+
+// The verdict of `law` in `verdict`.
+constexpr LawVerdict law_verdict(const CategoryVerdict& verdict, CategoryLaw law)
+{
+    return law == CategoryLaw::ends_are_objects ? verdict.ends
+                                                : verdict.laws[static_cast<std::size_t>(law)];
+}
 
 } // namespace Tarvelic

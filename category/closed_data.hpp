@@ -48,6 +48,7 @@ search_cartesian_closed(const CategoryData<Objects, Morphisms>& data)
 template <std::size_t N>
 constexpr ClosedVerdict<1> search_cartesian_closed(const MonoidTable<N>& table)
 {
+    detail::refuse_past_the_budget<N>();
     return search_cartesian_closed(detail::as_data(table));
 }
 

@@ -15,7 +15,16 @@
 
 namespace Tarvelic {
 
-// Asked in this order, each presupposing those before it.
+// Asked in this order, each presupposing those before it. The type front end
+// (cartesian_closed.hpp) asks five properties of a structure a witness names: terminal, products,
+// evaluation, exponentials, curry and uncurry. The search names no structure but finds one, and
+// what it finds is a preorder's (a finite category with binary products is one), where the last
+// three are one question: b^a is the greatest x with a morphism x * a -> b, its evaluation the one
+// morphism b^a * a -> b, and curry and uncurry the one map each way between two hom-sets that
+// hold one member or none, inverse wherever the exponential is. So `exponentials` holds exactly
+// where the type front end's evaluation, exponentials and curry and uncurry would all hold of the
+// structure found (closed_confirmation.hpp asks them of it in the tests); where it fails, the
+// exponential b^a it names is the first the type front end would find unmet.
 enum class ClosedProperty { terminal_object, binary_products, exponentials };
 
 enum class ClosedFault {

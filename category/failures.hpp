@@ -188,13 +188,14 @@ template <class F, class Image, class From, class To> struct MorphismOutside {
     }
 };
 
-// The image of the identity of A is not the target's identity of the image of A.
-template <class A> struct IdentityNotPreserved {
+// The image of the identity of A, Image, is not the target's identity of the image of A.
+template <class A, class Image> struct IdentityNotPreserved {
     using object = A;
+    using image = Image;
     static constexpr void say(Words& words)
     {
-        words << "The image of the identity of " << name_of<A>()
-              << " is not the identity of the image of " << name_of<A>() << ".";
+        words << "The image of the identity of " << name_of<A>() << " is " << name_of<Image>()
+              << ", not the identity of the image of " << name_of<A>() << ".";
     }
 };
 
@@ -246,12 +247,19 @@ template <class X> struct NotAnObject {
     }
 };
 
-// X has not exactly one morphism to the chosen terminal object.
-template <class X> struct NotTerminal {
+// X has Count morphisms to the chosen terminal object, none or more than one.
+template <class X, std::size_t Count> struct NotTerminal {
     using object = X;
+    static constexpr std::size_t count = Count;
     static constexpr void say(Words& words)
     {
-        words << name_of<X>() << " has not exactly one morphism to the chosen terminal object.";
+        words << name_of<X>() << " has ";
+        if constexpr (Count == 0) {
+            words << "no morphism";
+        } else {
+            words << static_cast<std::intmax_t>(Count) << " morphisms";
+        }
+        words << " to the chosen terminal object, where exactly one is needed.";
     }
 };
 
@@ -334,33 +342,51 @@ template <class A, class B, class X, class F, std::size_t Count, class G> struct
         words << name_of<F>() << ", from the product of " << name_of<X>() << " and " << name_of<A>()
               << " to " << name_of<B>() << ", has ";
         detail::say_count<Count, G>(words, "transpose");
-        words << " from " << name_of<X>() << " to the chosen exponential of " << name_of<A>()
-              << " and " << name_of<B>() << ".";
+        words << " from " << name_of<X>() << " to the chosen exponential " << name_of<B>() << "^"
+              << name_of<A>() << ", " << name_of<B>() << " to the power " << name_of<A>() << ".";
     }
 };
 
-// The witness names no evaluation from B^A x A to B, or B^A is no object.
-template <class A, class B> struct NoEvaluation {
+// The witness's exponential B^A, E, is no object, or its evaluation, Ev, is no morphism from the
+// witness's product of E and A to B.
+template <class A, class B, class E, class Ev> struct NoEvaluation {
     using first = A;
     using second = B;
+    using exponential = E;
+    using evaluation = Ev;
     static constexpr void say(Words& words)
     {
-        words << "The witness gives no evaluation for the exponential of " << name_of<A>()
-              << " and " << name_of<B>() << ".";
+        words << "The witness gives " << name_of<E>() << " as the exponential " << name_of<B>()
+              << "^" << name_of<A>() << " (" << name_of<B>() << " to the power " << name_of<A>()
+              << ") and " << name_of<Ev>() << " as its evaluation, but " << name_of<Ev>()
+              << " is no morphism of the category from the product of " << name_of<E>() << " and "
+              << name_of<A>() << " to " << name_of<B>() << ".";
     }
 };
 
+// Which way CurryNotInverse went: curry first, from a morphism X x A -> B, or uncurry first, from
+// a morphism X -> B^A that curry does not reach.
+enum class CurryWay { curry_first, uncurry_first };
+
 // F, a morphism X x A -> B or X -> B^A, is not given back by curry then uncurry, or uncurry then
-// curry, within the two hom-sets.
-template <class X, class A, class B, class F> struct CurryNotInverse {
+// curry, within the two hom-sets: the first gives Given, and the second gives Given back as Back.
+template <class X, class A, class B, class F, CurryWay Way, class Given, class Back>
+struct CurryNotInverse {
     using object = X;
     using first = A;
     using second = B;
     using morphism = F;
+    static constexpr CurryWay way = Way;
+    using given = Given;
+    using back = Back;
     static constexpr void say(Words& words)
     {
+        constexpr std::string_view there = Way == CurryWay::curry_first ? "curry" : "uncurry";
+        constexpr std::string_view back = Way == CurryWay::curry_first ? "uncurry" : "curry";
         words << "Curry and uncurry for " << name_of<X>() << ", " << name_of<A>() << " and "
-              << name_of<B>() << " do not give back " << name_of<F>() << ".";
+              << name_of<B>() << " are not inverse bijections at " << name_of<F>() << ": " << there
+              << " of " << name_of<F>() << " is " << name_of<Given>() << ", and " << back << " of "
+              << name_of<Given>() << " is " << name_of<Back>() << ".";
     }
 };
 

@@ -7,8 +7,8 @@
 //   F(A) is an object of the target, for every object A               ObjectOutside<A>
 //   F(f) is a morphism of the target from F(A) to F(B), f: A -> B     MorphismOutside<f, F(f),
 //                                                                       F(A), F(B)>
-//   F(id_A) = id_F(A)                                                 IdentityNotPreserved<A>
-//   F(f then g) = F(f) then F(g), for every composable pair           CompositionNotPreserved<f,
+//   F(id_A) = id_F(A)                                                 IdentityNotPreserved<A,
+//   F(id_A)> F(f then g) = F(f) then F(g), for every composable pair CompositionNotPreserved<f,
 //                                                                       g, F(f then g),
 //                                                                       F(f) then F(g)>
 // where the source or the target is no category, NotACategory<its failure>, and where a law
@@ -25,6 +25,61 @@
 #include <type_traits>
 
 namespace Tarvelic {
+
+namespace detail {
+
+// What a functor's map gives X where it gives a type, else NoImage<X>, which lies in no category:
+// the laws read it, quietly, once the build has stopped at the one error that names the map.
+template <class X> struct NoImage {
+};
+template <template <class> class Map, class X> constexpr bool map_gives_a_type = requires
+{
+    typename Map<X>;
+};
+template <template <class> class Map, class X> struct FormedImage {
+    using type = NoImage<X>;
+};
+template <template <class> class Map, class X>
+requires map_gives_a_type<Map, X>
+struct FormedImage<Map, X> {
+    using type = Map<X>;
+};
+
+template <template <class> class Map, class A> constexpr bool object_map_gives_a_type = false;
+template <template <class> class Map, class M> constexpr bool morphism_map_gives_a_type = false;
+
+// True, after one error naming the map and the first object, or morphism, it gives no type.
+template <template <class> class Map, class A>
+constexpr bool object_map_stated = [] {
+    static_assert(object_map_gives_a_type<Map, A>,
+                  "the functor's object map, ObjectMap<A>, gives no type for this object A of "
+                  "the source");
+    return true;
+}();
+template <template <class> class Map, class M>
+constexpr bool morphism_map_stated = [] {
+    static_assert(morphism_map_gives_a_type<Map, M>,
+                  "the functor's morphism map, MorphismMap<M>, gives no type for this morphism M "
+                  "of the source");
+    return true;
+}();
+
+// True, after one error where a map gives no type for a member of the source: objects in their
+// order, then morphisms, identities among them.
+template <class Source, template <class> class ObjectMap, template <class> class MorphismMap>
+constexpr bool require_maps_form = []<class... As, class... Ms>(TypeList<As...>, TypeList<Ms...>) {
+    constexpr std::size_t object = first_false({map_gives_a_type<ObjectMap, As>..., false});
+    constexpr std::size_t morphism = first_false({map_gives_a_type<MorphismMap, Ms>..., false});
+    if constexpr (object < sizeof...(As)) {
+        return object_map_stated<ObjectMap, At<TypeList<As...>, object>>;
+    } else if constexpr (morphism < sizeof...(Ms)) {
+        return morphism_map_stated<MorphismMap, At<TypeList<Ms...>, morphism>>;
+    } else {
+        return true;
+    }
+}(typename Source::objects{}, typename Source::morphisms{});
+
+} // namespace detail
 
 // A functor F from Source to Target. Minimal definition: two alias templates, ObjectMap<A> for
 // every object A of Source and MorphismMap<M> for every morphism M. Laws, with F(A) = ObjectMap<A>
@@ -43,15 +98,21 @@ struct Functor {
     template <class Object> using object = ObjectMap<Object>;
     template <class M> using morphism = typename detail::ImageOf<MorphismMap, M>::type;
 
+    // Where a map gives no type for a member of the source, the build stops here, at one error
+    // that names the map and the member.
+    static_assert(detail::require_maps_form<Source, ObjectMap, MorphismMap>);
+
   private:
+    template <class A> using FormedObject = typename detail::FormedImage<ObjectMap, A>::type;
+    template <class M> using FormedMorphism = typename detail::FormedImage<MorphismMap, M>::type;
     template <class... Laws>
     using first_failure = typename detail::FirstFailure<detail::IsACategory<Source>,
                                                         detail::IsACategory<Target>, Laws...>::type;
     template <class Law> using Presupposed = detail::Presupposed<Law>;
-    using Objects = detail::MapsObjects<Source, Target, ObjectMap>;
-    using Morphisms = detail::MapsMorphisms<Source, Target, ObjectMap, MorphismMap>;
-    using Identities = detail::MapsIdentities<Source, Target, ObjectMap, MorphismMap>;
-    using Compositions = detail::PreservesComposition<Source, Target, ObjectMap, MorphismMap>;
+    using Objects = detail::MapsObjects<Source, Target, FormedObject>;
+    using Morphisms = detail::MapsMorphisms<Source, Target, FormedObject, FormedMorphism>;
+    using Identities = detail::MapsIdentities<Source, Target, FormedObject, FormedMorphism>;
+    using Compositions = detail::PreservesComposition<Source, Target, FormedObject, FormedMorphism>;
 
   public:
     // The first failure of each law, with source and target categories first; Holds where the
@@ -65,8 +126,8 @@ struct Functor {
     using composition_failure =
         first_failure<Presupposed<Objects>, Presupposed<Morphisms>, Compositions>;
     template <class F, class G>
-    using composition_failure_at =
-        first_failure<detail::PreservesCompositionAt<Source, Target, ObjectMap, MorphismMap, F, G>>;
+    using composition_failure_at = first_failure<
+        detail::PreservesCompositionAt<Source, Target, FormedObject, FormedMorphism, F, G>>;
     // The first failure of all of them, in the order above.
     using failure = first_failure<Objects, Morphisms, Identities, Compositions>;
 

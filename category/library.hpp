@@ -26,6 +26,7 @@
 #include "morphism.hpp"
 #include "names.hpp"
 #include "preorder.hpp"
+#include "preorder_data.hpp"
 #include "preorder_sentences.hpp"
 #include "presentation.hpp"
 #include "presentation_data.hpp"

@@ -94,15 +94,10 @@ template <class F, class G> constexpr bool rule_gives_a_composite = requires
     typename RuleGives<F, G>;
 };
 
-// Where the rule gives no type for the pair, the build stops at one error that names the pair,
-// and the laws read NoComposite<F, G>, quietly, rather than each adding errors of their own.
+// Where the rule gives no type for the pair, the laws read NoComposite<F, G>, quietly: a
+// Category stops the build at one error for all such pairs before its laws are asked
+// (detail/rule_requirements.hpp), and Compose at one for the pair it is asked.
 template <class F, class G> struct RuleCompositeOf {
-    static_assert([] {
-        static_assert(rule_gives_a_composite<F, G>,
-                      "the composition rule, `compose<F, G>` of the source of F, gives no type for "
-                      "this pair F, G whose ends meet");
-        return true;
-    }());
     using type = NoComposite<F, G>;
 };
 template <class F, class G>
@@ -141,6 +136,11 @@ template <class F, class G> struct CheckedCompose {
         if constexpr (Morphism<F> && Morphism<G>) {
             static_assert(Composable<F, G>, "Tarvelic::Compose<F, G>: the target of F is not the "
                                             "source of G, so G cannot follow F");
+            if constexpr (Composable<F, G>) {
+                static_assert(rule_gives_a_composite<F, G>,
+                              "the composition rule, `compose<F, G>` of the source of F, gives no "
+                              "type for this pair F, G whose ends meet");
+            }
         }
         return true;
     }());

@@ -182,6 +182,7 @@ inline CategoryVerdict check_category(const Preorder& order, Progress = {})
     CategoryVerdict verdict;
     verdict.figures = {
         order.object_count(), order.morphism_count(), order.pair_count(), 0, 0, true};
+    verdict.ends = LawVerdict::holds;
     for (std::size_t x = 0; x < order.object_count(); ++x) {
         if (!order.below(x, x)) {
             // Not made by preorder_closure: no identity of x.

@@ -19,6 +19,8 @@ namespace Tarvelic {
 constexpr std::string_view preorder_law_reason(CategoryLaw law)
 {
     switch (law) {
+    case CategoryLaw::ends_are_objects:
+        return "by construction: every morphism is a pair x <= y of two objects";
     case CategoryLaw::identities_have_their_ends:
         return "by construction: the identity of x is x <= x, which the closure holds for every x";
     case CategoryLaw::identities_are_neutral:

@@ -73,6 +73,9 @@ std::vector<FailurePart> failure_parts(const Tarvelic::CategoryTable& table,
     };
     using Tarvelic::CategoryLaw;
     switch (failure.law) {
+    case CategoryLaw::ends_are_objects:
+        mark(failure.f, "an end outside");
+        break;
     case CategoryLaw::identities_have_their_ends:
         mark(failure.f, "identity");
         break;

@@ -9,6 +9,13 @@
 include(CMakePackageConfigHelpers)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/quantum_report)
+# The libraries installed, each a component of the package: both, or with
+# QUANTUM_REPORT_CATEGORY_ONLY the category library alone, and then no program.
+if(QUANTUM_REPORT_CATEGORY_ONLY)
+    set(installed_libraries category)
+else()
+    set(installed_libraries reporting category)
+endif()
 
 # Folders that the install makes get the usual modes, whatever the umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -34,24 +41,27 @@ function(compress file)
 endfunction()
 
 # The program and its manual page.
+if(NOT QUANTUM_REPORT_CATEGORY_ONLY)
 install(TARGETS quantum_report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     COMPONENT quantum_report_program)
 set(manual ${PROJECT_BINARY_DIR}/man/quantum_report.1)
 compress(${manual})
 install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
     COMPONENT quantum_report_program)
+endif()
 
 # The library, its public headers, and the CMake package, also exported from the build tree
 # (quantum_report_DIR=<build folder>). A shared library is split as Debian splits it: the
 # library and its SONAME link are what programs load (quantum_report_runtime), the link without
 # a version is for building against it, with the headers (quantum_report_development). Shared
 # libraries are not executable on Debian, so it gets a file's usual mode.
-install(TARGETS tarvelic_reporting tarvelic_category EXPORT quantum_report_targets
+list(TRANSFORM installed_libraries PREPEND tarvelic_ OUTPUT_VARIABLE installed_targets)
+install(TARGETS ${installed_targets} EXPORT quantum_report_targets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_development
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quantum_report_runtime
         NAMELINK_COMPONENT quantum_report_development
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-foreach(library reporting category)
+foreach(library IN LISTS installed_libraries)
     # Each header keeps its folder below the library's, detail/ among them.
     foreach(header IN LISTS tarvelic_${library}_public_headers)
         get_filename_component(header_folder ${header} DIRECTORY)
@@ -64,6 +74,7 @@ install(EXPORT quantum_report_targets NAMESPACE Tarvelic:: FILE quantum_reportTa
     DESTINATION ${config_dir} COMPONENT quantum_report_development)
 export(EXPORT quantum_report_targets NAMESPACE Tarvelic::
     FILE ${PROJECT_BINARY_DIR}/quantum_reportTargets.cmake)
+list(JOIN installed_libraries " " package_components)
 configure_package_config_file(cmake/quantum_reportConfig.cmake.in
     ${PROJECT_BINARY_DIR}/quantum_reportConfig.cmake INSTALL_DESTINATION ${config_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/quantum_reportConfigVersion.cmake
@@ -94,7 +105,7 @@ function(strip_as_debian target folder component)
                 COMMAND_ERROR_IS_FATAL ANY)
         endif()" COMPONENT ${component})
 endfunction()
-if(strip)
+if(strip AND NOT QUANTUM_REPORT_CATEGORY_ONLY)
     strip_as_debian(quantum_report ${CMAKE_INSTALL_BINDIR} quantum_report_program --strip-all)
     if(writer_type STREQUAL SHARED_LIBRARY)
         strip_as_debian(tarvelic_reporting ${CMAKE_INSTALL_LIBDIR} quantum_report_runtime
@@ -114,7 +125,11 @@ endif()
 # starts with prefix's own text (pkgconf would rewrite that part too).
 block()
 set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-set(library $<TARGET_FILE_BASE_NAME:tarvelic_reporting>)
+set(library "")
+if(TARGET tarvelic_reporting)
+    set(library $<TARGET_FILE_BASE_NAME:tarvelic_reporting>)
+endif()
+list(TRANSFORM installed_libraries PREPEND tarvelic- OUTPUT_VARIABLE pc_names)
 set(version ${PROJECT_VERSION})
 if(NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
     file(RELATIVE_PATH up /top/${pc_dir} /top)
@@ -124,7 +139,7 @@ if(NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" AND NOT IS_ABSOLUTE "${CMAKE_INSTAL
     set(prefix "\${pcfiledir}/${up}")
     set(libdir "\${pcfiledir}/..")
     set(includedir "\${libdir}/${include_from_lib}")
-    foreach(pc_name tarvelic-reporting tarvelic-category)
+    foreach(pc_name IN LISTS pc_names)
         configure_file(cmake/${pc_name}.pc.in pkgconfig/${pc_name}.pc.in @ONLY)
         file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc
             INPUT ${PROJECT_BINARY_DIR}/pkgconfig/${pc_name}.pc.in)
@@ -144,7 +159,7 @@ else()
         endif()
     endforeach()
     install_time_path(pc_install_dir ${pc_dir})
-    foreach(pc_name tarvelic-reporting tarvelic-category)
+    foreach(pc_name IN LISTS pc_names)
         set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/${pc_name}.pc)
         string(CONFIGURE [=[
             block()
@@ -162,4 +177,6 @@ else()
 endif()
 endblock()
 
-add_custom_target(quantum_report_docs ALL DEPENDS ${manual}.gz)
+if(NOT QUANTUM_REPORT_CATEGORY_ONLY)
+    add_custom_target(quantum_report_docs ALL DEPENDS ${manual}.gz)
+endif()

@@ -38,6 +38,18 @@ constexpr bool walk_in_pieces(std::size_t count, Cost cost, Walk walk, Progress 
     return false;
 }
 
+// The failure of ends_are_objects for what first_end_outside found.
+constexpr CategoryFailure end_outside_failure(const TableFound& found)
+{
+    return {CategoryLaw::ends_are_objects,
+            found.how == 0 ? found.left : found.right,
+            found.item,
+            no_morphism,
+            no_morphism,
+            found.left,
+            found.right};
+}
+
 // The laws of the table in order, each asked only where those before it hold.
 template <class E>
 constexpr CategoryVerdict decide_laws(const LawTableOf<E>& t, LawScratch s, Progress progress)
@@ -55,6 +67,13 @@ constexpr CategoryVerdict decide_laws(const LawTableOf<E>& t, LawScratch s, Prog
     auto holds = [&](CategoryLaw law) {
         verdict.laws[static_cast<std::size_t>(law)] = LawVerdict::holds;
     };
+
+    if (const TableFound end = first_end_outside(objects, m, t.source, t.target); end.found()) {
+        verdict.ends = LawVerdict::fails;
+        verdict.failure = end_outside_failure(end);
+        return verdict;
+    }
+    verdict.ends = LawVerdict::holds;
 
     if (const std::size_t x = first_identity_off_its_object(t, 0, objects); x != no_index) {
         return fail({CategoryLaw::identities_have_their_ends, x, t.identity[x]});

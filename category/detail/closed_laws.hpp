@@ -26,6 +26,11 @@ template <class Morphisms> struct MorphismAt<Morphisms, none> {
     using type = void;
 };
 
+// What the witness gives for the exponential B^A and its evaluation, where they fail.
+template <class W, class A, class B>
+using NoEvaluationOf = NoEvaluation<A, B, typename W::template exponential<A, B>,
+                                    typename W::template evaluation<A, B>>;
+
 // The failure of the product of A and B that a walk found, with the witness's numbers w.
 template <class C, class W, class A, class B, Found F, ProductWitness w> struct ProductFailure {
     using Walks = ClosedWalks<C>;
@@ -66,7 +71,7 @@ struct ExponentialFailure {
     static constexpr auto failure()
     {
         if constexpr (F.how == no_evaluation) {
-            return std::type_identity<NoEvaluation<A, B>>{};
+            return std::type_identity<NoEvaluationOf<W, A, B>>{};
         } else {
             constexpr Unmet unmet = unmet_exponential(Walks::view, Walks::template object<B>, F.at,
                                                       w, WitnessOf<C, W>::template column<A>.at);
@@ -124,7 +129,7 @@ template <class C, class W> struct EvaluationLaw {
     static constexpr std::size_t item = found.item == none ? 0 : found.item;
     using failure = std::conditional_t<
         found.item == none, Holds,
-        NoEvaluation<At<typename C::objects, item / n>, At<typename C::objects, item % n>>>;
+        NoEvaluationOf<W, At<typename C::objects, item / n>, At<typename C::objects, item % n>>>;
 };
 
 // The exponentials over all pairs of objects, the products and evaluations presupposed.
@@ -240,11 +245,11 @@ template <class C, class W, class A, class B> struct AtPair {
         static constexpr auto failure_of()
         {
             if constexpr (w.exponential == none) {
-                return std::type_identity<NoEvaluation<A, B>>{};
+                return std::type_identity<NoEvaluationOf<W, A, B>>{};
             } else if constexpr (!std::is_same_v<typename ProductOf<E, A>::failure, Holds>) {
                 return std::type_identity<Presupposes<typename ProductOf<E, A>::failure>>{};
             } else if constexpr (evaluation_at(Walks::view, a, b, w).item != none) {
-                return std::type_identity<NoEvaluation<A, B>>{};
+                return std::type_identity<NoEvaluationOf<W, A, B>>{};
             } else {
                 return std::type_identity<Holds>{};
             }
@@ -266,7 +271,7 @@ template <class C, class W, class A, class B> struct AtPair {
                 return std::type_identity<
                     Presupposes<typename ProductOf<At<typename C::objects, unmade>, A>::failure>>{};
             } else if constexpr (evaluation_at(Walks::view, a, b, w).item != none) {
-                return std::type_identity<Presupposes<NoEvaluation<A, B>>>{};
+                return std::type_identity<Presupposes<NoEvaluationOf<W, A, B>>>{};
             } else {
                 return std::type_identity<typename ExponentialFailure<
                     C, W, A, B, exponential_at(Walks::view, a, b, w, column.at), w>::type>{};
@@ -290,7 +295,8 @@ template <class C, class W> struct TerminalLaw {
             return std::type_identity<NotAnObject<T>>{};
         } else if constexpr (constexpr std::size_t x = first_not_reaching_once(Walks::homs, t);
                              x != none) {
-            return std::type_identity<NotTerminal<At<typename C::objects, x>>>{};
+            return std::type_identity<
+                NotTerminal<At<typename C::objects, x>, Walks::homs.hom(x, t).size()>>{};
         } else {
             return std::type_identity<Holds>{};
         }

@@ -142,7 +142,7 @@ template <class C, class W> struct CurryLaw {
                                 other.first <= ends.out_position[curried_to] &&
                                 ends.out_position[curried_to] < other.last;
             if (!inside || !back.at[i]) {
-                return {t, items.at[i].morphism};
+                return {t, items.at[i].morphism, 0};
             }
         }
         if (other.size() == uncurried(t).size()) {
@@ -155,7 +155,7 @@ template <class C, class W> struct CurryLaw {
                 reached = reached || image.at[i] == ends.out[k];
             }
             if (!reached) {
-                return {t, ends.out[k]};
+                return {t, ends.out[k], 1};
             }
         }
         return {};
@@ -165,8 +165,24 @@ template <class C, class W> struct CurryLaw {
 template <class C, class W, Found F> struct CurryFailureOf {
     using Objects = typename C::objects;
     static constexpr std::size_t n = Objects::size;
-    using type = CurryNotInverse<At<Objects, F.item / (n * n)>, At<Objects, F.item / n % n>,
-                                 At<Objects, F.item % n>, At<typename C::morphisms, F.how>>;
+    using X = At<Objects, F.item / (n * n)>;
+    using A = At<Objects, F.item / n % n>;
+    using B = At<Objects, F.item % n>;
+    using M = At<typename C::morphisms, F.how>;
+    // `at` says which way the walk found it: 0 curry first, 1 uncurry first.
+    template <class G> using Curried = typename W::template curry<X, A, B, G>;
+    template <class G> using Uncurried = typename W::template uncurry<X, A, B, G>;
+    static constexpr auto failure()
+    {
+        if constexpr (F.at == 0) {
+            return std::type_identity<CurryNotInverse<X, A, B, M, CurryWay::curry_first, Curried<M>,
+                                                      Uncurried<Curried<M>>>>{};
+        } else {
+            return std::type_identity<CurryNotInverse<X, A, B, M, CurryWay::uncurry_first,
+                                                      Uncurried<M>, Curried<Uncurried<M>>>>{};
+        }
+    }
+    using type = typename decltype(failure())::type;
 };
 template <class C, class W, Found F>
 requires(F.item == none) struct CurryFailureOf<C, W, F> {

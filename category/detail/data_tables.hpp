@@ -29,8 +29,13 @@ template <std::size_t Objects, std::size_t Morphisms> struct DataTables {
     std::size_t composite[m * m + 1]{};
     LawTable table{};
 
+    // Where an end is no object the tables stay empty: they index by the ends, and the verdict
+    // (decide_data) fails ends_are_objects before any walk reads them.
     constexpr explicit DataTables(const CategoryData<Objects, Morphisms>& data)
     {
+        if (first_end_outside(Objects, m, data.source.data(), data.target.data()).found()) {
+            return;
+        }
         std::size_t by_target[m + 1]{};
         std::size_t next[Objects + 1]{};
         number_out_lists(Objects, m, data.source.data(), data.target.data(),
@@ -59,6 +64,15 @@ template <std::size_t Objects, std::size_t Morphisms> struct DataScratch {
 template <std::size_t Objects, std::size_t Morphisms>
 constexpr CategoryVerdict decide_data(const CategoryData<Objects, Morphisms>& data)
 {
+    if (const TableFound end =
+            first_end_outside(Objects, Morphisms, data.source.data(), data.target.data());
+        end.found()) {
+        CategoryVerdict verdict;
+        verdict.figures = {Objects, Morphisms, 0, 0, 0, false};
+        verdict.ends = LawVerdict::fails;
+        verdict.failure = end_outside_failure(end);
+        return verdict;
+    }
     const DataTables<Objects, Morphisms> tables(data);
     DataScratch<Objects, Morphisms> scratch;
     return decide_laws(tables.table, scratch.law(), Progress{});

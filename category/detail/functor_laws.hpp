@@ -111,8 +111,8 @@ struct MapsIdentities {
         const std::size_t order[] = {end_number<typename Source::morphisms, As>..., none};
         return first_identity_unpreserved(Tables::table, order, sizeof...(As));
     }(typename Source::objects{});
-    using failure =
-        typename FailureAt<IdentityNotPreserved, typename Source::objects, unpreserved>::type;
+    template <class A> using NotPreservedAt = IdentityNotPreserved<A, MorphismMap<Identity<A>>>;
+    using failure = typename FailureAt<NotPreservedAt, typename Source::objects, unpreserved>::type;
 };
 
 // The first pair named is the first, in the order of the source's pairs (f-major, in the order of

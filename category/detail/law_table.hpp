@@ -201,6 +201,21 @@ constexpr void number_out_lists(std::size_t objects, std::size_t m, const std::s
     number_ends(objects, m, source, target, out, lists.out_target, lists.ends_key);
 }
 
+// The first morphism with an end that is no object: item the morphism, how 0 where its source is
+// none (the source is asked first), 1 where its target is; left and right its source and target.
+// Asked before anything is built on the ends, which index the tables of objects.
+constexpr TableFound first_end_outside(std::size_t objects, std::size_t m,
+                                       const std::size_t* source, const std::size_t* target)
+{
+    for (std::size_t f = 0; f < m; ++f) {
+        if (source[f] >= objects || target[f] >= objects) {
+            return {f, source[f] >= objects ? std::size_t{0} : std::size_t{1}, source[f],
+                    target[f]};
+        }
+    }
+    return {};
+}
+
 // The first object in [first, last) without an identity from itself to itself (no_index, or any
 // index past the morphisms, is none).
 template <class E>

@@ -17,11 +17,13 @@
 #include "../category_data.hpp"
 #include "../category_table.hpp"
 #include "../preorder.hpp"
+#include "../preorder_data.hpp"
 #include "../sentence_names.hpp"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Tarvelic::detail {
 
@@ -133,7 +135,39 @@ template <std::size_t N> std::size_t target_in(const MonoidTable<N>&, std::size_
     return 0;
 }
 
-// What the sentences can say: a CategoryTable, Preorder, CategoryData or MonoidTable.
+template <std::size_t N> std::size_t objects_in(const PreorderData<N>&)
+{
+    return N;
+}
+template <std::size_t N> std::size_t morphisms_in(const PreorderData<N>& data)
+{
+    return RelationRows<N>(data.relation.data()).first[N];
+}
+// The ends of morphism f, numbered x-major; {no_object, no_object} past the last.
+template <std::size_t N>
+std::pair<std::size_t, std::size_t> ends_in(const PreorderData<N>& data, std::size_t f)
+{
+    std::size_t k = 0;
+    for (std::size_t x = 0; x < N; ++x) {
+        for (std::size_t y = 0; y < N; ++y) {
+            if (data.relates(x, y) && k++ == f) {
+                return {x, y};
+            }
+        }
+    }
+    return {Tarvelic::no_object, Tarvelic::no_object};
+}
+template <std::size_t N> std::size_t source_in(const PreorderData<N>& data, std::size_t f)
+{
+    return ends_in(data, f).first;
+}
+template <std::size_t N> std::size_t target_in(const PreorderData<N>& data, std::size_t f)
+{
+    return ends_in(data, f).second;
+}
+
+// What the sentences can say: a CategoryTable, Preorder, CategoryData, MonoidTable or
+// PreorderData.
 template <class Value>
 concept SpokenCategory = requires(const Value& value, std::size_t f)
 {

@@ -58,9 +58,9 @@ static_assert(!Tarvelic::CartesianClosed<Codiscrete, UnlistedEvaluation>::evalua
 static_assert(!Tarvelic::CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::evaluation);
 static_assert(ClosedAtP::evaluation && ClosedAtP::exponentials && ClosedAtP::curry_uncurry);
 static_assert(same<CartesianClosed<Discrete, TerminalWitness<Left>>::failures::terminal,
-                   NotTerminal<Right>> &&
+                   NotTerminal<Right, 0>> &&
               same<CartesianClosed<Group2, TerminalWitness<Flipped>>::failures::terminal,
-                   NotTerminal<Flipped>> &&
+                   NotTerminal<Flipped, 2>> &&
               same<CartesianClosed<PointCategory, TerminalWitness<Left>>::failures::terminal,
                    NotAnObject<Left>>);
 static_assert(same<CartesianClosed<Outside, TerminalWitness<Right>>::failures::terminal,
@@ -77,33 +77,38 @@ static_assert(same<CartesianClosed<Codiscrete, UnlistedFirst>::failures::product
 static_assert(same<CartesianClosed<Retract, ProductWitness<Large, Retraction>>::product_failure_at<
                        Small, Small>,
                    NotAProduct<Small, Small, Large, Retraction, Retraction, 2, Idempotent>>);
-static_assert(
-    same<StrayEvaluation::failures::evaluation, NoEvaluation<Point, Point>> &&
-    same<StrayEvaluation::failures::exponentials, Presupposes<NoEvaluation<Point, Point>>> &&
-    same<StrayEvaluation::failures::curry_uncurry, Presupposes<NoEvaluation<Point, Point>>>);
+// The witness's exponential and evaluation are named, the evaluation here a stray arrow.
+using StrayNoEvaluation = NoEvaluation<Point, Point, Point, Arrow<Point, Point>>;
+static_assert(same<StrayEvaluation::failures::evaluation, StrayNoEvaluation> &&
+              same<StrayEvaluation::failures::exponentials, Presupposes<StrayNoEvaluation>> &&
+              same<StrayEvaluation::failures::curry_uncurry, Presupposes<StrayNoEvaluation>>);
 static_assert(same<CartesianClosed<Codiscrete, EvaluationOnTheDiagonal>::failures::evaluation,
-                   NoEvaluation<P, Q>>);
+                   NoEvaluation<P, Q, Q, Identity<P>>>);
 static_assert(same<CartesianClosed<PointCategory, ExponentialOutside>::failures::evaluation,
-                   NoEvaluation<Point, Point>>);
+                   NoEvaluation<Point, Point, Left, Identity<Point>>>);
 // Group2 has no terminal object, which the exponentials presuppose; at one pair, only what the
 // pair touches is asked.
 static_assert(same<CartesianClosed<Group2, OneObjectWitness<Flipped>>::failures::exponentials,
-                   Presupposes<NotTerminal<Flipped>>>);
+                   Presupposes<NotTerminal<Flipped, 2>>>);
 static_assert(same<CartesianClosed<Retract, ExponentialWitness<Large, Retraction>>::
                        exponential_failure_at<Small, Small>,
                    NotAnExponential<Small, Small, Large, Retraction, 2, Idempotent>>);
 static_assert(same<StrayCurry::failures::curry_uncurry,
-                   CurryNotInverse<Point, Point, Point, Identity<Point>>>);
+                   CurryNotInverse<Point, Point, Point, Identity<Point>, CurryWay::curry_first,
+                                   Arrow<Point, Point>, Identity<Point>>>);
 // These witnesses name no terminal object, so the property fails with the terminal; its own walk
 // finds the pairs that do not come back.
 static_assert(same<CartesianClosed<Retract, LopsidedWitness>::failures::curry_uncurry,
                    Presupposes<NotAnObject<Point>>> &&
               same<Tarvelic::detail::CurryUncurry<Retract, LopsidedWitness>::failure,
-                   CurryNotInverse<Large, Small, Small, Idempotent>>);
+                   CurryNotInverse<Large, Small, Small, Idempotent, CurryWay::uncurry_first,
+                                   Identity<Small>, Identity<Large>>>);
 static_assert(same<Tarvelic::detail::CurryUncurry<Retract, CurryForgetsK>::failure,
-                   CurryNotInverse<Small, Small, Large, Idempotent>>);
-static_assert(same<CartesianClosed<Codiscrete, CurryOutsideItsHom>::failures::curry_uncurry,
-                   CurryNotInverse<P, P, Q, Arrow<P, Q>>>);
+                   CurryNotInverse<Small, Small, Large, Idempotent, CurryWay::curry_first,
+                                   Identity<Small>, Identity<Large>>>);
+static_assert(
+    same<CartesianClosed<Codiscrete, CurryOutsideItsHom>::failures::curry_uncurry,
+         CurryNotInverse<P, P, Q, Arrow<P, Q>, CurryWay::curry_first, Arrow<Q, P>, Arrow<P, Q>>>);
 static_assert(same<CodiscreteClosed::failures::curry_uncurry, Holds> &&
               same<PointClosed::failures::exponentials, Holds>);
 
@@ -147,7 +152,7 @@ static_assert(
 using DiscreteClosed = CartesianClosed<Discrete, TerminalWitness<Left>>;
 static_assert(
     !DiscreteClosed::curry_uncurry && !DiscreteClosed::exponentials && !DiscreteClosed::valid &&
-    same<DiscreteClosed::failures::curry_uncurry, Presupposes<NotTerminal<Right>>> &&
+    same<DiscreteClosed::failures::curry_uncurry, Presupposes<NotTerminal<Right, 0>>> &&
     same<DiscreteClosed::product_failure_at<Left, Right>, NoProductObject<Left, Right, Point>> &&
     same<Tarvelic::detail::ProductLaw<Discrete, TerminalWitness<Left>>::failure,
          NoProductObject<Left, Left, Point>>);

@@ -192,8 +192,10 @@ static_assert(std::is_same_v<Z6ToZ4::composition_failure,
 // Curry right on some hom-sets only: the first triple, X-major, where it is not.
 static_assert(std::is_same_v<
               Tarvelic::CartesianClosed<CodiscreteOn<3>, CurryWrongFrom2>::failures::curry_uncurry,
-              Tarvelic::CurryNotInverse<Object<2>, Object<0>, Object<1>,
-                                        Families::Arrow<Object<2>, Object<1>>>>);
+              Tarvelic::CurryNotInverse<
+                  Object<2>, Object<0>, Object<1>, Families::Arrow<Object<2>, Object<1>>,
+                  Tarvelic::CurryWay::curry_first, Families::Arrow<Object<2>, Object<0>>,
+                  Families::Arrow<Object<2>, Object<1>>>>);
 
 // The generated families decide what is known of them, so the comparison is not between two
 // wrong answers.

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -263,6 +264,49 @@ TEST(CategorySentence, IsTheSameForDataWithItsNames)
     EXPECT_EQ(Tarvelic::category_sentence(Tarvelic::check_category(z2), z2), "every law holds");
     EXPECT_EQ(Tarvelic::category_sentence(Tarvelic::CategoryVerdict{}, z2),
               "the laws are not decided");
+}
+
+// An end past the last object, checked at run time as in a constant expression (front_ends.cpp):
+// the failure names the morphism and its end, and nothing is read past the tables.
+TEST(CategorySentence, SaysAnEndThatIsNoObject)
+{
+    struct Case {
+        Tarvelic::CategoryData<2, 3> data;
+        std::size_t end;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {{{{0, 1, 0}}, {{0, 1, 5}}, {{0, 1}}, {}, {"id0", "id1", "f"}},
+         5,
+         "the target of f is 5, which is no object of the category: the last is 1"},
+        {{{{0, 1, 7}}, {{0, 1, 7}}, {{0, 1}}, {}, {}},
+         7,
+         "the source of 2 is 7, which is no object of the category: the last is 1"},
+        {{{{2, 1, 0}}, {{0, 1, 0}}, {{0, 1}}, {}, {}},
+         2,
+         "the source of 0 is 2, which is no object of the category: the last is 1"},
+    };
+    for (const Case& c : cases) {
+        const Tarvelic::CategoryVerdict verdict = Tarvelic::check_category(c.data);
+        EXPECT_FALSE(verdict.valid);
+        EXPECT_EQ(verdict.ends, LawVerdict::fails);
+        EXPECT_EQ(verdict.failure.law, Tarvelic::CategoryLaw::ends_are_objects);
+        EXPECT_EQ(verdict.failure.object, c.end);
+        EXPECT_EQ(Tarvelic::category_sentence(verdict, c.data), c.sentence);
+        const Tarvelic::ClosedVerdict<2> closed = Tarvelic::search_cartesian_closed(c.data);
+        EXPECT_EQ(Tarvelic::closed_sentence(closed, c.data),
+                  std::string("not a category: ") + c.sentence);
+    }
+    const Tarvelic::CategoryData<0, 1> empty{{{0}}, {{0}}, {}, {}, {}};
+    EXPECT_EQ(Tarvelic::category_sentence(Tarvelic::check_category(empty), empty),
+              "the source of 0 is 0, which is no object of the category: it has none");
+    EXPECT_EQ(Tarvelic::law_statement(Tarvelic::CategoryLaw::ends_are_objects), "ends are objects");
+    // A table's builder refuses such an end, so a table's verdict holds the law.
+    CategoryBuilder builder(1);
+    EXPECT_THROW(builder.add_morphism(0, 1), std::out_of_range);
+    builder.set_identity(0, builder.add_morphism(0, 0));
+    builder.complete_identity_composites();
+    EXPECT_EQ(Tarvelic::check_category(std::move(builder).finish()).ends, LawVerdict::holds);
 }
 
 TEST(CategorySentence, NamesTheLawsAndVerdicts)

@@ -5,6 +5,8 @@
 
 #include "category/category.hpp"
 #include "category/category_data.hpp"
+#include "category/closed_data.hpp"
+#include "category/functor_data.hpp"
 #include "tests/laws/as_data.hpp"
 #include "tests/laws/law_models.hpp"
 
@@ -143,6 +145,45 @@ constexpr Tarvelic::CategoryVerdict wrong = check_category(wrong_ends);
 constexpr Tarvelic::FailureNames wrong_names = failure_names(wrong_ends, wrong.failure);
 static_assert(!wrong.valid && wrong.failure.law == CategoryLaw::closed_under_composition &&
               wrong_names.f == "a" && wrong_names.g == "b" && wrong_names.left == "a");
+
+// An end past the last object fails the first law, naming the morphism and the end, before any
+// table is built on the ends; the laws after it are not asked, here or in a functor or a search
+// over the category.
+struct EndCase {
+    std::size_t morphism;
+    std::size_t end;
+    std::size_t source;
+    std::size_t target;
+};
+template <std::size_t Objects, std::size_t Morphisms>
+constexpr bool fails_its_ends(const CategoryData<Objects, Morphisms>& data, EndCase expected)
+{
+    const Tarvelic::CategoryVerdict v = check_category(data);
+    bool none_asked = true;
+    for (const Tarvelic::LawVerdict law : v.laws) {
+        none_asked = none_asked && law == Tarvelic::LawVerdict::not_asked;
+    }
+    const Tarvelic::CategoryFailure& f = v.failure;
+    return !v.valid && none_asked && v.ends == Tarvelic::LawVerdict::fails &&
+           Tarvelic::law_verdict(v, CategoryLaw::ends_are_objects) == Tarvelic::LawVerdict::fails &&
+           f.law == CategoryLaw::ends_are_objects && f.f == expected.morphism &&
+           f.object == expected.end && f.left == expected.source && f.right == expected.target &&
+           f.g == no_morphism && f.h == no_morphism;
+}
+constexpr CategoryData<2, 3> far_target{
+    {{0, 1, 0}}, {{0, 1, 5}}, {{0, 1}}, {}, {"id0", "id1", "f"}};
+constexpr CategoryData<2, 3> far_source{{{0, 2, 0}}, {{0, 1, 9}}, {{0, 1}}, {}, {}};
+constexpr CategoryData<0, 1> no_objects{{{0}}, {{0}}, {}, {}, {}};
+static_assert(fails_its_ends(far_target, {2, 5, 0, 5}));
+static_assert(fails_its_ends(far_source, {1, 2, 2, 1}));
+static_assert(fails_its_ends(no_objects, {0, 0, 0, 0}));
+static_assert(check_category(lame_arrow).ends == Tarvelic::LawVerdict::holds);
+static_assert(!Tarvelic::search_cartesian_closed(far_target).valid &&
+              Tarvelic::search_cartesian_closed(far_target).category.ends ==
+                  Tarvelic::LawVerdict::fails);
+static_assert(Tarvelic::check_functor(lame_arrow, far_target, {{0, 1}}, {{0, 1, 2}})
+                      .target.failure.law == CategoryLaw::ends_are_objects &&
+              !Tarvelic::check_functor(far_target, lame_arrow, {{0, 1}}, {{0, 1, 2}}).valid);
 
 } // namespace
 

@@ -52,7 +52,8 @@ struct Expected<S, T, Tarvelic::MorphismOutside<F, Image, From, To>> {
                                             position<typename S::morphisms, F>, no_morphism,
                                             position<typename T::morphisms, Image>};
 };
-template <class S, class T, class A> struct Expected<S, T, Tarvelic::IdentityNotPreserved<A>> {
+template <class S, class T, class A, class Image>
+struct Expected<S, T, Tarvelic::IdentityNotPreserved<A, Image>> {
     static constexpr bool categories = true;
 };
 template <class S, class T, class F, class G, class Left, class Right>

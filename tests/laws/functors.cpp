@@ -63,10 +63,10 @@ static_assert(same<StrayFunctor::failure, StrayPQ> &&
               same<WrongTargetFunctor::failure, MorphismOutside<Arrow<P, Q>, Identity<Q>, Q, P>>);
 // Both sides: F(id then id) is the flip, F(id) then F(id) the identity.
 static_assert(
-    same<IdentityToFlip::failure, IdentityNotPreserved<Point>> &&
+    same<IdentityToFlip::failure, IdentityNotPreserved<Point, Flip>> &&
     same<IdentityToFlip::composition_failure,
          CompositionNotPreserved<Identity<Point>, Identity<Point>, Flip, Identity<Flipped>>>);
-static_assert(same<IdentityToIdempotent::failure, IdentityNotPreserved<Point>> &&
+static_assert(same<IdentityToIdempotent::failure, IdentityNotPreserved<Point, Idempotent>> &&
               same<IdentityToIdempotent::composition_failure, Holds>);
 static_assert(
     same<FlipToK::failure, CompositionNotPreserved<Flip, Flip, Identity<Large>, Idempotent>>);
@@ -99,7 +99,7 @@ template <class M>
 using RightToIdempotent =
     std::conditional_t<std::is_same_v<M, Identity<Right>>, Idempotent, Identity<Large>>;
 using RightFirstToRetract = Tarvelic::Functor<RightFirst, Retract, ToLarge, RightToIdempotent>;
-static_assert(same<RightFirstToRetract::failure, IdentityNotPreserved<Right>> &&
+static_assert(same<RightFirstToRetract::failure, IdentityNotPreserved<Right, Idempotent>> &&
               same<RightFirstToRetract::composition_failure, Holds>);
 
 } // namespace LawModels

@@ -602,6 +602,7 @@ using Gap = Arrow<Unfinished, Unfinished>;
 using Tarvelic::CartesianClosed;
 using Tarvelic::CompositionNotPreserved;
 using Tarvelic::CurryNotInverse;
+using Tarvelic::CurryWay;
 using Tarvelic::EndOutside;
 using Tarvelic::Holds;
 using Tarvelic::IdentityNotPreserved;

@@ -317,10 +317,11 @@ struct FunctorLaws {
                    std::is_same_v<To, ObjectMap<typename M::target>>;
         }
     }
-    template <class A>
-    static constexpr bool genuine_of(std::type_identity<Tarvelic::IdentityNotPreserved<A>>)
+    template <class A, class Image>
+    static constexpr bool genuine_of(std::type_identity<Tarvelic::IdentityNotPreserved<A, Image>>)
     {
-        return contains<typename Source::objects, A> && !maps_identity<A>;
+        return contains<typename Source::objects, A> && !maps_identity<A> &&
+               std::is_same_v<Image, MorphismMap<Identity<A>>>;
     }
     template <class F, class G, class Left, class Right>
     static constexpr bool
@@ -350,8 +351,8 @@ struct FunctorLaws {
     {
         return 1;
     }
-    template <class A>
-    static constexpr int law_of(std::type_identity<Tarvelic::IdentityNotPreserved<A>>)
+    template <class A, class Image>
+    static constexpr int law_of(std::type_identity<Tarvelic::IdentityNotPreserved<A, Image>>)
     {
         return 2;
     }
@@ -550,10 +551,10 @@ template <class C, class W> struct ClosedLaws {
                 (std::is_same_v<M, second<A, B>> && std::is_same_v<To, B>)) &&
                !between<M, Morphisms, From, To>;
     }
-    template <class X>
-    static constexpr bool genuine_of(std::type_identity<Tarvelic::NotTerminal<X>>)
+    template <class X, std::size_t Count>
+    static constexpr bool genuine_of(std::type_identity<Tarvelic::NotTerminal<X, Count>>)
     {
-        return object<X> && !reaches_once<X>;
+        return object<X> && !reaches_once<X> && hom<X, T>::size == Count;
     }
     // H mediates for F and G, or is void where Count is none.
     template <class A, class B, class X, class F, class G, std::size_t Count, class H>
@@ -580,10 +581,11 @@ template <class C, class W> struct ClosedLaws {
             }
         }
     }
-    template <class A, class B>
-    static constexpr bool genuine_of(std::type_identity<Tarvelic::NoEvaluation<A, B>>)
+    template <class A, class B, class E, class Ev>
+    static constexpr bool genuine_of(std::type_identity<Tarvelic::NoEvaluation<A, B, E, Ev>>)
     {
-        return !evaluates<A, B>;
+        return !evaluates<A, B> && std::is_same_v<E, exponential<A, B>> &&
+               std::is_same_v<Ev, eval<A, B>>;
     }
     template <class A, class B, class X, class F, std::size_t Count, class G>
     static constexpr bool
@@ -608,13 +610,18 @@ template <class C, class W> struct ClosedLaws {
             }
         }
     }
-    template <class X, class A, class B, class F>
-    static constexpr bool genuine_of(std::type_identity<Tarvelic::CurryNotInverse<X, A, B, F>>)
+    template <class X, class A, class B, class F, Tarvelic::CurryWay Way, class Given, class Back>
+    static constexpr bool
+    genuine_of(std::type_identity<Tarvelic::CurryNotInverse<X, A, B, F, Way, Given, Back>>)
     {
-        if constexpr (contains<hom<product<X, A>, B>, F>) {
-            return !curry_returns<X, A, B, F>;
-        } else if constexpr (contains<hom<X, exponential<A, B>>, F>) {
-            return !uncurry_returns<X, A, B, F>;
+        if constexpr (contains<hom<product<X, A>, B>, F> &&
+                      Way == Tarvelic::CurryWay::curry_first) {
+            return !curry_returns<X, A, B, F> && std::is_same_v<Given, curry<X, A, B, F>> &&
+                   std::is_same_v<Back, uncurry<X, A, B, Given>>;
+        } else if constexpr (contains<hom<X, exponential<A, B>>, F> &&
+                             Way == Tarvelic::CurryWay::uncurry_first) {
+            return !uncurry_returns<X, A, B, F> && std::is_same_v<Given, uncurry<X, A, B, F>> &&
+                   std::is_same_v<Back, curry<X, A, B, Given>>;
         } else {
             return false;
         }
@@ -629,7 +636,8 @@ template <class C, class W> struct ClosedLaws {
     {
         return 0;
     }
-    template <class X> static constexpr int law_of(std::type_identity<Tarvelic::NotTerminal<X>>)
+    template <class X, std::size_t N>
+    static constexpr int law_of(std::type_identity<Tarvelic::NotTerminal<X, N>>)
     {
         return 0;
     }
@@ -648,8 +656,8 @@ template <class C, class W> struct ClosedLaws {
     {
         return 1;
     }
-    template <class A, class B>
-    static constexpr int law_of(std::type_identity<Tarvelic::NoEvaluation<A, B>>)
+    template <class A, class B, class E, class Ev>
+    static constexpr int law_of(std::type_identity<Tarvelic::NoEvaluation<A, B, E, Ev>>)
     {
         return 2;
     }
@@ -658,8 +666,9 @@ template <class C, class W> struct ClosedLaws {
     {
         return 3;
     }
-    template <class X, class A, class B, class F>
-    static constexpr int law_of(std::type_identity<Tarvelic::CurryNotInverse<X, A, B, F>>)
+    template <class X, class A, class B, class F, Tarvelic::CurryWay Way, class Given, class Back>
+    static constexpr int
+    law_of(std::type_identity<Tarvelic::CurryNotInverse<X, A, B, F, Way, Given, Back>>)
     {
         return 4;
     }

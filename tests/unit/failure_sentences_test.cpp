@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     "The image of flip, Sentences::Arrow<Sentences::A, Sentences::B>, is no morphism of "
     "the target from Sentences::B to Sentences::A."
 }
-, SENTENCE("identity_not_preserved", IdentityNotPreserved<B>),
-    "The image of the identity of Sentences::B is not the identity of the image of "
+, SENTENCE("identity_not_preserved", IdentityNotPreserved<B, Flip>),
+    "The image of the identity of Sentences::B is flip, not the identity of the image of "
     "Sentences::B."
 }
 , SENTENCE("composition_not_preserved", CompositionNotPreserved<Flip, AB, BA, Flip>),
@@ -163,8 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
 , SENTENCE("not_an_object", NotAnObject<B>),
     "Sentences::B, named by the witness, is no object of the category."
 }
-, SENTENCE("not_terminal", NotTerminal<A>),
-    "Sentences::A has not exactly one morphism to the chosen terminal object."
+, SENTENCE("not_terminal_none", NotTerminal<A, 0>),
+    "Sentences::A has no morphism to the chosen terminal object, where exactly one is needed."
+}
+, SENTENCE("not_terminal_several", NotTerminal<A, 2>),
+    "Sentences::A has 2 morphisms to the chosen terminal object, where exactly one is needed."
 }
 , SENTENCE("not_a_product_none", NotAProduct<A, B, B, BA, Identity<B>, 0, void>),
     "Sentences::B has no mediating morphism for Sentences::Arrow<Sentences::B, Sentences::A> "
@@ -184,27 +187,42 @@ INSTANTIATE_TEST_SUITE_P(
     "flip, named by the witness as a projection of the product of Sentences::A and "
     "Sentences::B, is no morphism of the category from Sentences::A to Sentences::B."
 }
-, SENTENCE("presupposes", Presupposes<NotTerminal<A>>),
-    "A law this one presupposes fails: Sentences::A has not exactly one morphism to the "
-    "chosen terminal object."
+, SENTENCE("presupposes", Presupposes<NotTerminal<A, 2>>),
+    "A law this one presupposes fails: Sentences::A has 2 morphisms to the chosen terminal "
+    "object, where exactly one is needed."
 }
 , SENTENCE("not_an_exponential_none", NotAnExponential<A, B, B, Flip, 0, void>),
     "flip, from the product of Sentences::B and Sentences::A to Sentences::B, has no "
-    "transpose from Sentences::B to the chosen exponential of Sentences::A and "
-    "Sentences::B."
+    "transpose from Sentences::B to the chosen exponential Sentences::B^Sentences::A, "
+    "Sentences::B to the power Sentences::A."
 }
 , SENTENCE("not_an_exponential_several", NotAnExponential<A, B, B, Flip, 3, AB>),
     "flip, from the product of Sentences::B and Sentences::A to Sentences::B, has 3 "
     "transposes, Sentences::Arrow<Sentences::A, Sentences::B> among them, from Sentences::B "
-    "to the chosen exponential of Sentences::A and Sentences::B."
-}
-, SENTENCE("no_evaluation", NoEvaluation<B, A>),
-    "The witness gives no evaluation for the exponential of Sentences::B and "
+    "to the chosen exponential Sentences::B^Sentences::A, Sentences::B to the power "
     "Sentences::A."
 }
-, SENTENCE("curry_not_inverse", CurryNotInverse<A, B, A, Flip>),
-    "Curry and uncurry for Sentences::A, Sentences::B and Sentences::A do not give "
-    "back flip."
+, SENTENCE("no_evaluation", NoEvaluation<B, A, AB, Flip>),
+    "The witness gives Sentences::Arrow<Sentences::A, Sentences::B> as the exponential "
+    "Sentences::A^Sentences::B (Sentences::A to the power Sentences::B) and flip as its "
+    "evaluation, but flip is no morphism of the category from the product of "
+    "Sentences::Arrow<Sentences::A, Sentences::B> and Sentences::B to Sentences::A."
+}
+,
+    SENTENCE("curry_not_inverse",
+             CurryNotInverse<A, B, A, Flip, Tarvelic::CurryWay::curry_first, AB, BA>),
+    "Curry and uncurry for Sentences::A, Sentences::B and Sentences::A are not inverse "
+    "bijections at flip: curry of flip is Sentences::Arrow<Sentences::A, Sentences::B>, and "
+    "uncurry of Sentences::Arrow<Sentences::A, Sentences::B> is "
+    "Sentences::Arrow<Sentences::B, Sentences::A>."
+}
+,
+    SENTENCE("uncurry_not_inverse",
+             CurryNotInverse<A, B, A, Flip, Tarvelic::CurryWay::uncurry_first, AB, BA>),
+    "Curry and uncurry for Sentences::A, Sentences::B and Sentences::A are not inverse "
+    "bijections at flip: uncurry of flip is Sentences::Arrow<Sentences::A, Sentences::B>, and "
+    "curry of Sentences::Arrow<Sentences::A, Sentences::B> is "
+    "Sentences::Arrow<Sentences::B, Sentences::A>."
 }),
     [](const testing::TestParamInfo<SentenceCase>& info) {
     return std::string(info.param.name); });
@@ -275,13 +293,15 @@ static_assert(same<NotACategory<ListedTwice<A>>::failure, ListedTwice<A>> &&
               same<MorphismOutside<AB, BA, B, A>::image, BA> &&
               same<MorphismOutside<AB, BA, B, A>::source, B> &&
               same<MorphismOutside<AB, BA, B, A>::target, A> &&
-              same<IdentityNotPreserved<B>::object, B>);
+              same<IdentityNotPreserved<B, Flip>::object, B> &&
+              same<IdentityNotPreserved<B, Flip>::image, Flip>);
 static_assert(same<CompositionNotPreserved<AB, BA, Flip, A>::first, AB> &&
               same<CompositionNotPreserved<AB, BA, Flip, A>::second, BA> &&
               same<CompositionNotPreserved<AB, BA, Flip, A>::left, Flip> &&
               same<CompositionNotPreserved<AB, BA, Flip, A>::right, A> &&
               same<NotAPair<AB, BA>::first, AB> && same<NotAPair<AB, BA>::second, BA>);
-static_assert(same<NotAnObject<A>::object, A> && same<NotTerminal<B>::object, B>);
+static_assert(same<NotAnObject<A>::object, A> && same<NotTerminal<B, 3>::object, B> &&
+              NotTerminal<B, 3>::count == 3);
 using Unmediated = NotAProduct<A, B, Flip, AB, BA, 2, Identity<A>>;
 static_assert(same<Unmediated::first, A> && same<Unmediated::second, B> &&
               same<Unmediated::object, Flip> && same<Unmediated::left, AB> &&
@@ -300,11 +320,14 @@ static_assert(same<NoProductObject<A, B, Flip>::first, A> &&
               same<NotAProjection<A, B, Flip, AB, BA>::source, AB> &&
               same<NotAProjection<A, B, Flip, AB, BA>::target, BA> &&
               same<Presupposes<Holds>::failure, Holds>);
-static_assert(same<NoEvaluation<A, B>::first, A> && same<NoEvaluation<A, B>::second, B> &&
-              same<CurryNotInverse<A, B, Flip, AB>::object, A> &&
-              same<CurryNotInverse<A, B, Flip, AB>::first, B> &&
-              same<CurryNotInverse<A, B, Flip, AB>::second, Flip> &&
-              same<CurryNotInverse<A, B, Flip, AB>::morphism, AB>);
+using Unevaluated = NoEvaluation<A, B, Flip, AB>;
+static_assert(same<Unevaluated::first, A> && same<Unevaluated::second, B> &&
+              same<Unevaluated::exponential, Flip> && same<Unevaluated::evaluation, AB>);
+using Uncurried = CurryNotInverse<A, B, Flip, AB, Tarvelic::CurryWay::uncurry_first, BA, A>;
+static_assert(same<Uncurried::object, A> && same<Uncurried::first, B> &&
+              same<Uncurried::second, Flip> && same<Uncurried::morphism, AB> &&
+              Uncurried::way == Tarvelic::CurryWay::uncurry_first && same<Uncurried::given, BA> &&
+              same<Uncurried::back, A>);
 // A failure is of its own kind only, and Holds of none.
 static_assert(failure_is<NotClosed, NotClosed<AB, BA>> &&
               !failure_is<NotClosed, NotAssociative<AB, BA, AB>> &&
