@@ -27,6 +27,7 @@
 #include "morphism.hpp"
 #include "names.hpp"
 #include "natural_data.hpp"
+#include "natural_sentences.hpp"
 #include "natural_table.hpp"
 #include "natural_verdict.hpp"
 #include "sentence_names.hpp"
