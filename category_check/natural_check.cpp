@@ -189,12 +189,9 @@ void write_natural_text(std::ostream& out, const NaturalCheck& check)
     if (check.inverses) {
         out << "natural isomorphism: ";
         if (check.inverses->valid) {
-            out << "yes: the inverse of the component at ";
-            for (std::size_t x = 0; x < file.components.size(); ++x)
-                out << (x ? ", at " : "") << Tarvelic::detail::said_name(source.object_names[x])
-                    << " is "
-                    << Tarvelic::detail::said_name(
-                           target.morphism_names[check.inverses->inverses[x]]);
+            out << "yes: "
+                << Tarvelic::inverses_sentence(check.inverses->inverses, source.table,
+                                               names_of(source), target.table, names_of(target));
         } else {
             out << "no: "
                 << Tarvelic::inverse_sentence(check.inverses->failure, source.table,

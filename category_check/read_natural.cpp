@@ -83,16 +83,16 @@ struct Reader : JsonValues {
             const std::size_t member_at = offset_of(member);
             const std::size_t number = number_of(objects.numbers, source.object_names, key);
             if (number == no_name)
-                fail(member_at, "the component at an unknown object " + json_string(key) +
+                fail(member_at, "a component for an unknown object " + json_string(key) +
                                     "; expected the name of an object of the source");
             if (component[number] != Tarvelic::no_morphism)
-                fail(member_at, "the component at " + json_string(key) +
+                fail(member_at, "the component for " + json_string(key) +
                                     " given twice; expected one for each object");
             component[number] = reference(member, morphisms);
         }
         for (std::size_t x = 0; x < component.size(); ++x)
             if (component[x] == Tarvelic::no_morphism)
-                fail(at, "no component at the object " + json_string(source.object_names[x]) +
+                fail(at, "no component for the object " + json_string(source.object_names[x]) +
                              "; expected one for each object of the source");
         return component;
     }
