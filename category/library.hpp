@@ -31,5 +31,7 @@
 #include "natural_table.hpp"
 #include "natural_transformation.hpp"
 #include "natural_verdict.hpp"
+#include "preorder.hpp"
+#include "preorder_sentences.hpp"
 #include "sentence_names.hpp"
 #include "type_list.hpp"

@@ -6,8 +6,10 @@
 #include "category/category_table.hpp"
 #include "category/sentence_names.hpp"
 #include "category_check/name_list.hpp"
+#include "category_check/preorder_file.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace CategoryCheck {
@@ -16,6 +18,9 @@ struct CategoryFile {
     Tarvelic::CategoryTable table;
     NameList object_names;
     NameList morphism_names;
+    // A file by its order: the preorder in place of the table, which is empty, and no morphism
+    // names.
+    std::optional<PreorderForm> preorder;
 };
 
 // The file's names, as the library's sentences take them (Tarvelic::CategoryNames).
@@ -36,6 +41,13 @@ struct FileNames {
 inline FileNames names_of(const CategoryFile& file)
 {
     return {file.object_names, file.morphism_names};
+}
+
+// `say` of the category the file holds, for the library's sentences and checks: its preorder
+// where the file gives an order, else its table.
+template <class Say> decltype(auto) with_category(const CategoryFile& file, Say say)
+{
+    return file.preorder ? say(file.preorder->order) : say(file.table);
 }
 
 } // namespace CategoryCheck
