@@ -3,8 +3,9 @@
 // categories (tables of monoids, preorders and lattices, subcategories of finite sets, free
 // categories on graphs, disjoint unions, a terminal object added) and functors between them, each
 // also with one entry changed, written as files and checked by the program in text, --json, --dot
-// and --cartesian-closed, and functors by --functor; preorders by their order likewise; every
-// verdict, exit status and counterexample is held to the reference's.
+// and --cartesian-closed, functors by --functor, and a transformation of each functor that holds
+// to itself by --natural; preorders by their order likewise; every verdict, exit status and
+// counterexample is held to the reference's.
 //
 //     category_check_differential PROGRAM [--seed N] [--first K] [--count N]
 //
@@ -773,6 +774,110 @@ struct Case {
     Findings findings;
 };
 
+// A natural transformation from a functor that holds to itself, by the identity of each image
+// or now and then another morphism of the target, written as a file that names the functor file
+// twice and checked by --natural --json: its verdicts, the first component without its ends or a
+// square that fails with both composites, and whether it is an isomorphism, held to the
+// definitions over every object and morphism.
+void check_natural(Findings& findings, Context& context, Random& random,
+                   const StatedFunctor& functor)
+{
+    const FunctorReference r{functor};
+    const StatedCategory& s = functor.source;
+    const StatedCategory& t = functor.target;
+    // The identity, another morphism from the image to itself, or any morphism of the target.
+    std::vector<std::size_t> component(s.object_count());
+    for (std::size_t x = 0; x < component.size(); ++x) {
+        const std::size_t image = functor.object_image[x];
+        std::vector<std::size_t> loops;
+        for (std::size_t f = 0; f < t.morphism_count(); ++f)
+            if (t.source[f] == image && t.target[f] == image)
+                loops.push_back(f);
+        const unsigned draw = static_cast<unsigned>(random.below(100));
+        component[x] = draw < 60   ? t.identity[image]
+                       : draw < 90 ? random.pick(loops)
+                                   : random.below(t.morphism_count());
+    }
+    const Reference refer{random, static_cast<unsigned>(random.below(101))};
+    std::string components = "{";
+    for (std::size_t x = 0; x < component.size(); ++x)
+        components +=
+            (x == 0 ? "" : ", ") + quoted(s.objects[x]) + ": " + refer(t.morphisms, component[x]);
+    const fs::path file = context.folder / "natural.json";
+    write_file(file, "{\"first\": \"functor.json\", \"second\": \"functor.json\", "
+                     "\"components\": " +
+                         components + "}}\n");
+
+    std::size_t outside = none;
+    for (std::size_t x = 0; x < component.size() && outside == none; ++x)
+        if (t.source[component[x]] != functor.object_image[x] ||
+            t.target[component[x]] != functor.object_image[x])
+            outside = x;
+    bool squares = outside == none;
+    for (std::size_t f = 0; f < s.morphism_count() && squares; ++f)
+        squares = r.target.compose(r.image(f), component[s.target[f]]) ==
+                  r.target.compose(component[s.source[f]], r.image(f));
+    const bool natural = outside == none && squares;
+    findings.outcome += natural           ? "; to itself: natural"
+                        : outside == none ? "; to itself: a square fails"
+                                          : "; to itself: a component has other ends";
+    const Run json = run(with(context.program, {"--natural", "--json"}, file), context.folder);
+    expect_status(findings, json, exit_for(natural), "--natural --json");
+    const auto document = parse(findings, context.parser, json.out, "--natural --json");
+    if (!findings.faults.empty())
+        return;
+    simdjson::dom::array laws;
+    if (document["laws"].get(laws) != simdjson::SUCCESS || laws.size() != 2) {
+        findings.add("--natural --json: no two laws");
+        return;
+    }
+    const std::array<std::string, 2> expected{verdict_word(true, outside == none),
+                                              verdict_word(outside == none, squares)};
+    std::size_t k = 0;
+    for (simdjson::dom::element law : laws) {
+        const std::string verdict(get_or(law["verdict"], std::string_view()));
+        findings.expect(verdict == expected[k], "--natural --json: law " + std::to_string(k) +
+                                                    " is \"" + verdict + "\", expected \"" +
+                                                    expected[k] + "\"");
+        simdjson::dom::element counterexample;
+        if (verdict == "fails" && law["counterexample"].get(counterexample) == simdjson::SUCCESS) {
+            const std::size_t object = position(findings, counterexample, "object", s.objects);
+            if (k == 0) {
+                findings.expect(object == outside, "--natural: the component named is not the "
+                                                   "first without its ends");
+            } else {
+                const std::size_t f = position(findings, counterexample, "f", s.morphisms);
+                if (f == none)
+                    continue;
+                const std::size_t left = r.target.compose(r.image(f), component[s.target[f]]);
+                const std::size_t right = r.target.compose(component[s.source[f]], r.image(f));
+                findings.expect(left != right, "--natural: the square named commutes");
+                findings.expect(object == s.source[f], "--natural: the object is not f's source");
+                findings.expect(position(findings, counterexample, "left", t.morphisms) == left &&
+                                    position(findings, counterexample, "right", t.morphisms) ==
+                                        right,
+                                "--natural: the composites named are not the square's");
+            }
+        }
+        ++k;
+    }
+    simdjson::dom::element isomorphism;
+    const bool asked = document["isomorphism"].get(isomorphism) == simdjson::SUCCESS;
+    findings.expect(asked == natural, "--natural: the isomorphism is asked exactly where natural");
+    if (!asked)
+        return;
+    bool invertible = true;
+    for (const std::size_t a : component) {
+        bool found = false;
+        for (std::size_t h = 0; h < t.morphism_count() && !found; ++h)
+            found = r.target.compose(a, h) == t.identity[t.source[a]] &&
+                    r.target.compose(h, a) == t.identity[t.target[a]];
+        invertible = invertible && found;
+    }
+    findings.expect(get_or(isomorphism["holds"], !invertible) == invertible,
+                    "--natural: the isomorphism's verdict is not the definitions'");
+}
+
 // A preorder by its order: random pairs, cycles among them, closed here by Warshall's walk; its
 // laws hold by construction, so no entry is changed.
 Case order_case(Random& random, Context& context)
@@ -892,6 +997,9 @@ Case functor_case(Random& random, Context& context)
     const fs::path file = context.folder / "functor.json";
     write_file(file, result.file);
     check_functor(result.findings, context, functor, file);
+    // Drawn after everything above, so that each functor case is the one it was.
+    if (result.findings.faults.empty() && result.findings.outcome == "functor: holds")
+        check_natural(result.findings, context, random, functor);
     return result;
 }
 
