@@ -25,5 +25,6 @@
 #include "functor_verdict.hpp"
 #include "morphism.hpp"
 #include "names.hpp"
+#include "presented_sentences.hpp"
 #include "sentence_names.hpp"
 #include "type_list.hpp"

@@ -8,14 +8,20 @@
 #include "category_check/name_list.hpp"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 namespace CategoryCheck {
+
+struct PresentationFile;
 
 struct CategoryFile {
     Tarvelic::CategoryTable table;
     NameList object_names;
     NameList morphism_names;
+    // Where the file is a presentation: its generators and equations, the table and the
+    // morphisms' names empty until it is completed (category_check/present_category.hpp).
+    std::shared_ptr<PresentationFile> presentation{};
 };
 
 // The file's names, as the library's sentences take them (Tarvelic::CategoryNames).

@@ -9,6 +9,7 @@
 #include "category_check/input_text.hpp"
 #include "category_check/memory_policy.hpp"
 #include "category_check/options.hpp"
+#include "category_check/presentation_run.hpp"
 #include "category_check/progress_line.hpp"
 #include "category_check/read_category.hpp"
 #include "category_check/read_functor.hpp"
@@ -107,9 +108,16 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
 int check_category_file(const Options& options, const MemoryPolicy& memory, InputText& text,
                         ProgressLine& line)
 {
-    const CategoryFile file =
+    CategoryFile file =
         or_stop(read_category(text, shown_name(options.file), memory.read, progress_on(line)));
     text = InputText{};
+    // A presentation is completed before its check, or answers a question of its own.
+    require_presentation(options, file);
+    const auto completion_start = Clock::now();
+    if (file.presentation)
+        if (const auto answer = run_presentation(options, file, line))
+            return write_report(true, answer->write) == all_laws_hold ? answer->status
+                                                                      : bad_usage_or_input;
     const auto read_end = Clock::now();
     const Tarvelic::CategoryVerdict verdict =
         Tarvelic::check_category(file.table, progress_on(line));
@@ -144,12 +152,15 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
         }
     }
     end_progress(line);
-    const CheckTimes times{read_end - line.start, check_end - read_end, Clock::now() - check_end};
+    const CheckTimes times{completion_start - line.start, check_end - read_end,
+                           Clock::now() - check_end};
     const Tarvelic::ClosedVerdict<>* const asked = closed ? &*closed : nullptr;
     return write_report(verdict.valid && (!closed || closed->valid), [&](std::ostream& out) {
         switch (options.form) {
         case OutputForm::text:
+            write_presentation_head(out, file);
             write_text(out, file, verdict, asked, times);
+            write_presentation_figures(out, file);
             break;
         case OutputForm::json:
             write_json(out, file, verdict, asked, times);

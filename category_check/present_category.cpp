@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "category_check/present_category.hpp"
+
+#include "category/presentation_table.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace CategoryCheck {
+
+Tarvelic::PresentationStatus complete_category(CategoryFile& file,
+                                               const Tarvelic::CompletionLimits& limits,
+                                               Tarvelic::Progress progress)
+{
+    using Clock = std::chrono::steady_clock;
+    PresentationFile& presented = *file.presentation;
+    const auto start = Clock::now();
+    Tarvelic::RewritingSystem system =
+        Tarvelic::complete_presentation(presented.presentation, limits, progress);
+    const auto completed = Clock::now();
+    presented.figures.rules = system.rules.size();
+    // The time limit is of both together: enumeration has what completion left of it.
+    Tarvelic::CompletionLimits rest = limits;
+    if (rest.seconds > 0)
+        rest.seconds =
+            std::max(rest.seconds - std::chrono::duration<double>(completed - start).count(), 1e-9);
+    presented.presented = Tarvelic::enumerate_presentation(std::move(system), rest);
+    const auto enumerated = Clock::now();
+    presented.figures.completion = completed - start;
+    presented.figures.enumeration = enumerated - completed;
+    const Tarvelic::PresentedCategory& category = presented.presented;
+    presented.figures.morphisms = category.status == Tarvelic::PresentationStatus::complete
+                                      ? category.source.size()
+                                      : category.counted;
+    for (const Tarvelic::HomSet& hom : category.hom_sets)
+        presented.figures.largest_hom_set =
+            std::max(presented.figures.largest_hom_set, hom.last - hom.first);
+    if (category.status != Tarvelic::PresentationStatus::complete)
+        return category.status;
+    file.table = Tarvelic::presented_table(category);
+    file.morphism_names.clear();
+    for (std::size_t m = 0; m < category.source.size(); ++m)
+        file.morphism_names.push_back(path_text(Tarvelic::morphism_path(category, m),
+                                                file.object_names, presented.generator_names));
+    return category.status;
+}
+
+} // namespace CategoryCheck
