@@ -92,6 +92,12 @@ inline std::string presentation_answer(const PresentedCategory& presented,
     return {};
 }
 
+// A path and its normal form: "the normal form of s2;s1;s2 is s1;s2;s1".
+inline std::string normal_form_sentence(std::string_view path, std::string_view form)
+{
+    return "the normal form of " + std::string(path) + " is " + std::string(form);
+}
+
 // The word problem's answer, its normal forms named by the caller: "the same morphism, a;b".
 inline std::string same_answer(bool same, std::string_view left, std::string_view right)
 {

@@ -162,7 +162,9 @@ PresentationAnswer same_morphism(const Options& options, CategoryFile& file, Pro
     const bool same = forms[0] == forms[1];
     std::string text;
     for (std::size_t k = 0; k < 2; ++k)
-        text += path_text(paths[k], file.object_names, p.generator_names) + ": " + forms[k] + '\n';
+        text += Tarvelic::normal_form_sentence(
+                    path_text(paths[k], file.object_names, p.generator_names), forms[k]) +
+                '\n';
     text += Tarvelic::same_answer(same, forms[0], forms[1]) + '\n';
     return {same ? 0 : 1, [text](std::ostream& out) { out << text; }};
 }
