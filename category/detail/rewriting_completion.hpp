@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Knuth-Bendix completion of a system of rules on words of generators under the shortlex order,
+// the same at compile time and at run time. Rules keep their ends, so on paths of a category the
+// words are paths and every critical pair is an equation of paths with common ends.
+//
+// Each equation is reduced on both sides and, where they differ, oriented into a rule, greater
+// side to the left; a new rule takes out every rule whose left side contains its own (that rule
+// goes back as an equation) and reduces every right side. The critical pairs of rule i with each
+// rule j <= i that is still in the system are resolved in turn, i in the order the rules came, so
+// the system found by then is complete for every pair taken; at the end, no pair is left.
+
+#include "../presentation_limits.hpp"
+#include "rewriting_words.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Tarvelic::detail {
+
+struct WordRule {
+    Word left;
+    Word right;
+    bool active = true;
+};
+
+struct Completion {
+    std::vector<WordRule> rules;
+    std::size_t active = 0;
+    PresentationLimit limit = PresentationLimit::none;
+    SuffixIndex index;
+};
+
+// `stop(done, total)` is asked between critical pairs: the limit it names ends the completion
+// (PresentationLimit::none goes on); done is the rules whose pairs are resolved, total the rules.
+template <class Stop>
+constexpr Completion complete_words(std::size_t generators,
+                                    std::vector<std::pair<Word, Word>> pending,
+                                    std::size_t rule_limit, Stop&& stop)
+{
+    Completion c{{}, 0, PresentationLimit::none, SuffixIndex(generators)};
+    Word scratch;
+    auto settle = [&]() {
+        while (!pending.empty() && c.limit == PresentationLimit::none) {
+            auto [left, right] = std::move(pending.back());
+            pending.pop_back();
+            reduce(left, c.index, c.rules, scratch);
+            reduce(right, c.index, c.rules, scratch);
+            if (left == right) {
+                continue;
+            }
+            if (shortlex_less(left, right)) {
+                std::swap(left, right);
+            }
+            const auto r = static_cast<std::uint32_t>(c.rules.size());
+            for (std::size_t q = 0; q < c.rules.size(); ++q) {
+                WordRule& rule = c.rules[q];
+                if (!rule.active) {
+                    continue;
+                }
+                if (has_factor(rule.left, left)) {
+                    rule.active = false;
+                    --c.active;
+                    c.index.erase(rule.left);
+                    pending.emplace_back(std::move(rule.left), std::move(rule.right));
+                    rule.left.clear();
+                    rule.right.clear();
+                }
+            }
+            c.index.insert(left, r);
+            c.rules.push_back({std::move(left), std::move(right), true});
+            ++c.active;
+            const Word& added = c.rules[r].left;
+            for (std::size_t q = 0; q < r; ++q) {
+                WordRule& rule = c.rules[q];
+                if (rule.active && has_factor(rule.right, added)) {
+                    reduce(rule.right, c.index, c.rules, scratch);
+                }
+            }
+            if (c.active > rule_limit) {
+                c.limit = PresentationLimit::rules;
+            }
+        }
+    };
+    settle();
+    // The critical pairs of two left sides u and v that overlap in k generators: u's last k are
+    // v's first k, and u then v's rest rewrites two ways.
+    auto overlaps = [&](std::size_t a, std::size_t b) {
+        const Word u = c.rules[a].left;
+        const Word v = c.rules[b].left;
+        const Word ru = c.rules[a].right;
+        const Word rv = c.rules[b].right;
+        const std::size_t most = (u.size() < v.size() ? u.size() : v.size());
+        for (std::size_t k = 1; k < most && c.limit == PresentationLimit::none; ++k) {
+            bool meet = true;
+            for (std::size_t t = 0; t < k && meet; ++t) {
+                meet = u[u.size() - k + t] == v[t];
+            }
+            if (!meet) {
+                continue;
+            }
+            Word one = ru;
+            one.insert(one.end(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+            Word two(u.begin(), u.end() - static_cast<std::ptrdiff_t>(k));
+            two.insert(two.end(), rv.begin(), rv.end());
+            pending.emplace_back(std::move(one), std::move(two));
+            settle();
+            if (!c.rules[a].active || !c.rules[b].active) {
+                return;
+            }
+        }
+    };
+    std::size_t asked = 0;
+    for (std::size_t i = 0; i < c.rules.size() && c.limit == PresentationLimit::none; ++i) {
+        for (std::size_t j = 0; j <= i && c.rules[i].active; ++j) {
+            if (!c.rules[j].active) {
+                continue;
+            }
+            overlaps(i, j);
+            if (j != i && c.rules[i].active && c.rules[j].active) {
+                overlaps(j, i);
+            }
+            if (c.limit != PresentationLimit::none) {
+                break;
+            }
+            if (++asked % 64 == 0) {
+                c.limit = stop(i, c.rules.size());
+                if (c.limit != PresentationLimit::none) {
+                    break;
+                }
+            }
+        }
+    }
+    return c;
+}
+
+} // namespace Tarvelic::detail
