@@ -84,8 +84,8 @@ inline std::string presentation_answer(const PresentedCategory& presented,
         return "infinite: the powers of " + std::string(loop) +
                " are pairwise distinct morphisms, so the category presented has infinitely many";
     case PresentationStatus::undecided:
-        return "undecided: the completion reached its limit of " + limit_value() + " " +
-               std::string(limit_name(presented.limit)) + " before it ended, with " +
+        return "undecided: stopped at the limit of " + limit_value() + " " +
+               std::string(limit_name(presented.limit)) + " before the completion ended, with " +
                std::to_string(presented.system.rules.size()) + " rules and " +
                std::to_string(presented.counted) + " morphisms found by then";
     }

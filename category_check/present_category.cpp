@@ -18,23 +18,19 @@ Tarvelic::PresentationStatus complete_category(CategoryFile& file,
     Tarvelic::RewritingSystem system =
         Tarvelic::complete_presentation(presented.presentation, limits, progress);
     const auto completed = Clock::now();
-    presented.figures.rules = system.rules.size();
     // The time limit is of both together: enumeration has what completion left of it.
     Tarvelic::CompletionLimits rest = limits;
     if (rest.seconds > 0)
         rest.seconds =
             std::max(rest.seconds - std::chrono::duration<double>(completed - start).count(), 1e-9);
-    presented.presented = Tarvelic::enumerate_presentation(std::move(system), rest);
+    presented.presented = Tarvelic::enumerate_presentation(std::move(system), rest, progress);
     const auto enumerated = Clock::now();
     presented.figures.completion = completed - start;
     presented.figures.enumeration = enumerated - completed;
     const Tarvelic::PresentedCategory& category = presented.presented;
-    presented.figures.morphisms = category.status == Tarvelic::PresentationStatus::complete
-                                      ? category.source.size()
-                                      : category.counted;
-    for (const Tarvelic::HomSet& hom : category.hom_sets)
-        presented.figures.largest_hom_set =
-            std::max(presented.figures.largest_hom_set, hom.last - hom.first);
+    presented.figures.counts = Tarvelic::presentation_figures(presented.presentation, category);
+    if (category.status != Tarvelic::PresentationStatus::complete)
+        presented.figures.counts.morphisms = category.counted;
     if (category.status != Tarvelic::PresentationStatus::complete)
         return category.status;
     file.table = Tarvelic::presented_table(category);

@@ -14,11 +14,10 @@
 
 namespace CategoryCheck {
 
-// What the completion of a presentation found, and how long it took.
-struct PresentationFigures {
-    std::size_t rules = 0;
-    std::size_t morphisms = 0;
-    std::size_t largest_hom_set = 0;
+// What the completion of a presentation found (the morphisms counted, where it did not end), and
+// how long it took.
+struct CompletionFigures {
+    Tarvelic::PresentationFigures counts{};
     std::chrono::duration<double> completion{};
     std::chrono::duration<double> enumeration{};
 };
@@ -28,7 +27,7 @@ struct PresentationFile {
     NameList generator_names;
     // Once completed: the category presented, or why it is not (infinite, or undecided).
     Tarvelic::PresentedCategory presented{};
-    PresentationFigures figures{};
+    CompletionFigures figures{};
 };
 
 // A path's generators are joined by this, in "then" order: "f;g" is f then g, the diagrammatic

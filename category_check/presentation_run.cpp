@@ -147,24 +147,26 @@ PresentationAnswer same_morphism(const Options& options, CategoryFile& file, Pro
     Tarvelic::RewritingSystem system =
         Tarvelic::complete_presentation(p.presentation, limits, progress_on(line));
     end_progress(line);
-    if (system.status != Tarvelic::PresentationStatus::complete) {
-        Tarvelic::PresentedCategory stopped;
-        stopped.status = system.status;
-        stopped.limit = system.limit;
-        stopped.system = std::move(system);
-        const std::string answer = Tarvelic::presentation_answer(stopped, limits, "");
-        return {presentation_undecided, [answer](std::ostream& out) { out << answer << '\n'; }};
-    }
-    std::array<std::string, 2> forms;
-    for (std::size_t k = 0; k < 2; ++k)
-        forms[k] = path_text(Tarvelic::normal_form(system, paths[k]), file.object_names,
-                             p.generator_names);
-    const bool same = forms[0] == forms[1];
+    const Tarvelic::PathComparison compared = Tarvelic::compare_paths(system, paths[0], paths[1]);
+    const std::array<std::string, 2> forms{
+        path_text(compared.left, file.object_names, p.generator_names),
+        path_text(compared.right, file.object_names, p.generator_names)};
+    const bool same = compared.answer == Tarvelic::WordAnswer::same;
     std::string text;
     for (std::size_t k = 0; k < 2; ++k)
         text += Tarvelic::normal_form_sentence(
                     path_text(paths[k], file.object_names, p.generator_names), forms[k]) +
                 '\n';
+    // Rules are consequences of the equations, so paths rewritten to one form are one morphism
+    // even where completion stopped; forms that differ then decide nothing.
+    if (compared.answer == Tarvelic::WordAnswer::undecided) {
+        Tarvelic::PresentedCategory stopped;
+        stopped.status = system.status;
+        stopped.limit = system.limit;
+        stopped.system = std::move(system);
+        text += Tarvelic::presentation_answer(stopped, limits, "") + '\n';
+        return {presentation_undecided, [text](std::ostream& out) { out << text; }};
+    }
     text += Tarvelic::same_answer(same, forms[0], forms[1]) + '\n';
     return {same ? 0 : 1, [text](std::ostream& out) { out << text; }};
 }
@@ -228,8 +230,20 @@ void write_presentation_figures(std::ostream& out, const CategoryFile& file)
     const PresentationFile& p = presented(file);
     out << "presentation: objects " << p.presentation.objects << ", generators "
         << p.presentation.generators.size() << ", equations " << p.presentation.equations.size()
-        << ", rules " << p.figures.rules << ", morphisms " << p.figures.morphisms
-        << ", largest hom-set " << p.figures.largest_hom_set << ", completed in "
+        << ", rules " << p.figures.counts.rules << ", morphisms ";
+    // An infinite category's morphisms are not counted; an undecided one's, as far as they were.
+    switch (p.presented.status) {
+    case Tarvelic::PresentationStatus::complete:
+        out << p.figures.counts.morphisms;
+        break;
+    case Tarvelic::PresentationStatus::infinite:
+        out << "infinitely many";
+        break;
+    case Tarvelic::PresentationStatus::undecided:
+        out << "found " << p.figures.counts.morphisms;
+        break;
+    }
+    out << ", largest hom-set " << p.figures.counts.largest_hom_set << ", completed in "
         << milliseconds(p.figures.completion) << ", enumerated in "
         << milliseconds(p.figures.enumeration) << '\n';
 }
