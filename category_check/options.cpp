@@ -88,6 +88,7 @@ parse_options(const std::vector<std::string>& arguments)
     bool dot = false;
     std::vector<std::string> operands;
     bool only_operands = false;
+    std::optional<UsageFault> wrong; // the first fault of an option's argument
     for (const std::string& argument : arguments) {
         if (!only_operands && argument == "--") {
             only_operands = true;
@@ -107,9 +108,13 @@ parse_options(const std::vector<std::string>& arguments)
         const bool given = spelling.size() != argument.size();
         if (given && option->argument.empty())
             return UsageFault{"option '" + std::string(spelling) + "' doesn't allow an argument"};
-        if (!given && !option->argument.empty())
-            return UsageFault{"option '" + std::string(spelling) + "' requires an argument, " +
-                              std::string(spelling) + "=" + std::string(option->argument)};
+        // Said once the options are read, so that --help or --version after it still answers.
+        if (!given && !option->argument.empty()) {
+            if (!wrong)
+                wrong = UsageFault{"option '" + std::string(spelling) + "' requires an argument, " +
+                                   std::string(spelling) + "=" + std::string(option->argument)};
+            continue;
+        }
         const std::string_view value =
             given ? std::string_view(argument).substr(spelling.size() + 1) : std::string_view();
         const auto count = [&](std::size_t& to) {
@@ -118,7 +123,6 @@ parse_options(const std::vector<std::string>& arguments)
                        : UsageFault{"the value '" + std::string(value) + "' of " +
                                     std::string(spelling) + "; expected a count, 0 or more"};
         };
-        std::optional<UsageFault> wrong;
         switch (option->name) {
         case OptionName::write_category:
             options.write_category = true;
@@ -127,13 +131,16 @@ parse_options(const std::vector<std::string>& arguments)
             options.same.emplace_back(value);
             break;
         case OptionName::max_rules:
-            wrong = count(options.max_rules);
+            if (!wrong)
+                wrong = count(options.max_rules);
             break;
         case OptionName::max_morphisms:
-            wrong = count(options.max_morphisms);
+            if (!wrong)
+                wrong = count(options.max_morphisms);
             break;
         case OptionName::max_seconds:
-            if (!parse_number(value, options.max_seconds) || std::isinf(options.max_seconds))
+            if ((!parse_number(value, options.max_seconds) || std::isinf(options.max_seconds)) &&
+                !wrong)
                 wrong = UsageFault{"the value '" + std::string(value) +
                                    "' of --max-seconds; expected a number of seconds, 0 or more"};
             break;
@@ -154,9 +161,9 @@ parse_options(const std::vector<std::string>& arguments)
             dot = true;
             break;
         }
-        if (wrong)
-            return *wrong;
     }
+    if (wrong)
+        return *wrong;
     if (operands.empty())
         return UsageFault{"missing file operand"};
     if (operands.size() > 1)
