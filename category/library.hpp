@@ -23,6 +23,8 @@
 #include "functor_sentences.hpp"
 #include "functor_table.hpp"
 #include "functor_verdict.hpp"
+#include "generator_functor.hpp"
+#include "generator_functor_sentences.hpp"
 #include "morphism.hpp"
 #include "names.hpp"
 #include "presentation.hpp"

@@ -9,6 +9,7 @@
 #include "category_check/functor_file.hpp"
 
 #include <chrono>
+#include <functional>
 #include <ostream>
 
 namespace CategoryCheck {
@@ -30,9 +31,11 @@ void write_json(std::ostream& out, const CategoryFile& file,
                 const CheckTimes& times);
 
 // The laws of the source and the target, each line marked with its category, then the laws of
-// the functor, and the figures of both categories last.
+// the functor, and the figures of both categories last; `before_laws`, where given, writes lines
+// of its own between the categories' laws and the functor's.
 void write_functor_text(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times);
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
+                        const std::function<void(std::ostream&)>& before_laws = {});
 
 void write_functor_json(std::ostream& out, const FunctorFile& file,
                         const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times);

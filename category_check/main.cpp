@@ -6,9 +6,11 @@
 #include "category/functor_table.hpp"
 #include "category_check/check_output.hpp"
 #include "category_check/fault.hpp"
+#include "category_check/generator_functor_check.hpp"
 #include "category_check/input_text.hpp"
 #include "category_check/memory_policy.hpp"
 #include "category_check/options.hpp"
+#include "category_check/present_category.hpp"
 #include "category_check/presentation_run.hpp"
 #include "category_check/progress_line.hpp"
 #include "category_check/read_category.hpp"
@@ -86,21 +88,28 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
     const std::filesystem::path folder = options.file == standard_input_name
                                              ? std::filesystem::path()
                                              : std::filesystem::path(options.file).parent_path();
-    const FunctorFile file =
-        or_stop(read_functor(text, {shown_name(options.file), folder, memory.read,
-                                    memory.size_limit, true, progress_on(line)}));
+    const FunctorFile file = or_stop(
+        read_functor(text, {shown_name(options.file), folder, memory.read, memory.size_limit, true,
+                            progress_on(line), completion_limits(options)}));
     text = InputText{};
     const auto read_end = Clock::now();
-    const Tarvelic::FunctorVerdict verdict =
+    Tarvelic::FunctorVerdict verdict =
         Tarvelic::check_functor(file.source.table, file.target.table, file.object_image,
                                 file.morphism_image, progress_on(line));
+    // A functor given on generators is decided on them (generator_functor_check.hpp); the laws
+    // on every morphism are walked too, as a check.
+    const auto on_generators = check_on_generators(file, verdict);
     end_progress(line);
     const CheckTimes times{read_end - line.start, Clock::now() - read_end};
+    if (on_generators)
+        verdict.valid = verdict.valid && on_generators->valid;
     return write_report(verdict.valid, [&](std::ostream& out) {
         if (options.form == OutputForm::json)
             write_functor_json(out, file, verdict, times);
         else
-            write_functor_text(out, file, verdict, times);
+            write_functor_text(out, file, verdict, times,
+                               on_generators ? generator_laws_writer(file, *on_generators)
+                                             : std::function<void(std::ostream&)>());
     });
 }
 
@@ -215,6 +224,12 @@ int main(int argc, char** argv)
         return run(options, std::get<std::chrono::duration<double>>(delay));
     } catch (const Fault& fault) {
         return refuse(fault);
+    } catch (const NotFinite& answer) {
+        // A category of a functor file that is no finite one: the answer, not a fault.
+        std::cout << answer.what << '\n';
+        std::cout.flush();
+        return answer.status == Tarvelic::PresentationStatus::infinite ? presentation_infinite
+                                                                       : presentation_undecided;
     } catch (const std::bad_alloc&) {
         return refuse(
             {shown_name(options.file), 0, 0, "the check does not fit in the memory available"});
