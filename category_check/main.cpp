@@ -124,7 +124,7 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
     require_presentation(options, file);
     const auto completion_start = Clock::now();
     if (file.presentation)
-        if (const auto answer = run_presentation(options, file, line))
+        if (const auto answer = run_presentation(options, file, memory.read.max_pairs, line))
             return write_report(true, answer->write) == all_laws_hold ? answer->status
                                                                       : bad_usage_or_input;
     const auto read_end = Clock::now();

@@ -2,15 +2,17 @@
 #include "category_check/present_category.hpp"
 
 #include "category/presentation_table.hpp"
+#include "category_check/counts.hpp"
+#include "category_check/fault.hpp"
 
 #include <algorithm>
 #include <utility>
 
 namespace CategoryCheck {
 
-Tarvelic::PresentationStatus complete_category(CategoryFile& file,
+Tarvelic::PresentationStatus complete_category(CategoryFile& file, std::string_view name,
                                                const Tarvelic::CompletionLimits& limits,
-                                               Tarvelic::Progress progress)
+                                               std::size_t max_pairs, Tarvelic::Progress progress)
 {
     using Clock = std::chrono::steady_clock;
     PresentationFile& presented = *file.presentation;
@@ -33,6 +35,14 @@ Tarvelic::PresentationStatus complete_category(CategoryFile& file,
         presented.figures.counts.morphisms = category.counted;
     if (category.status != Tarvelic::PresentationStatus::complete)
         return category.status;
+    // Refused before the table is made, as a file of too many pairs is before it is read.
+    if (const std::size_t pairs = Tarvelic::presented_pairs(category); pairs > max_pairs)
+        throw Fault{std::string(name), 0, 0,
+                    "the category presented has " + with_commas(category.source.size()) +
+                        " morphisms and " + with_commas(pairs) +
+                        " composable pairs, more than the " + with_commas(max_pairs) +
+                        " that fit in memory here; expected a smaller category (its word "
+                        "problem, --same, needs no table)"};
     file.table = Tarvelic::presented_table(category);
     file.morphism_names.clear();
     for (std::size_t m = 0; m < category.source.size(); ++m)

@@ -189,7 +189,7 @@ void require_presentation(const Options& options, const CategoryFile& file)
 }
 
 std::optional<PresentationAnswer> run_presentation(const Options& options, CategoryFile& file,
-                                                   ProgressLine& line)
+                                                   std::size_t max_pairs, ProgressLine& line)
 {
     // The generators need no completion to be drawn.
     if (options.form == OutputForm::dot)
@@ -198,7 +198,8 @@ std::optional<PresentationAnswer> run_presentation(const Options& options, Categ
     if (!options.same.empty())
         return same_morphism(options, file, line);
     const Tarvelic::CompletionLimits limits = completion_limits(options);
-    const Tarvelic::PresentationStatus status = complete_category(file, limits, progress_on(line));
+    const Tarvelic::PresentationStatus status =
+        complete_category(file, shown_name(options.file), limits, max_pairs, progress_on(line));
     if (status != Tarvelic::PresentationStatus::complete) {
         end_progress(line);
         const std::string answer =

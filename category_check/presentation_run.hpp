@@ -9,6 +9,7 @@
 #include "category_check/options.hpp"
 #include "category_check/progress_line.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -32,7 +33,7 @@ struct PresentationAnswer {
 // Answers what the options ask of the presentation `file`; or completes it and gives nothing,
 // for its table to be checked as any category's is. A bad path of --same is a fault, thrown.
 std::optional<PresentationAnswer> run_presentation(const Options& options, CategoryFile& file,
-                                                   ProgressLine& line);
+                                                   std::size_t max_pairs, ProgressLine& line);
 
 // Where the file is a question for a presentation (--same, --write-category) but is none: a
 // fault, thrown.

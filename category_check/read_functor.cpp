@@ -44,8 +44,8 @@ struct Reader : JsonValues {
         CategoryFile read = category_as_given(value, end);
         if (!read.presentation)
             return read;
-        const Tarvelic::PresentationStatus status =
-            complete_category(read, place.completion, place.progress);
+        const Tarvelic::PresentationStatus status = complete_category(
+            read, place.file, place.completion, place.limits.max_pairs, place.progress);
         if (status != Tarvelic::PresentationStatus::complete) {
             const auto& presented = read.presentation->presented;
             throw NotFinite{status, "the " + std::string(end) + " " +
