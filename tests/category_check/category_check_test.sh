@@ -676,6 +676,20 @@ option '--help' doesn't allow an argument|--help=all
 --cartesian-closed searches a category, not a functor; expected --cartesian-closed or --functor|--cartesian-closed --json --functor a.json
 --dot draws a category, not its cartesian closed structure; expected --dot or --cartesian-closed|--cartesian-closed --dot a.json
 --dot draws a category, not its cartesian closed structure; expected --dot or --cartesian-closed|a.json --dot --cartesian-closed
+--same given once; expected it twice, with the two paths to compare|--same=a a.json
+--same given more than twice; expected it twice, with the two paths to compare|--same=a --same=b --same=c a.json
+--same answers alone, without --json|--same=a --same=b --json a.json
+--write-category and --same exclude each other|--write-category --same=a --same=b a.json
+--write-category answers alone, without --functor|--write-category --functor a.json
+--write-category answers alone, without --cartesian-closed|--write-category --cartesian-closed a.json
+--write-category answers alone, without --dot|--write-category --dot a.json
+the value 'x' of --max-rules; expected a count, 0 or more|--max-rules=x a.json
+option '--max-rules' requires an argument, --max-rules=N|--max-rules a.json
+the value '-1' of --max-seconds; expected a number of seconds, 0 or more|--max-seconds=-1 a.json
+the value 'inf' of --max-seconds; expected a number of seconds, 0 or more|--max-seconds=inf a.json
+the value '1.5' of --max-morphisms; expected a count, 0 or more|--max-morphisms=1.5 a.json
+option '--write-category' doesn't allow an argument|--write-category=1 a.json
+option '--same' requires an argument, --same=PATH|--same a.json
 EOF_CASES
 
 # --help and --version, wherever they stand, end the reading of the options.
@@ -790,6 +804,12 @@ if have script "Debian: bsdutils"; then
             fail "no progress line of the read of $reading on a terminal: $(cat -v terminal.txt)"
         grep -q 'bytes read' out.txt && fail "$reading: the progress line went to standard output"
     done
+    # A presentation's completion and enumeration, before the check: S_7, 5040 elements.
+    monoid_presentation coxeter 6 >s7.json
+    on_terminal CATEGORY_CHECK_PROGRESS_DELAY=0 s7.json
+    grep -q 'composition is associative: holds' out.txt || fail "S_7: $(cat out.txt)"
+    grep -Eq "category_check: (completion|enumeration): $count of $count \([0-9]+%\)" terminal.txt ||
+        fail "no progress line of a completion on a terminal: $(cat -v terminal.txt)"
     grep -q $'\r\033\\[K' terminal.txt || fail "the progress line is not cleared: $(cat -v terminal.txt)"
     grep -q 'progress\|a second' out.txt && fail "the progress line went to standard output"
     # Standard output on the terminal and standard error elsewhere: no line.
