@@ -45,7 +45,8 @@ constexpr Completion complete_words(std::size_t generators,
     Word scratch;
     auto settle = [&]() {
         while (!pending.empty() && c.limit == PresentationLimit::none) {
-            auto [left, right] = std::move(pending.back());
+            Word left = std::move(pending.back().first);
+            Word right = std::move(pending.back().second);
             pending.pop_back();
             reduce(left, c.index, c.rules, scratch);
             reduce(right, c.index, c.rules, scratch);
