@@ -38,14 +38,21 @@ struct Reader : JsonValues {
     const FunctorPlace& place;
     FunctorFile file{};
 
-    // A category, completed where it is a presentation.
+    // A category, completed where it is a presentation; its table too large is placed where the
+    // functor file gives it.
     CategoryFile category(ondemand::value& value, std::string_view end)
     {
+        const std::size_t at = offset_of(value);
         CategoryFile read = category_as_given(value, end);
         if (!read.presentation)
             return read;
-        const Tarvelic::PresentationStatus status = complete_category(
-            read, place.file, place.completion, place.limits.max_pairs, place.progress);
+        Tarvelic::PresentationStatus status{};
+        try {
+            status = complete_category(read, place.file, place.completion, place.limits.max_pairs,
+                                       place.progress);
+        } catch (const Fault& fault) {
+            fail(at, "the " + std::string(end) + ": " + fault.what);
+        }
         if (status != Tarvelic::PresentationStatus::complete) {
             const auto& presented = read.presentation->presented;
             throw NotFinite{status, "the " + std::string(end) + " " +
@@ -180,7 +187,14 @@ struct Reader : JsonValues {
                                       " starts at " +
                                       json_string(file.target.object_names[target.source(m)]) +
                                       "; expected morphisms of the target that meet");
-                slot = target.composite(slot, m);
+                // A target that is no category may lack the composite, which the path needs.
+                const std::size_t composite = target.composite(slot, m);
+                if (composite == Tarvelic::no_morphism)
+                    fail(step_at, json_string(file.target.morphism_names[slot]) + " then " +
+                                      json_string(file.target.morphism_names[m]) +
+                                      " is not given in the target; expected a path whose "
+                                      "composite the target gives");
+                slot = composite;
             }
             if (slot == Tarvelic::no_morphism)
                 fail(member_at, "an empty path; expected a morphism of the target, or a path of "
