@@ -2,6 +2,7 @@
 #include "category/closed_sentences.hpp"
 #include "category_check/check_output.hpp"
 #include "category_check/json_string.hpp"
+#include "category_check/presentation_run.hpp"
 
 #include <string_view>
 #include <tuple>
@@ -155,6 +156,10 @@ void write_json(std::ostream& out, const CategoryFile& file,
     if (closed != nullptr) {
         out << ",\n";
         write_properties(out, file, *closed);
+    }
+    if (file.presentation) {
+        out << ",\n";
+        write_presentation_json(out, file);
     }
     out << "\n}\n";
 }

@@ -204,6 +204,13 @@ std::optional<PresentationAnswer> run_presentation(const Options& options, Categ
         end_progress(line);
         const std::string answer =
             Tarvelic::presentation_answer(presented(file).presented, limits, loop_text(file));
+        if (options.form == OutputForm::json)
+            return PresentationAnswer{status_of(status), [answer, &file](std::ostream& out) {
+                                          out << "{\n  \"holds\": false,\n  \"answer\": "
+                                              << json_string(answer) << ",\n";
+                                          write_presentation_json(out, file);
+                                          out << "\n}\n";
+                                      }};
         return PresentationAnswer{status_of(status), [answer, &file](std::ostream& out) {
                                       out << answer << '\n';
                                       write_presentation_figures(out, file);
@@ -216,6 +223,25 @@ std::optional<PresentationAnswer> run_presentation(const Options& options, Categ
                                   [&file](std::ostream& out) { write_category_file(out, file); }};
     }
     return std::nullopt;
+}
+
+void write_presentation_json(std::ostream& out, const CategoryFile& file)
+{
+    const PresentationFile& p = presented(file);
+    const auto status = p.presented.status;
+    out << "  \"presentation\": {\"status\": " << json_string(Tarvelic::status_word(status))
+        << ", \"objects\": " << p.presentation.objects
+        << ", \"generators\": " << p.presentation.generators.size()
+        << ", \"equations\": " << p.presentation.equations.size()
+        << ", \"rules\": " << p.figures.counts.rules << ", \"morphisms\": ";
+    // Those found by then where it is undecided; none counted where it is infinite.
+    if (status == Tarvelic::PresentationStatus::infinite)
+        out << "null";
+    else
+        out << p.figures.counts.morphisms;
+    out << ", \"largest_hom_set\": " << p.figures.counts.largest_hom_set
+        << ", \"completion_seconds\": " << p.figures.completion.count()
+        << ", \"enumeration_seconds\": " << p.figures.enumeration.count() << "}";
 }
 
 void write_presentation_head(std::ostream& out, const CategoryFile& file)

@@ -39,6 +39,9 @@ std::optional<PresentationAnswer> run_presentation(const Options& options, Categ
 // fault, thrown.
 void require_presentation(const Options& options, const CategoryFile& file);
 
+// The member "presentation" of the JSON report: the presentation's figures and times.
+void write_presentation_json(std::ostream& out, const CategoryFile& file);
+
 // The report's first line, why the laws hold, and its last, the presentation's figures.
 void write_presentation_head(std::ostream& out, const CategoryFile& file);
 void write_presentation_figures(std::ostream& out, const CategoryFile& file);

@@ -505,6 +505,11 @@ run commutative.json
     [ "$(head -n 1 <<<"$out")" = "infinite: the powers of g1 are pairwise distinct morphisms, so the category presented has infinitely many" ] &&
     grep -q '^presentation: .*, morphisms infinitely many, ' <<<"$out" ||
     fail "the free commutative monoid: exit status $status, not 4: $out $err"
+run --json commutative.json
+[ "$status" -eq 4 ] && [ -z "$err" ] &&
+    grep -qxF '  "answer": "infinite: the powers of g1 are pairwise distinct morphisms, so the category presented has infinitely many",' <<<"$out" &&
+    grep -q '^  "presentation": {"status": "infinite", .*"morphisms": null, ' <<<"$out" ||
+    fail "--json of the free commutative monoid: exit status $status, not 4: $out $err"
 printf '{"source": "commutative.json", "target": "%s", "objects": {"*": "*"}, "morphisms": {"g1": "1", "g2": "2"}}' "$corpus/good/monoid_z3.json" >from_infinite.json
 run --functor from_infinite.json
 [ "$status" -eq 4 ] && [ "$out" = "the source infinite: the powers of g1 are pairwise distinct morphisms, so the category presented has infinitely many" ] ||
