@@ -5,6 +5,7 @@
 
 #include "category/closed_table.hpp"
 #include "category/functor_verdict.hpp"
+#include "category/generator_functor.hpp"
 #include "category_check/category_file.hpp"
 #include "category_check/functor_file.hpp"
 
@@ -37,8 +38,11 @@ void write_functor_text(std::ostream& out, const FunctorFile& file,
                         const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
                         const std::function<void(std::ostream&)>& before_laws = {});
 
+// With `on_generators` where the functor is given on a presentation's generators: its laws there
+// too, as a member generator_laws.
 void write_functor_json(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times);
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
+                        const Tarvelic::GeneratorFunctorVerdict* on_generators = nullptr);
 
 // The objects, and as arrows the morphisms that generate the others by composition (every
 // non-identity where the verdict finds composition not closed); where a law fails, a comment with

@@ -30,20 +30,25 @@ check_on_generators(const FunctorFile& file, const Tarvelic::FunctorVerdict& ver
                                              file.generator_image);
 }
 
+std::string generator_failure_sentence(const FunctorFile& file,
+                                       const Tarvelic::GeneratorFunctorVerdict& verdict)
+{
+    const PresentationFile& source = *file.source.presentation;
+    return Tarvelic::failure_sentence(
+        verdict.failure, source.presentation,
+        PresentedNames{file.source.object_names, source.generator_names}, file.target.table,
+        names_of(file.target), file.object_image);
+}
+
 std::function<void(std::ostream&)>
 generator_laws_writer(const FunctorFile& file, const Tarvelic::GeneratorFunctorVerdict& verdict)
 {
     return [&file, verdict](std::ostream& out) {
-        const PresentationFile& source = *file.source.presentation;
         for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
             const auto law = static_cast<Tarvelic::GeneratorFunctorLaw>(k);
             out << Tarvelic::law_statement(law) << ": " << Tarvelic::verdict_word(verdict.laws[k]);
             if (verdict.laws[k] == Tarvelic::LawVerdict::fails)
-                out << ": "
-                    << Tarvelic::failure_sentence(
-                           verdict.failure, source.presentation,
-                           PresentedNames{file.source.object_names, source.generator_names},
-                           file.target.table, names_of(file.target), file.object_image);
+                out << ": " << generator_failure_sentence(file, verdict);
             out << '\n';
         }
     };

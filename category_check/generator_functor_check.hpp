@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace CategoryCheck {
 
@@ -17,6 +18,10 @@ namespace CategoryCheck {
 // `verdict` finds both categories are categories.
 std::optional<Tarvelic::GeneratorFunctorVerdict>
 check_on_generators(const FunctorFile& file, const Tarvelic::FunctorVerdict& verdict);
+
+// The counterexample of a law on the generators that fails, in the library's words.
+std::string generator_failure_sentence(const FunctorFile& file,
+                                       const Tarvelic::GeneratorFunctorVerdict& verdict);
 
 // Writes each law on the generators with its verdict, the counterexample after a failed one.
 std::function<void(std::ostream&)>

@@ -105,7 +105,8 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
         verdict.valid = verdict.valid && on_generators->valid;
     return write_report(verdict.valid, [&](std::ostream& out) {
         if (options.form == OutputForm::json)
-            write_functor_json(out, file, verdict, times);
+            write_functor_json(out, file, verdict, times,
+                               on_generators ? &*on_generators : nullptr);
         else
             write_functor_text(out, file, verdict, times,
                                on_generators ? generator_laws_writer(file, *on_generators)
