@@ -77,9 +77,11 @@ struct HomSet {
 // The category a presentation presents. Its morphisms are numbered hom-set by hom-set (by
 // source, then target), in shortlex order of their normal forms within each, so the identity
 // comes first in its hom-set. The normal form of morphism m is that of parent[m] then generator
-// last[m]; an identity has parent no_morphism. follow[m * generators + g] is m then generator g
-// (no_morphism where the ends do not meet). Where status is not `complete` the morphisms are
-// empty; `loop` is the infinite answer's path, and `counted` the morphisms found by then.
+// last[m]; an identity has parent no_morphism. m's composites with the generators out of its
+// target are follow[follow_begin[m]..follow_begin[m + 1]), in the order of the generators, g at
+// generator_rank[g] (then_generator reads them). Where status is not `complete` the morphisms are
+// empty; `loop` is the infinite answer's path, and `counted` the morphisms found by then (all of
+// them where the limit of morphisms was reached: they were counted before they were made).
 struct PresentedCategory {
     RewritingSystem system;
     PresentationStatus status = PresentationStatus::complete;
@@ -91,6 +93,8 @@ struct PresentedCategory {
     std::vector<std::size_t> parent;
     std::vector<std::size_t> last;
     std::vector<std::size_t> identity;
+    std::vector<std::size_t> follow_begin;
+    std::vector<std::size_t> generator_rank;
     std::vector<std::size_t> follow;
     std::vector<HomSet> hom_sets;
 };
@@ -309,6 +313,8 @@ constexpr PresentedCategory enumeration_of(RewritingSystem system, const Complet
     out.parent = std::move(e.parent);
     out.last = std::move(e.last);
     out.identity = std::move(e.identity);
+    out.follow_begin = std::move(e.follow_begin);
+    out.generator_rank = std::move(e.rank);
     out.follow = std::move(e.follow);
     for (std::size_t m = 0; m < out.source.size(); ++m) {
         if (out.hom_sets.empty() || out.hom_sets.back().source != out.source[m] ||
@@ -399,6 +405,16 @@ constexpr PathComparison compare_paths(const RewritingSystem& s, const Path& a, 
     return out;
 }
 
+// m then generator g in an enumerated category; no_morphism where they do not meet.
+constexpr std::size_t then_generator(const PresentedCategory& c, std::size_t m, std::size_t g)
+{
+    if (m >= c.source.size() || g >= c.system.generators.size() ||
+        c.system.generators[g].source != c.target[m]) {
+        return no_morphism;
+    }
+    return c.follow[c.follow_begin[m] + c.generator_rank[g]];
+}
+
 // The normal form of morphism m of an enumerated category.
 constexpr Path morphism_path(const PresentedCategory& c, std::size_t m)
 {
@@ -421,8 +437,8 @@ constexpr std::size_t morphism_of(const PresentedCategory& c, const Path& path)
         return no_morphism;
     }
     std::size_t at = c.identity[path_ends(c.system.generators, path).source];
-    for (const std::size_t g : path.generators) {
-        at = c.follow[at * c.system.generators.size() + g];
+    for (std::size_t k = 0; k < path.generators.size() && at != no_morphism; ++k) {
+        at = c.follow[c.follow_begin[at] + c.generator_rank[path.generators[k]]];
     }
     return at;
 }

@@ -97,13 +97,11 @@ template <auto Make> constexpr auto presented_data()
     for (std::size_t m = 0; m < counts.morphisms; ++m) {
         data.source[m] = c.source[m];
         data.target[m] = c.target[m];
-        for (std::size_t g = 0; g < counts.morphisms; ++g) {
-            data.composite[m][g] = no_morphism;
-        }
     }
     for (std::size_t x = 0; x < counts.objects; ++x) {
         data.identity[x] = c.identity[x];
     }
+    // Every composable pair is given; the others are not read.
     detail::for_each_composite(
         c, [&](std::size_t f, std::size_t g, std::size_t h) { data.composite[f][g] = h; });
     return data;

@@ -90,23 +90,25 @@ constexpr Completion complete_words(std::size_t generators,
     // The critical pairs of two left sides u and v that overlap in k generators: u's last k are
     // v's first k, and u then v's rest rewrites two ways.
     auto overlaps = [&](std::size_t a, std::size_t b) {
-        const Word u = c.rules[a].left;
-        const Word v = c.rules[b].left;
-        const Word ru = c.rules[a].right;
-        const Word rv = c.rules[b].right;
-        const std::size_t most = (u.size() < v.size() ? u.size() : v.size());
+        // Read in place, by number: settle() may move the rules, and takes out a rule only by
+        // making it inactive.
+        const std::size_t lu = c.rules[a].left.size();
+        const std::size_t lv = c.rules[b].left.size();
+        const std::size_t most = (lu < lv ? lu : lv);
         for (std::size_t k = 1; k < most && c.limit == PresentationLimit::none; ++k) {
+            const Word& u = c.rules[a].left;
+            const Word& v = c.rules[b].left;
             bool meet = true;
             for (std::size_t t = 0; t < k && meet; ++t) {
-                meet = u[u.size() - k + t] == v[t];
+                meet = u[lu - k + t] == v[t];
             }
             if (!meet) {
                 continue;
             }
-            Word one = ru;
+            Word one = c.rules[a].right;
             one.insert(one.end(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
             Word two(u.begin(), u.end() - static_cast<std::ptrdiff_t>(k));
-            two.insert(two.end(), rv.begin(), rv.end());
+            two.insert(two.end(), c.rules[b].right.begin(), c.rules[b].right.end());
             pending.emplace_back(std::move(one), std::move(two));
             settle();
             if (!c.rules[a].active || !c.rules[b].active) {

@@ -18,7 +18,6 @@ template <class C, class Place> constexpr void for_each_composite(const C& c, Pl
 {
     const std::size_t n = c.source.size();
     const std::size_t objects = c.system.objects;
-    const std::size_t generators = c.system.generators.size();
     std::vector<std::size_t> children_begin(n + 1, 0);
     for (std::size_t m = 0; m < n; ++m) {
         if (c.parent[m] != no_morphism) {
@@ -55,7 +54,7 @@ template <class C, class Place> constexpr void for_each_composite(const C& c, Pl
             const std::size_t g = order[k];
             row[g] = c.parent[g] == no_morphism
                          ? f
-                         : c.follow[row[c.parent[g]] * generators + c.last[g]];
+                         : c.follow[c.follow_begin[row[c.parent[g]]] + c.generator_rank[c.last[g]]];
             place(f, g, row[g]);
         }
     }

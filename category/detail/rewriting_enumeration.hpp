@@ -13,13 +13,13 @@
 // The normal forms are then enumerated breadth first from each object's identity, generators in
 // order, which is shortlex order: each is its parent then one generator, and its state is one
 // step from its parent's. A morphism's composite with a generator is that child where it is
-// irreducible, else the normal form of the path, rewritten and found by following children from
-// the identity.
+// irreducible, else found by following the right side of the rule that applies (below).
 
 #include "../presentation_limits.hpp"
 #include "rewriting_completion.hpp"
 #include "rewriting_words.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,6 +27,8 @@
 namespace Tarvelic::detail {
 
 inline constexpr std::size_t no_entry = static_cast<std::size_t>(-1);
+// A composite with a generator not found yet.
+inline constexpr std::size_t unfilled = static_cast<std::size_t>(-2);
 
 struct Automaton {
     Trie trie;
@@ -92,6 +94,8 @@ struct Enumeration {
     std::vector<std::size_t> parent;
     std::vector<std::size_t> last;
     std::vector<std::size_t> identity;
+    std::vector<std::size_t> follow_begin;
+    std::vector<std::size_t> rank;
     std::vector<std::size_t> follow;
 };
 
@@ -211,7 +215,6 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
     const std::size_t n = e.counted;
     std::vector<std::size_t> source(n, 0), target(n, 0), parent(n, 0), last(n, 0);
     std::vector<std::uint32_t> state(n, 0);
-    std::vector<std::size_t> follow(n * generators, no_entry);
     std::vector<std::size_t> identity(objects, 0);
     std::size_t made = 0;
     for (std::size_t x = 0; x < objects; ++x) {
@@ -236,7 +239,6 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                 parent[made] = m;
                 last[made] = g;
                 state[made] = node;
-                follow[m * generators + g] = made;
                 ++made;
             }
             if (m % 4096 == 4095) {
@@ -251,32 +253,117 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
     }
     state.clear();
     state.shrink_to_fit();
-    // The composites that rewrite: the path, rewritten, followed from its source's identity.
-    Word word;
-    Word scratch;
+    // Hom-set by hom-set: each source's morphisms are together, in shortlex order; sorted by
+    // target, ties by that order, within each source.
+    std::vector<std::size_t> order(n, 0);
     for (std::size_t m = 0; m < n; ++m) {
+        order[m] = m;
+    }
+    for (std::size_t x = 0; x < objects; ++x) {
+        const std::size_t end = x + 1 < objects ? identity[x + 1] : n;
+        std::sort(order.begin() + static_cast<std::ptrdiff_t>(identity[x]),
+                  order.begin() + static_cast<std::ptrdiff_t>(end),
+                  [&](std::size_t f, std::size_t g) {
+                      return target[f] != target[g] ? target[f] < target[g] : f < g;
+                  });
+    }
+    std::vector<std::size_t> renumber(n, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        renumber[order[k]] = k;
+    }
+    e.source.assign(n, 0);
+    e.target.assign(n, 0);
+    e.parent.assign(n, no_entry);
+    e.last.assign(n, no_entry);
+    e.follow_begin.assign(n + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t m = order[k];
+        e.source[k] = source[m];
+        e.target[k] = target[m];
+        e.parent[k] = parent[m] == no_entry ? no_entry : renumber[parent[m]];
+        e.last[k] = last[m];
         const std::size_t y = target[m];
+        e.follow_begin[k + 1] = e.follow_begin[k] + (o.out_begin[y + 1] - o.out_begin[y]);
+    }
+    e.identity.assign(objects, 0);
+    for (std::size_t x = 0; x < objects; ++x) {
+        e.identity[x] = renumber[identity[x]];
+    }
+    e.rank.assign(generators, 0);
+    for (std::size_t x = 0; x < objects; ++x) {
+        for (std::size_t k = o.out_begin[x]; k < o.out_begin[x + 1]; ++k) {
+            e.rank[o.out[k]] = k - o.out_begin[x];
+        }
+    }
+    // The composites with generators: a child where irreducible, else (below) rewritten.
+    std::vector<std::size_t>& follow = e.follow;
+    follow.assign(e.follow_begin[n], unfilled);
+    auto at = [&](std::size_t m, std::size_t g) -> std::size_t& {
+        return follow[e.follow_begin[m] + e.rank[g]];
+    };
+    for (std::size_t m = 0; m < n; ++m) {
+        if (e.parent[m] != no_entry) {
+            at(e.parent[m], e.last[m]) = m;
+        }
+    }
+    // m then g where that path is reducible: it ends in the left side l of a rule l -> r, l the
+    // last |l| - 1 generators of m then g, so m then g is u then r, u the ancestor of m |l| - 1
+    // generators up, followed generator by generator. Each step is a composite with a generator
+    // that is either known or computed first, on a frame of its own: the paths they stand for
+    // come before m then g in shortlex, so the frames end.
+    struct Frame {
+        std::size_t m;
+        std::size_t g;
+        std::size_t at;
+        std::uint32_t rule;
+        std::size_t k;
+    };
+    std::vector<Frame> frames;
+    auto open = [&](std::size_t m, std::size_t g) {
+        std::uint32_t node = c.index.trie.child(0, static_cast<std::uint32_t>(g));
+        std::size_t x = m;
+        while (node != no_node && c.index.trie.value[node] == no_node && e.parent[x] != no_entry) {
+            node = c.index.trie.child(node, static_cast<std::uint32_t>(e.last[x]));
+            x = e.parent[x];
+        }
+        // The automaton found a left side ending m then g; the trie finds the same.
+        frames.push_back({m, g, x, node == no_node ? no_node : c.index.trie.value[node], 0});
+    };
+    for (std::size_t m = 0; m < n; ++m) {
+        const std::size_t y = e.target[m];
         for (std::size_t k = o.out_begin[y]; k < o.out_begin[y + 1]; ++k) {
-            const std::uint32_t g = o.out[k];
-            if (follow[m * generators + g] != no_entry) {
+            if (at(m, o.out[k]) != unfilled) {
                 continue;
             }
-            word.clear();
-            for (std::size_t p = m; parent[p] != no_entry; p = parent[p]) {
-                word.push_back(static_cast<std::uint32_t>(last[p]));
+            open(m, o.out[k]);
+            while (!frames.empty()) {
+                const std::size_t f = frames.size() - 1;
+                if (frames[f].rule == no_node) {
+                    // Unreachable for a complete system; a wrong answer is named, not followed.
+                    at(frames[f].m, frames[f].g) = no_morphism;
+                    frames.pop_back();
+                    continue;
+                }
+                const Word& right = c.rules[frames[f].rule].right;
+                bool waiting = false;
+                while (frames[f].k < right.size()) {
+                    const std::size_t next = at(frames[f].at, right[frames[f].k]);
+                    if (next == unfilled) {
+                        open(frames[f].at, right[frames[f].k]);
+                        waiting = true;
+                        break;
+                    }
+                    frames[f].at = next;
+                    ++frames[f].k;
+                    if (next == no_morphism) {
+                        break;
+                    }
+                }
+                if (!waiting) {
+                    at(frames[f].m, frames[f].g) = frames[f].at;
+                    frames.pop_back();
+                }
             }
-            for (std::size_t i = 0, j = word.size(); i + 1 < j; ++i, --j) {
-                const std::uint32_t t = word[i];
-                word[i] = word[j - 1];
-                word[j - 1] = t;
-            }
-            word.push_back(g);
-            reduce(word, c.index, c.rules, scratch);
-            std::size_t at = identity[source[m]];
-            for (const std::uint32_t h : word) {
-                at = follow[at * generators + h];
-            }
-            follow[m * generators + g] = at;
         }
         if (m % 4096 == 4095) {
             e.limit = stop(m, n);
@@ -285,45 +372,6 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                 return e;
             }
         }
-    }
-    // Hom-set by hom-set: each source's morphisms are together, in shortlex order; a stable
-    // grouping by target keeps that order within each hom-set.
-    std::vector<std::size_t> renumber(n, 0);
-    std::vector<std::size_t> per_target(objects + 1, 0);
-    for (std::size_t x = 0; x < objects; ++x) {
-        const std::size_t first = identity[x];
-        const std::size_t end = x + 1 < objects ? identity[x + 1] : n;
-        per_target.assign(objects + 1, 0);
-        for (std::size_t m = first; m < end; ++m) {
-            ++per_target[target[m] + 1];
-        }
-        per_target[0] = first;
-        for (std::size_t y = 0; y < objects; ++y) {
-            per_target[y + 1] += per_target[y];
-        }
-        for (std::size_t m = first; m < end; ++m) {
-            renumber[m] = per_target[target[m]]++;
-        }
-    }
-    auto moved = [&](std::size_t m) { return m == no_entry ? no_entry : renumber[m]; };
-    e.source.assign(n, 0);
-    e.target.assign(n, 0);
-    e.parent.assign(n, 0);
-    e.last.assign(n, 0);
-    e.follow.assign(n * generators, no_entry);
-    for (std::size_t m = 0; m < n; ++m) {
-        const std::size_t to_m = renumber[m];
-        e.source[to_m] = source[m];
-        e.target[to_m] = target[m];
-        e.parent[to_m] = moved(parent[m]);
-        e.last[to_m] = last[m];
-        for (std::size_t g = 0; g < generators; ++g) {
-            e.follow[to_m * generators + g] = moved(follow[m * generators + g]);
-        }
-    }
-    e.identity.assign(objects, 0);
-    for (std::size_t x = 0; x < objects; ++x) {
-        e.identity[x] = renumber[identity[x]];
     }
     return e;
 }

@@ -97,6 +97,35 @@ constexpr Presentation simplex(std::size_t top)
     return p;
 }
 
+// The poset of an n x n grid, (x, y) <= (x', y') where x <= x' and y <= y', by its covering pairs
+// (right: (x, y) -> (x + 1, y), up: (x, y) -> (x, y + 1)) and a commuting square for each cell:
+// (n(n + 1) / 2)^2 morphisms. Object (x, y) is x * n + y.
+constexpr Presentation grid(std::size_t n)
+{
+    Presentation p{n * n, {}, {}};
+    std::vector<std::size_t> right(n * n, 0);
+    std::vector<std::size_t> up(n * n, 0);
+    for (std::size_t x = 0; x < n; ++x) {
+        for (std::size_t y = 0; y < n; ++y) {
+            if (x + 1 < n) {
+                right[x * n + y] = p.generators.size();
+                p.generators.push_back({x * n + y, (x + 1) * n + y});
+            }
+            if (y + 1 < n) {
+                up[x * n + y] = p.generators.size();
+                p.generators.push_back({x * n + y, x * n + y + 1});
+            }
+        }
+    }
+    for (std::size_t x = 0; x + 1 < n; ++x) {
+        for (std::size_t y = 0; y + 1 < n; ++y) {
+            p.equations.push_back({word({right[x * n + y], up[(x + 1) * n + y]}),
+                                   word({up[x * n + y], right[x * n + y + 1]})});
+        }
+    }
+    return p;
+}
+
 // The free commutative monoid on two generators: infinite.
 constexpr Presentation free_commutative()
 {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -51,6 +52,12 @@ std::vector<SizeCase> size_cases()
         cases.push_back(
             {"path_" + std::to_string(n), families::arrow_path(n), (n + 1) * (n + 2) / 2});
     }
+    // More generators than a dense row of the tries holds.
+    cases.push_back({"path_70", families::arrow_path(70), 71 * 72 / 2});
+    for (std::size_t n = 2; n <= 7; ++n) {
+        cases.push_back(
+            {"grid_" + std::to_string(n), families::grid(n), n * (n + 1) / 2 * (n * (n + 1) / 2)});
+    }
     cases.push_back({"commuting_square", families::square(true), 9});
     cases.push_back({"square", families::square(false), 10});
     cases.push_back({"simplex_1", families::simplex(1), 7});
@@ -70,7 +77,21 @@ TEST(PresentationTest, SizesAreThePublishedOnesAndTheLawsHold)
         const Tarvelic::CategoryTable table = Tarvelic::presented_table(presented);
         EXPECT_EQ(table.morphism_count(), c.morphisms);
         EXPECT_TRUE(Tarvelic::check_category(table).valid);
-        // Each morphism is its own normal form, and no two share one.
+        // Each composite with a generator is the normal form of the path, and each morphism is
+        // its own normal form, no two sharing one.
+        for (std::size_t m = 0; m < presented.source.size(); ++m) {
+            for (std::size_t g = 0; g < c.presentation.generators.size(); ++g) {
+                Tarvelic::Path path = Tarvelic::morphism_path(presented, m);
+                path.generators.push_back(g);
+                const std::size_t composite = Tarvelic::then_generator(presented, m, g);
+                if (c.presentation.generators[g].source != presented.target[m]) {
+                    ASSERT_EQ(composite, Tarvelic::no_morphism);
+                    continue;
+                }
+                ASSERT_EQ(Tarvelic::morphism_path(presented, composite).generators,
+                          Tarvelic::normal_form(presented.system, path)->generators);
+            }
+        }
         for (std::size_t m = 0; m < presented.source.size(); ++m) {
             const Tarvelic::Path path = Tarvelic::morphism_path(presented, m);
             ASSERT_EQ(Tarvelic::morphism_of(presented, path), m);
@@ -182,6 +203,47 @@ TEST(PresentationTest, LimitsAnswerUndecided)
     EXPECT_EQ(timed.status, PresentationStatus::undecided);
     EXPECT_EQ(timed.limit, PresentationLimit::time);
     EXPECT_THROW(Tarvelic::presented_table(timed), std::logic_error);
+}
+
+TEST(PresentationTest, ProgressIsReportedByStage)
+{
+    struct Seen {
+        std::size_t completion = 0;
+        std::size_t enumeration = 0;
+        bool within = true;
+    } seen;
+    const Tarvelic::Progress progress{
+        [](void* context, std::string_view stage, std::size_t done, std::size_t total) {
+            auto& s = *static_cast<Seen*>(context);
+            ++(stage == "completion" ? s.completion : s.enumeration);
+            s.within =
+                s.within && done <= total && (stage == "completion" || stage == "enumeration");
+        },
+        &seen};
+    const Tarvelic::PresentedCategory s7 = Tarvelic::present(families::coxeter(7), {}, progress);
+    EXPECT_EQ(s7.source.size(), 5040u);
+    EXPECT_GT(seen.completion, 0u);
+    EXPECT_GT(seen.enumeration, 0u);
+    EXPECT_TRUE(seen.within);
+}
+
+TEST(PresentationTest, PairsAndCompositesWithGenerators)
+{
+    const Tarvelic::PresentedCategory square = Tarvelic::present(families::square(false));
+    // Hom-sets 0->0, 0->1, 0->2, 0->3 (two paths), 1->1, 1->3, 2->2, 2->3, 3->3.
+    std::size_t pairs = 0;
+    for (std::size_t f = 0; f < square.source.size(); ++f) {
+        for (std::size_t g = 0; g < square.source.size(); ++g) {
+            pairs += square.target[f] == square.source[g] ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(Tarvelic::presented_pairs(square), pairs);
+    EXPECT_EQ(Tarvelic::then_generator(square, square.source.size(), 0), Tarvelic::no_morphism);
+    EXPECT_EQ(Tarvelic::then_generator(square, 0, 4), Tarvelic::no_morphism);
+    const std::size_t top = Tarvelic::morphism_of(square, word({0}));
+    EXPECT_EQ(Tarvelic::then_generator(square, top, 1),
+              Tarvelic::morphism_of(square, word({0, 1})));
+    EXPECT_EQ(Tarvelic::then_generator(square, top, 3), Tarvelic::no_morphism);
 }
 
 TEST(PresentationTest, FaultsAreNamedWhereTheyAre)
