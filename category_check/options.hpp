@@ -4,6 +4,8 @@
 // a test (tests/category_check/options_documented_test.sh).
 #pragma once
 
+#include "category/presentation_limits.hpp"
+
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -22,12 +24,12 @@ struct Options {
     bool functor = false;          // the file is a functor file
     bool cartesian_closed = false; // search for a cartesian closed structure too
     // A presentation's: write it as a category file; decide whether two paths are one morphism;
-    // the limits of its completion (category/presentation.hpp has their defaults).
+    // the limits of its completion, by default the library's (the help says them).
     bool write_category = false;
     std::vector<std::string> same{};
-    std::size_t max_rules = 100'000;
-    std::size_t max_morphisms = 10'000'000;
-    double max_seconds = 60;
+    std::size_t max_rules = Tarvelic::CompletionLimits{}.rules;
+    std::size_t max_morphisms = Tarvelic::CompletionLimits{}.morphisms;
+    double max_seconds = Tarvelic::CompletionLimits{}.seconds;
 };
 
 enum class OptionName {

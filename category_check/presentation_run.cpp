@@ -104,7 +104,7 @@ void write_category_file(std::ostream& out, const CategoryFile& file)
     for (std::size_t f = 0; f < n; ++f)
         out << (f ? ",\n    " : "\n    ") << "{\"name\": " << json_string(file.morphism_names[f])
             << ", \"source\": " << table.source(f) << ", \"target\": " << table.target(f) << '}';
-    out << "\n  ],\n  \"identities\": {";
+    out << (n == 0 ? "],\n  \"identities\": {" : "\n  ],\n  \"identities\": {");
     for (std::size_t x = 0; x < table.object_count(); ++x)
         out << (x ? ", " : "") << json_string(file.object_names[x]) << ": " << table.identity(x);
     out << "},\n  \"composites\": [";
