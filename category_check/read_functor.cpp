@@ -98,7 +98,9 @@ struct Reader : JsonValues {
 
     // The image of each source object or morphism, by its name in the source, as a target
     // object or morphism, by name or index; those not given stay no_morphism.
-    std::vector<std::size_t> images(ondemand::value& value, Names from, Names to) const
+    // Morphisms of a presented target may be written as paths of its generators, too.
+    std::vector<std::size_t> images(ondemand::value& value, Names from, Names to,
+                                    bool morphisms = false) const
     {
         const std::size_t at = offset_of(value);
         const std::string kind(from.kind.substr(0, from.kind.find(' ')));
@@ -121,7 +123,7 @@ struct Reader : JsonValues {
                                     " given twice; expected one for "
                                     "each " +
                                     kind);
-            slot = reference(member, to);
+            slot = morphisms ? target_morphism(member, to) : reference(member, to);
         }
         return image;
     }
@@ -230,7 +232,7 @@ struct Reader : JsonValues {
             }
             file.morphism_image =
                 images(value, names_of("morphism of the source", file.source.morphism_names),
-                       names_of("morphism of the target", file.target.morphism_names));
+                       names_of("morphism of the target", file.target.morphism_names), true);
             break;
         }
     }
