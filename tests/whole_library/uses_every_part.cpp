@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -72,5 +73,12 @@ int main()
     expect(same.valid, "the identity on the walking arrow's table is a functor");
     expect(Tarvelic::search_cartesian_closed(table).valid, "the walking arrow is cartesian closed");
     expect(Tarvelic::names_of(z2).morphism_name(1) == "s", "z2 names its morphisms");
+    // A functor given on generators: the walking arrow presented by its one arrow, onto itself.
+    const Tarvelic::Presentation walking{2, {{0, 1}}, {}};
+    expect(Tarvelic::check_generator_functor(walking, table, std::vector<std::size_t>{0, 1},
+                                             std::vector<std::size_t>{arrow})
+               .valid,
+           "the walking arrow, presented, maps onto its table by its generator");
+    expect(!Tarvelic::presented_laws_hold.empty(), "the presented laws are said");
     return failures == 0 ? 0 : 1;
 }
