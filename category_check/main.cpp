@@ -107,10 +107,15 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
         if (options.form == OutputForm::json)
             write_functor_json(out, file, verdict, times,
                                on_generators ? &*on_generators : nullptr);
-        else
+        else {
+            write_presentation_head(out, file.source, "source: ");
+            write_presentation_head(out, file.target, "target: ");
             write_functor_text(out, file, verdict, times,
                                on_generators ? generator_laws_writer(file, *on_generators)
                                              : std::function<void(std::ostream&)>());
+            write_presentation_figures(out, file.source, "source ");
+            write_presentation_figures(out, file.target, "target ");
+        }
     });
 }
 

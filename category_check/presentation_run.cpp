@@ -244,18 +244,19 @@ void write_presentation_json(std::ostream& out, const CategoryFile& file)
         << ", \"enumeration_seconds\": " << p.figures.enumeration.count() << "}";
 }
 
-void write_presentation_head(std::ostream& out, const CategoryFile& file)
+void write_presentation_head(std::ostream& out, const CategoryFile& file, std::string_view prefix)
 {
     if (file.presentation)
-        out << "presented: " << Tarvelic::presented_laws_hold << '\n';
+        out << prefix << "presented: " << Tarvelic::presented_laws_hold << '\n';
 }
 
-void write_presentation_figures(std::ostream& out, const CategoryFile& file)
+void write_presentation_figures(std::ostream& out, const CategoryFile& file,
+                                std::string_view prefix)
 {
     if (!file.presentation)
         return;
     const PresentationFile& p = presented(file);
-    out << "presentation: objects " << p.presentation.objects << ", generators "
+    out << prefix << "presentation: objects " << p.presentation.objects << ", generators "
         << p.presentation.generators.size() << ", equations " << p.presentation.equations.size()
         << ", rules " << p.figures.counts.rules << ", morphisms ";
     // An infinite category's morphisms are not counted; an undecided one's, as far as they were.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace CategoryCheck {
 
@@ -42,8 +43,11 @@ void require_presentation(const Options& options, const CategoryFile& file);
 // The member "presentation" of the JSON report: the presentation's figures and times.
 void write_presentation_json(std::ostream& out, const CategoryFile& file);
 
-// The report's first line, why the laws hold, and its last, the presentation's figures.
-void write_presentation_head(std::ostream& out, const CategoryFile& file);
-void write_presentation_figures(std::ostream& out, const CategoryFile& file);
+// The report's first line, why the laws hold, and its last, the presentation's figures; each line
+// after `prefix` (a functor's "source: " or "target: "). Nothing where the file is no presentation.
+void write_presentation_head(std::ostream& out, const CategoryFile& file,
+                             std::string_view prefix = "");
+void write_presentation_figures(std::ostream& out, const CategoryFile& file,
+                                std::string_view prefix = "");
 
 } // namespace CategoryCheck
