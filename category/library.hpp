@@ -27,6 +27,8 @@
 #include "generator_functor_sentences.hpp"
 #include "morphism.hpp"
 #include "names.hpp"
+#include "preorder.hpp"
+#include "preorder_sentences.hpp"
 #include "presentation.hpp"
 #include "presentation_data.hpp"
 #include "presentation_limits.hpp"

@@ -6,9 +6,11 @@
 #include "category/category_table.hpp"
 #include "category/sentence_names.hpp"
 #include "category_check/name_list.hpp"
+#include "category_check/preorder_file.hpp"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace CategoryCheck {
@@ -22,6 +24,9 @@ struct CategoryFile {
     // Where the file is a presentation: its generators and equations, the table and the
     // morphisms' names empty until it is completed (category_check/present_category.hpp).
     std::shared_ptr<PresentationFile> presentation{};
+    // A file by its order: the preorder in place of the table, which is empty, and no morphism
+    // names.
+    std::optional<PreorderForm> preorder;
 };
 
 // The file's names, as the library's sentences take them (Tarvelic::CategoryNames).
@@ -42,6 +47,13 @@ struct FileNames {
 inline FileNames names_of(const CategoryFile& file)
 {
     return {file.object_names, file.morphism_names};
+}
+
+// `say` of the category the file holds, for the library's sentences and checks: its preorder
+// where the file gives an order, else its table.
+template <class Say> decltype(auto) with_category(const CategoryFile& file, Say say)
+{
+    return file.preorder ? say(file.preorder->order) : say(file.table);
 }
 
 } // namespace CategoryCheck

@@ -50,4 +50,9 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
 void write_dot(std::ostream& out, const CategoryFile& file,
                const Tarvelic::CategoryVerdict& verdict);
 
+// A category by its order as its Hasse diagram: the objects, and a covering pair x -> y for
+// each y just above x with nothing between, labelled x<=y; each class of isomorphic objects drawn
+// as a cycle of its members, and a cover between two classes from the first member of each.
+void write_hasse_dot(std::ostream& out, const CategoryFile& file);
+
 } // namespace CategoryCheck

@@ -104,6 +104,10 @@ std::vector<FailurePart> failure_parts(const Tarvelic::CategoryTable& table,
 void write_dot(std::ostream& out, const CategoryFile& file,
                const Tarvelic::CategoryVerdict& verdict)
 {
+    if (file.preorder) {
+        write_hasse_dot(out, file);
+        return;
+    }
     using Tarvelic::LawVerdict;
     const auto& table = file.table;
     const auto law = [&](Tarvelic::CategoryLaw k) {

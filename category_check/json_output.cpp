@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "category/closed_sentences.hpp"
 #include "category/generator_functor_sentences.hpp"
+#include "category/preorder_sentences.hpp"
 #include "category_check/check_output.hpp"
 #include "category_check/generator_functor_check.hpp"
 #include "category_check/json_string.hpp"
@@ -64,6 +65,10 @@ void write_laws(std::ostream& out, const CategoryFile& file,
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails) {
             out << ", \"counterexample\": ";
             write_counterexample(out, file, verdict.failure);
+        } else if (verdict.laws[k] == Tarvelic::LawVerdict::holds && file.preorder) {
+            out << ", \"reason\": "
+                << json_string(
+                       Tarvelic::preorder_law_reason(static_cast<Tarvelic::CategoryLaw>(k)));
         }
         out << "}" << (k + 1 < verdict.laws.size() ? "," : "") << "\n";
     }
@@ -74,6 +79,9 @@ void write_laws(std::ostream& out, const CategoryFile& file,
         << ", \"generators\": " << figures.generators
         << ", \"thin\": " << (figures.thin ? "true" : "false")
         << ", \"triples_walked\": " << figures.triples_walked;
+    if (file.preorder)
+        out << ", \"pairs_given\": " << file.preorder->pairs.size()
+            << ", \"isomorphism_classes\": " << file.preorder->order.class_count();
 }
 
 void write_times(std::ostream& out, const CheckTimes& times, bool searched = false)
@@ -108,9 +116,9 @@ void write_properties(std::ostream& out, const CategoryFile& file,
             }
             if (failure.fault == Tarvelic::ClosedFault::not_a_preorder)
                 out << ", \"count\": " << failure.count;
-            out << ", \"sentence\": "
-                << json_string(Tarvelic::failure_sentence(failure, file.table, names_of(file)))
-                << "}";
+            out << ", \"sentence\": " << json_string(with_category(file, [&](const auto& category) {
+                return Tarvelic::failure_sentence(failure, category, names_of(file));
+            })) << "}";
         }
         out << "}" << (k + 1 < closed.properties.size() ? "," : "") << "\n";
     }

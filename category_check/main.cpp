@@ -4,6 +4,7 @@
 
 #include "category/closed_table.hpp"
 #include "category/functor_table.hpp"
+#include "category/preorder.hpp"
 #include "category_check/check_output.hpp"
 #include "category_check/fault.hpp"
 #include "category_check/generator_functor_check.hpp"
@@ -134,8 +135,9 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
             return write_report(true, answer->write) == all_laws_hold ? answer->status
                                                                       : bad_usage_or_input;
     const auto read_end = Clock::now();
-    const Tarvelic::CategoryVerdict verdict =
-        Tarvelic::check_category(file.table, progress_on(line));
+    const Tarvelic::CategoryVerdict verdict = with_category(file, [&](const auto& category) {
+        return Tarvelic::check_category(category, progress_on(line));
+    });
     const auto check_end = Clock::now();
     // The properties presuppose a category: where a law fails they are not asked.
     std::optional<Tarvelic::ClosedVerdict<>> closed;
@@ -148,13 +150,17 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
         // refused where it would keep more than memory allows, rather than left to exhaust it;
         // one that fails early is decided. Either refusal says what it would need.
         try {
-            closed = Tarvelic::search_cartesian_closed(file.table, verdict, progress_on(line),
-                                                       memory.search_pairs);
+            closed = with_category(file, [&](const auto& category) {
+                return Tarvelic::search_cartesian_closed(category, verdict, progress_on(line),
+                                                         memory.search_pairs);
+            });
         } catch (const std::length_error&) {
             constexpr double word = sizeof(std::size_t);
-            const std::size_t n = file.table.object_count();
+            const std::size_t n = file.object_names.size();
+            // A preorder held by its bits keeps no in-lists of morphisms.
             const std::size_t scratch =
-                Tarvelic::closed_search_words(n, file.table.morphism_count());
+                file.preorder ? Tarvelic::preorder_search_words(n)
+                              : Tarvelic::closed_search_words(n, file.table.morphism_count());
             const double objects = static_cast<double>(n);
             throw Fault{
                 shown_name(options.file), 0, 0,

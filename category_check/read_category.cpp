@@ -3,6 +3,7 @@
 
 #include "category_check/huge_pages.hpp"
 #include "category_check/json_values.hpp"
+#include "category_check/read_preorder.hpp"
 #include "category_check/read_presentation.hpp"
 
 #include <algorithm>
@@ -48,24 +49,18 @@ enum Member : std::size_t {
     object,
     elements,
     identity,
+    order,
     generators, // a presentation's, read by read_presentation.cpp
     equations,
     member_count
 };
-constexpr std::array<std::string_view, member_count> member_names{"$schema",
-                                                                  "description",
-                                                                  "objects",
-                                                                  "morphisms",
-                                                                  "identities",
-                                                                  "composites",
-                                                                  "multiplication",
-                                                                  "object",
-                                                                  "elements",
-                                                                  "identity",
-                                                                  presentation_members[0],
-                                                                  presentation_members[1]};
+constexpr std::array<std::string_view, member_count> member_names{
+    "$schema",        "description", "objects",  "morphisms", "identities", "composites",
+    "multiplication", "object",      "elements", "identity",  "order",      presentation_members[0],
+    presentation_members[1]};
 constexpr std::string_view category_members =
-    "a category: members objects, morphisms, identities and composites, or multiplication";
+    "a category: members objects, morphisms, identities and composites, or multiplication, or "
+    "objects and order";
 
 struct Reader : JsonValues {
     const ReadLimits& limits;
@@ -80,6 +75,8 @@ struct Reader : JsonValues {
     std::vector<PendingName> pending{};
     std::string_view object_name{};
     std::optional<LateReference> identity_reference{};
+    // The pairs of an order, where the file gives one.
+    std::vector<std::pair<std::size_t, std::size_t>> order_pairs{};
     // The byte offset at which the read next tells the progress how far it has come.
     std::size_t next_report = bytes_per_report;
 
@@ -370,6 +367,9 @@ struct Reader : JsonValues {
         case identity:
             identity_reference = late_reference(value, element_names);
             break;
+        case order:
+            order_pairs = read_order(*this, value, object_names, limits);
+            break;
         }
     }
 
@@ -385,7 +385,7 @@ struct Reader : JsonValues {
         const auto read = [&](std::size_t k) { return seen[k] && !waiting[k]; };
         each_member(top, root_at, member_names, [&](std::size_t k, ondemand::value& value) {
             seen[k] = offset_of(value);
-            const bool ready = k == morphisms                       ? read(objects)
+            const bool ready = k == morphisms || k == order         ? read(objects)
                                : k == identities || k == composites ? read(morphisms)
                                                                     : k < generators;
             if (ready)
@@ -400,6 +400,10 @@ struct Reader : JsonValues {
         // A file with generators or equations is a presentation, its objects read above.
         if (seen[generators] || seen[equations]) {
             finish_presentation(top, root_at, seen);
+            return;
+        }
+        if (seen[order]) {
+            finish_order(top, root_at, seen, waiting);
             return;
         }
         if (seen[multiplication]) {
@@ -453,6 +457,26 @@ struct Reader : JsonValues {
                                   "equations");
         file.presentation = std::make_shared<PresentationFile>(
             read_presentation(*this, top, object_names, *seen[generators], seen[equations]));
+    }
+
+    // A file by its order: the objects and the pairs alone (read_preorder.cpp).
+    void finish_order(ondemand::object& top, std::size_t root_at,
+                      const std::array<std::optional<std::size_t>, member_count>& seen,
+                      const std::array<bool, member_count>& waiting)
+    {
+        for (const std::size_t k :
+             {morphisms, identities, composites, multiplication, object, elements, identity})
+            if (seen[k])
+                fail(*seen[k], "the member " + json_string(member_names[k]) +
+                                   " beside order; expected only objects with an order");
+        if (!seen[objects])
+            fail(root_at, "no member \"objects\"; expected the objects of the order");
+        if (waiting[order]) {
+            ondemand::value value =
+                take(top.find_field_unordered(member_names[order]), *seen[order]);
+            read_member(order, value);
+        }
+        file.preorder = close_order(file.object_names.size(), std::move(order_pairs));
     }
 
     void finish_table(std::optional<std::size_t> elements_at)

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/read_functor.hpp"
 
+#include "category/generator_functor.hpp"
 #include "category/presented_sentences.hpp"
 #include "category_check/input_text.hpp"
 #include "category_check/json_values.hpp"
 #include "category_check/present_category.hpp"
+#include "category_check/read_preorder.hpp"
 #include "category_check/read_presentation.hpp"
-
-#include "category/generator_functor.hpp"
 
 #include <array>
 #include <optional>
@@ -70,9 +70,13 @@ struct Reader : JsonValues {
         switch (type_of(value)) {
         case json_type::string:
             return category_file(as_name(value, "the path of a category file"), at, end);
-        case json_type::object:
+        case json_type::object: {
             // Read where it stands, its faults placed in this file.
-            return read_category_value(*this, value, place.limits);
+            CategoryFile file = read_category_value(*this, value, place.limits);
+            if (file.preorder)
+                order_as_table(*this, at, file, place.limits);
+            return file;
+        }
         default:
             wrong_type(value, "the path of a category file, or a category");
         }
@@ -93,7 +97,10 @@ struct Reader : JsonValues {
         auto read = read_category(std::get<InputText>(text), path, place.limits, place.progress);
         if (auto* fault = std::get_if<Fault>(&read))
             throw std::move(*fault);
-        return std::move(std::get<CategoryFile>(read));
+        CategoryFile file = std::move(std::get<CategoryFile>(read));
+        if (file.preorder)
+            order_as_table(*this, at, file, place.limits);
+        return file;
     }
 
     // The image of each source object or morphism, by its name in the source, as a target

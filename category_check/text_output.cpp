@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "category/closed_sentences.hpp"
+#include "category/preorder_sentences.hpp"
 #include "category_check/check_output.hpp"
 
 #include <iomanip>
@@ -25,6 +26,8 @@ void write_laws(std::ostream& out, const CategoryFile& file,
             << Tarvelic::verdict_word(verdict.laws[k]);
         if (verdict.laws[k] == Tarvelic::LawVerdict::fails)
             out << ": " << Tarvelic::failure_sentence(verdict.failure, file.table, names_of(file));
+        else if (verdict.laws[k] == Tarvelic::LawVerdict::holds && file.preorder)
+            out << ": " << Tarvelic::preorder_law_reason(law);
         out << '\n';
     }
 }
@@ -37,9 +40,15 @@ void write_properties(std::ostream& out, const CategoryFile& file,
         out << Tarvelic::property_statement(property) << ": "
             << Tarvelic::verdict_word(closed.properties[k]);
         if (closed.properties[k] == Tarvelic::LawVerdict::fails)
-            out << ": " << Tarvelic::failure_sentence(closed.failure, file.table, names_of(file));
+            out << ": " << with_category(file, [&](const auto& category) {
+                return Tarvelic::failure_sentence(closed.failure, category, names_of(file));
+            });
         else if (const std::string found =
-                     Tarvelic::found_sentence(closed, property, file.table, names_of(file));
+                     with_category(file,
+                                   [&](const auto& category) {
+                                       return Tarvelic::found_sentence(closed, property, category,
+                                                                       names_of(file));
+                                   });
                  closed.properties[k] == Tarvelic::LawVerdict::holds && !found.empty())
             out << ": " << found;
         out << '\n';
@@ -75,6 +84,9 @@ void write_text(std::ostream& out, const CategoryFile& file,
     if (closed != nullptr)
         write_properties(out, file, *closed);
     write_figures(out, verdict.figures);
+    if (file.preorder)
+        out << ", pairs given " << file.preorder->pairs.size() << ", isomorphism classes "
+            << file.preorder->order.class_count();
     if (closed != nullptr)
         out << ", products found " << Tarvelic::products_found(*closed) << ", exponentials found "
             << Tarvelic::exponentials_found(*closed);

@@ -16,6 +16,7 @@
 
 #include "../category_data.hpp"
 #include "../category_table.hpp"
+#include "../preorder.hpp"
 #include "../sentence_names.hpp"
 
 #include <cstddef>
@@ -77,6 +78,22 @@ inline std::size_t target_in(const CategoryTable& table, std::size_t f)
 {
     return table.target(f);
 }
+inline std::size_t objects_in(const Preorder& order)
+{
+    return order.object_count();
+}
+inline std::size_t morphisms_in(const Preorder& order)
+{
+    return order.morphism_count();
+}
+inline std::size_t source_in(const Preorder& order, std::size_t f)
+{
+    return order.source(f);
+}
+inline std::size_t target_in(const Preorder& order, std::size_t f)
+{
+    return order.target(f);
+}
 
 template <std::size_t Objects, std::size_t Morphisms>
 std::size_t objects_in(const CategoryData<Objects, Morphisms>&)
@@ -116,7 +133,7 @@ template <std::size_t N> std::size_t target_in(const MonoidTable<N>&, std::size_
     return 0;
 }
 
-// What the sentences can say: a CategoryTable, CategoryData or MonoidTable.
+// What the sentences can say: a CategoryTable, Preorder, CategoryData or MonoidTable.
 template <class Value>
 concept SpokenCategory = requires(const Value& value, std::size_t f)
 {

@@ -224,7 +224,7 @@ expect_refusal "a byte order mark split across reads" \
     'standard input:1:1: a byte order mark; expected JSON text, which has none' \
     - < <(printf '\357' && sleep 0.3 && printf '\273\277{}')
 expect_refusal "null split across reads" \
-    'standard input:1:1: expected a category: members objects, morphisms, identities and composites, or multiplication, found null' \
+    'standard input:1:1: expected a category: members objects, morphisms, identities and composites, or multiplication, or objects and order, found null' \
     - < <(printf 'nu' && sleep 0.3 && printf 'll')
 
 # Inputs that cannot be kept in the corpus.
@@ -837,6 +837,34 @@ if have script "Debian: bsdutils"; then
 fi
 CATEGORY_CHECK_PROGRESS_DELAY=0 run cyclic.json
 [ "$status" -eq 0 ] && [ -z "$err" ] || fail "a progress line off a terminal: $err"
+
+# The times, each where its figure stands: a read held back by a second is at least a second,
+# and the check of three morphisms, then, well under it. The file is a FIFO whose writer waits
+# for the program to open it, then a second more, so the read's second is certain; a load that
+# slows the check past half a second says nothing of the order, and is said so.
+mkdir -p timed/functor && ln -s "$corpus/good" timed/good
+for form in "" --json --functor "--functor --json" --cartesian-closed; do
+    input=$corpus/good/monoid_z3.json
+    [[ $form == --functor* ]] && input=$corpus/functor/image_outside.json
+    rm -f timed/functor/held.json && mkfifo timed/functor/held.json
+    { exec 3>timed/functor/held.json && sleep 1 && cat "$input" >&3; } &
+    timeout 60 "$program" $form timed/functor/held.json >"$work/out" 2>"$work/err"
+    wait
+    out=$(<"$work/out")
+    if [[ $form == *--json* ]]; then
+        read -r read_s check_s < <(sed -nE 's/.*"read_seconds": ([0-9.e+-]+), "check_seconds": ([0-9.e+-]+).*/\1 \2/p' <<<"$out")
+        read_ms=$(awk -v s="${read_s:-0}" 'BEGIN { printf "%d", s * 1000 }')
+        check_ms=$(awk -v s="${check_s:-0}" 'BEGIN { printf "%d", s * 1000 }')
+    else
+        read -r read_ms check_ms < <(sed -nE 's/.*read in ([0-9]+)\.[0-9] ms, checked in ([0-9]+)\.[0-9] ms.*/\1 \2/p' <<<"$out")
+    fi
+    [ "${read_ms:-0}" -ge 1000 ] || fail "${form:-text}: a read held back a second took ${read_ms:-no} ms: $out"
+    if [ "${check_ms:-0}" -lt 500 ]; then
+        [ "$check_ms" -lt "$read_ms" ] || fail "${form:-text}: checked in $check_ms ms, read in $read_ms ms"
+    else
+        echo "NOTE: ${form:-text}: the check took $check_ms ms, so the times' order is not asked of"
+    fi
+done
 
 # Output that cannot be written.
 if have /dev/full "the kernel's full device" test -w /dev/full; then

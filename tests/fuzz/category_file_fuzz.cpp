@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (CategoryCheck::find_syntax_fault(text, "category.json", simdjson::DEFAULT_MAX_DEPTH))
         std::abort();
-    static_cast<void>(Tarvelic::check_category(file.table));
+    static_cast<void>(CategoryCheck::with_category(
+        file, [](const auto& category) { return Tarvelic::check_category(category); }));
     return 0;
 }

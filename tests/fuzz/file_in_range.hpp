@@ -18,9 +18,29 @@ inline bool in_range(const std::vector<std::size_t>& indices, std::size_t count)
     return true;
 }
 
+// A file by its order: a preorder on its objects, no morphism names, every pair in range and
+// below in the closure, every object below itself.
+inline bool order_in_range(const CategoryCheck::CategoryFile& file)
+{
+    const auto& order = file.preorder->order;
+    const std::size_t objects = order.object_count();
+    if (file.object_names.size() != objects || !file.morphism_names.empty() ||
+        file.table.object_count() != 0)
+        return false;
+    for (const auto& [x, y] : file.preorder->pairs)
+        if (x >= objects || y >= objects || !order.below(x, y))
+            return false;
+    for (std::size_t x = 0; x < objects; ++x)
+        if (!order.below(x, x))
+            return false;
+    return true;
+}
+
 // The composites may be no_morphism, where the file gives none for a pair.
 inline bool in_range(const CategoryCheck::CategoryFile& file)
 {
+    if (file.preorder)
+        return order_in_range(file);
     const auto& table = file.table;
     const std::size_t objects = table.object_count();
     const std::size_t morphisms = table.morphism_count();

@@ -6,10 +6,12 @@
 
 #include <tarvelic/category/library.hpp>
 
+#include <cstddef>
 #include <cstdio>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+#include <utility>
 
 namespace {
 
@@ -80,5 +82,14 @@ int main()
                .valid,
            "the walking arrow, presented, maps onto its table by its generator");
     expect(!Tarvelic::presented_laws_hold.empty(), "the presented laws are said");
+    // A preorder by its relation's bits: the walking arrow once more, from its one pair.
+    const std::pair<std::size_t, std::size_t> below[] = {{0, 1}};
+    const Tarvelic::Preorder order = Tarvelic::preorder_closure(2, below);
+    expect(Tarvelic::check_category(order).valid && order.morphism_count() == 3,
+           "the walking arrow by its order is a category of three morphisms");
+    expect(Tarvelic::search_cartesian_closed(order).terminal == 1,
+           "the walking arrow by its order has its terminal object");
+    expect(!Tarvelic::preorder_law_reason(Tarvelic::CategoryLaw::closed_under_composition).empty(),
+           "a preorder says why its laws hold");
     return failures == 0 ? 0 : 1;
 }

@@ -126,6 +126,32 @@ inline std::string lists_file(Random& random, const StatedCategory& c)
     return members_in_some_order(random, members);
 }
 
+// A preorder by its order: the objects and pairs whose reflexive-transitive closure is c's order
+// (c a preorder_category), references by name or index.
+inline std::string order_file(Random& random, const StatedCategory& c,
+                              const std::vector<std::pair<std::size_t, std::size_t>>& pairs)
+{
+    const Reference refer{
+        random, static_cast<unsigned>(random.pick(std::vector<std::size_t>{0, 0, 50, 100}))};
+    std::vector<std::string> members;
+    std::string objects = "\"objects\": [";
+    for (std::size_t x = 0; x < c.object_count(); ++x)
+        objects += (x == 0 ? "" : ", ") + quoted(c.objects[x]);
+    members.push_back(objects + "]");
+    std::string order = "\"order\": [";
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const std::string from = refer(c.objects, pairs[k].first);
+        const std::string to = refer(c.objects, pairs[k].second);
+        order += k == 0 ? "[" : ", [";
+        order += from;
+        order += ", ";
+        order += to;
+        order += "]";
+    }
+    members.push_back(order + "]");
+    return members_in_some_order(random, members);
+}
+
 inline std::string category_file(Random& random, const StatedCategory& c)
 {
     return c.table_form ? table_file(random, c) : lists_file(random, c);

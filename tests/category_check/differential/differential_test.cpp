@@ -3,8 +3,8 @@
 // categories (tables of monoids, preorders and lattices, subcategories of finite sets, free
 // categories on graphs, disjoint unions, a terminal object added) and functors between them, each
 // also with one entry changed, written as files and checked by the program in text, --json, --dot
-// and --cartesian-closed, and functors by --functor; every verdict, exit status and counterexample
-// is held to the reference's.
+// and --cartesian-closed, and functors by --functor; preorders by their order likewise; every
+// verdict, exit status and counterexample is held to the reference's.
 //
 //     category_check_differential PROGRAM [--seed N] [--first K] [--count N]
 //
@@ -773,10 +773,45 @@ struct Case {
     Findings findings;
 };
 
+// A preorder by its order: random pairs, cycles among them, closed here by Warshall's walk; its
+// laws hold by construction, so no entry is changed.
+Case order_case(Random& random, Context& context)
+{
+    Case result;
+    StatedCategory c;
+    const std::size_t n = 1 + random.below(8);
+    std::vector<std::pair<std::size_t, std::size_t>> pairs(random.below(2 * n + 1));
+    std::vector<bool> leq(n * n);
+    for (auto& [x, y] : pairs) {
+        x = random.below(n);
+        y = random.below(n);
+        leq[x * n + y] = true;
+    }
+    for (std::size_t x = 0; x < n; ++x)
+        leq[x * n + x] = true;
+    for (std::size_t z = 0; z < n; ++z)
+        for (std::size_t x = 0; x < n; ++x)
+            for (std::size_t y = 0; y < n; ++y)
+                if (leq[x * n + z] && leq[z * n + y])
+                    leq[x * n + y] = true;
+    std::vector<std::string> objects(n);
+    for (std::size_t x = 0; x < n; ++x)
+        objects[x] = object_name(random, x);
+    c = preorder_category(objects, leq, "<=");
+    result.kind = "order";
+    result.file = order_file(random, c, pairs);
+    const fs::path file = context.folder / "category.json";
+    write_file(file, result.file);
+    check_category(result.findings, context, c, file);
+    return result;
+}
+
 Case category_case(Random& random, Context& context)
 {
     Case result;
     StatedCategory c;
+    if (random.chance(15))
+        return order_case(random, context);
     if (random.chance(35)) {
         c = monoid_category(random, random_monoid(random), true);
         result.kind = "table";
