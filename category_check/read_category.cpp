@@ -55,9 +55,10 @@ enum Member : std::size_t {
     member_count
 };
 constexpr std::array<std::string_view, member_count> member_names{
-    "$schema",        "description", "objects",  "morphisms", "identities", "composites",
-    "multiplication", "object",      "elements", "identity",  "order",      presentation_members[0],
-    presentation_members[1]};
+    "$schema", "description", "objects",  "morphisms", "identities", "composites", "multiplication",
+    "object",  "elements",    "identity", "order",     "generators", "equations"};
+static_assert(member_names[generators] == presentation_members[0] &&
+              member_names[equations] == presentation_members[1]);
 constexpr std::string_view category_members =
     "a category: members objects, morphisms, identities and composites, or multiplication, or "
     "objects and order";

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace {
 
