@@ -61,7 +61,7 @@ static_assert(member_names[generators] == presentation_members[0] &&
               member_names[equations] == presentation_members[1]);
 constexpr std::string_view category_members =
     "a category: members objects, morphisms, identities and composites, or multiplication, or "
-    "objects and order";
+    "objects and order, or objects, generators and equations";
 
 struct Reader : JsonValues {
     const ReadLimits& limits;

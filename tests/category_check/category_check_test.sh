@@ -224,7 +224,7 @@ expect_refusal "a byte order mark split across reads" \
     'standard input:1:1: a byte order mark; expected JSON text, which has none' \
     - < <(printf '\357' && sleep 0.3 && printf '\273\277{}')
 expect_refusal "null split across reads" \
-    'standard input:1:1: expected a category: members objects, morphisms, identities and composites, or multiplication, or objects and order, found null' \
+    'standard input:1:1: expected a category: members objects, morphisms, identities and composites, or multiplication, or objects and order, or objects, generators and equations, found null' \
     - < <(printf 'nu' && sleep 0.3 && printf 'll')
 
 # Inputs that cannot be kept in the corpus.
