@@ -40,10 +40,9 @@ int main(int argc, char** argv)
     const std::size_t m = c.source.size();
     // What the category keeps for each morphism: its ends, parent, last generator, where its
     // composites start and its composite with each generator out of its target.
-    const std::size_t bytes =
-        (c.source.capacity() + c.target.capacity() + c.parent.capacity() + c.last.capacity() +
-         c.follow_begin.capacity() + c.follow.capacity()) *
-        sizeof(std::size_t);
+    auto held = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    const std::size_t bytes = held(c.source) + held(c.target) + held(c.parent) + held(c.last) +
+                              held(c.follow_begin) + held(c.follow);
     std::printf("%s %zu: %zu rules, %zu morphisms, completion %.3f ms, enumeration %.3f ms, "
                 "%.0f bytes a morphism\n",
                 argv[1], n, c.system.rules.size(), m, completion * 1e3, enumeration * 1e3,

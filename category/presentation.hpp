@@ -77,12 +77,17 @@ struct HomSet {
 // The category a presentation presents. Its morphisms are numbered hom-set by hom-set (by
 // source, then target), in shortlex order of their normal forms within each, so the identity
 // comes first in its hom-set. The normal form of morphism m is that of parent[m] then generator
-// last[m]; an identity has parent no_morphism. m's composites with the generators out of its
-// target are follow[follow_begin[m]..follow_begin[m + 1]), in the order of the generators, g at
-// generator_rank[g] (then_generator reads them). Where status is not `complete` the morphisms are
-// empty; `loop` is the infinite answer's path, and `counted` the morphisms found by then (all of
-// them where the limit of morphisms was reached: they were counted before they were made).
+// last[m]; an identity has parent and last no_morphism. m's composites
+// with the generators out of its target are follow[follow_begin[m]..follow_begin[m + 1]), in the
+// order of the generators, g at generator_rank[g] (then_generator reads them). Where status is not
+// `complete` the morphisms are empty; `loop` is the infinite answer's path, and `counted` the
+// morphisms found by then (all of them where the limit of morphisms was reached: they were counted
+// before they were made).
 struct PresentedCategory {
+    // The composites with generators, in four bytes; none stands for one that cannot be found,
+    // which a complete system never gives.
+    using Index = std::uint32_t;
+    static constexpr Index none = detail::no_entry;
     RewritingSystem system;
     PresentationStatus status = PresentationStatus::complete;
     PresentationLimit limit = PresentationLimit::none;
@@ -95,7 +100,7 @@ struct PresentedCategory {
     std::vector<std::size_t> identity;
     std::vector<std::size_t> follow_begin;
     std::vector<std::size_t> generator_rank;
-    std::vector<std::size_t> follow;
+    std::vector<Index> follow;
     std::vector<HomSet> hom_sets;
 };
 
@@ -412,7 +417,8 @@ constexpr std::size_t then_generator(const PresentedCategory& c, std::size_t m, 
         c.system.generators[g].source != c.target[m]) {
         return no_morphism;
     }
-    return c.follow[c.follow_begin[m] + c.generator_rank[g]];
+    const std::size_t h = c.follow[c.follow_begin[m] + c.generator_rank[g]];
+    return h == c.none ? no_morphism : h;
 }
 
 // The normal form of morphism m of an enumerated category.
@@ -437,10 +443,10 @@ constexpr std::size_t morphism_of(const PresentedCategory& c, const Path& path)
         return no_morphism;
     }
     std::size_t at = c.identity[path_ends(c.system.generators, path).source];
-    for (std::size_t k = 0; k < path.generators.size() && at != no_morphism; ++k) {
+    for (std::size_t k = 0; k < path.generators.size() && at != c.none; ++k) {
         at = c.follow[c.follow_begin[at] + c.generator_rank[path.generators[k]]];
     }
-    return at;
+    return at == c.none ? no_morphism : at;
 }
 
 // The figures of a presented category (the times are the caller's to measure).

@@ -43,6 +43,9 @@ constexpr Completion complete_words(std::size_t generators,
 {
     Completion c{{}, 0, PresentationLimit::none, SuffixIndex(generators)};
     Word scratch;
+    // The rules whose critical pairs are resolved, and the rules made, for stop().
+    std::size_t resolved = 0;
+    std::size_t made = 0;
     auto settle = [&]() {
         while (!pending.empty() && c.limit == PresentationLimit::none) {
             Word left = std::move(pending.back().first);
@@ -83,6 +86,9 @@ constexpr Completion complete_words(std::size_t generators,
             }
             if (c.active > rule_limit) {
                 c.limit = PresentationLimit::rules;
+            } else if (++made % 64 == 0) {
+                // One pair's equations may add many rules: time is asked here too.
+                c.limit = stop(resolved, c.rules.size());
             }
         }
     };
@@ -118,6 +124,7 @@ constexpr Completion complete_words(std::size_t generators,
     };
     std::size_t asked = 0;
     for (std::size_t i = 0; i < c.rules.size() && c.limit == PresentationLimit::none; ++i) {
+        resolved = i;
         for (std::size_t j = 0; j <= i && c.rules[i].active; ++j) {
             if (!c.rules[j].active) {
                 continue;

@@ -26,9 +26,13 @@
 
 namespace Tarvelic::detail {
 
-inline constexpr std::size_t no_entry = static_cast<std::size_t>(-1);
-// A composite with a generator not found yet.
-inline constexpr std::size_t unfilled = static_cast<std::size_t>(-2);
+// Morphisms are numbered in four bytes while they are made, and in the composites with
+// generators: none for an identity's parent and last generator and for a composite that cannot
+// be found (which a complete system never gives), unfilled for a composite not found yet.
+using Index = std::uint32_t;
+inline constexpr Index no_entry = 0xFFFF'FFFFu;
+inline constexpr Index unfilled = 0xFFFF'FFFEu;
+inline constexpr std::size_t most_morphisms = 0xFFFF'FFFDu;
 
 struct Automaton {
     Trie trie;
@@ -96,7 +100,7 @@ struct Enumeration {
     std::vector<std::size_t> identity;
     std::vector<std::size_t> follow_begin;
     std::vector<std::size_t> rank;
-    std::vector<std::size_t> follow;
+    std::vector<Index> follow;
 };
 
 // The generators out of each object, in order: out[out_begin[x]..out_begin[x + 1]).
@@ -207,21 +211,21 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
     if (e.status == PresentationStatus::infinite) {
         return e;
     }
-    if (e.counted > morphism_limit) {
+    if (e.counted > morphism_limit || e.counted > most_morphisms) {
         e.status = PresentationStatus::undecided;
         e.limit = PresentationLimit::morphisms;
         return e;
     }
     const std::size_t n = e.counted;
-    std::vector<std::size_t> source(n, 0), target(n, 0), parent(n, 0), last(n, 0);
+    std::vector<Index> source(n, 0), target(n, 0), parent(n, 0), last(n, 0);
     std::vector<std::uint32_t> state(n, 0);
     std::vector<std::size_t> identity(objects, 0);
     std::size_t made = 0;
     for (std::size_t x = 0; x < objects; ++x) {
         const std::size_t first = made;
         identity[x] = made;
-        source[made] = x;
-        target[made] = x;
+        source[made] = static_cast<Index>(x);
+        target[made] = static_cast<Index>(x);
         parent[made] = no_entry;
         last[made] = no_entry;
         state[made] = 0;
@@ -234,9 +238,9 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                 if (a.match[node]) {
                     continue;
                 }
-                source[made] = x;
-                target[made] = to[g];
-                parent[made] = m;
+                source[made] = static_cast<Index>(x);
+                target[made] = static_cast<Index>(to[g]);
+                parent[made] = static_cast<Index>(m);
                 last[made] = g;
                 state[made] = node;
                 ++made;
@@ -267,21 +271,23 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                       return target[f] != target[g] ? target[f] < target[g] : f < g;
                   });
     }
-    std::vector<std::size_t> renumber(n, 0);
+    std::vector<Index> renumber(n, 0);
     for (std::size_t k = 0; k < n; ++k) {
-        renumber[order[k]] = k;
+        renumber[order[k]] = static_cast<Index>(k);
     }
     e.source.assign(n, 0);
     e.target.assign(n, 0);
-    e.parent.assign(n, no_entry);
-    e.last.assign(n, no_entry);
+    e.parent.assign(n, no_morphism);
+    e.last.assign(n, no_morphism);
     e.follow_begin.assign(n + 1, 0);
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t m = order[k];
         e.source[k] = source[m];
         e.target[k] = target[m];
-        e.parent[k] = parent[m] == no_entry ? no_entry : renumber[parent[m]];
-        e.last[k] = last[m];
+        if (parent[m] != no_entry) {
+            e.parent[k] = renumber[parent[m]];
+            e.last[k] = last[m];
+        }
         const std::size_t y = target[m];
         e.follow_begin[k + 1] = e.follow_begin[k] + (o.out_begin[y + 1] - o.out_begin[y]);
     }
@@ -296,14 +302,14 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
         }
     }
     // The composites with generators: a child where irreducible, else (below) rewritten.
-    std::vector<std::size_t>& follow = e.follow;
+    std::vector<Index>& follow = e.follow;
     follow.assign(e.follow_begin[n], unfilled);
-    auto at = [&](std::size_t m, std::size_t g) -> std::size_t& {
+    auto at = [&](std::size_t m, std::size_t g) -> Index& {
         return follow[e.follow_begin[m] + e.rank[g]];
     };
     for (std::size_t m = 0; m < n; ++m) {
-        if (e.parent[m] != no_entry) {
-            at(e.parent[m], e.last[m]) = m;
+        if (e.parent[m] != no_morphism) {
+            at(e.parent[m], e.last[m]) = static_cast<Index>(m);
         }
     }
     // m then g where that path is reducible: it ends in the left side l of a rule l -> r, l the
@@ -322,7 +328,8 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
     auto open = [&](std::size_t m, std::size_t g) {
         std::uint32_t node = c.index.trie.child(0, static_cast<std::uint32_t>(g));
         std::size_t x = m;
-        while (node != no_node && c.index.trie.value[node] == no_node && e.parent[x] != no_entry) {
+        while (node != no_node && c.index.trie.value[node] == no_node &&
+               e.parent[x] != no_morphism) {
             node = c.index.trie.child(node, static_cast<std::uint32_t>(e.last[x]));
             x = e.parent[x];
         }
@@ -340,14 +347,14 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                 const std::size_t f = frames.size() - 1;
                 if (frames[f].rule == no_node) {
                     // Unreachable for a complete system; a wrong answer is named, not followed.
-                    at(frames[f].m, frames[f].g) = no_morphism;
+                    at(frames[f].m, frames[f].g) = no_entry;
                     frames.pop_back();
                     continue;
                 }
                 const Word& right = c.rules[frames[f].rule].right;
                 bool waiting = false;
                 while (frames[f].k < right.size()) {
-                    const std::size_t next = at(frames[f].at, right[frames[f].k]);
+                    const Index next = at(frames[f].at, right[frames[f].k]);
                     if (next == unfilled) {
                         open(frames[f].at, right[frames[f].k]);
                         waiting = true;
@@ -355,12 +362,12 @@ constexpr Enumeration enumerate_words(std::size_t objects, const std::vector<std
                     }
                     frames[f].at = next;
                     ++frames[f].k;
-                    if (next == no_morphism) {
+                    if (next == no_entry) {
                         break;
                     }
                 }
                 if (!waiting) {
-                    at(frames[f].m, frames[f].g) = frames[f].at;
+                    at(frames[f].m, frames[f].g) = static_cast<Index>(frames[f].at);
                     frames.pop_back();
                 }
             }
