@@ -92,17 +92,23 @@ inline std::string presentation_answer(const PresentedCategory& presented,
     return {};
 }
 
-// A path and its normal form: "the normal form of s2;s1;s2 is s1;s2;s1".
-inline std::string normal_form_sentence(std::string_view path, std::string_view form)
+// A path and its normal form: "the normal form of s2;s1;s2 is s1;s2;s1"; where the completion
+// stopped first, the form its rules rewrite the path to, which may not be normal.
+inline std::string normal_form_sentence(std::string_view path, std::string_view form,
+                                        bool complete = true)
 {
-    return "the normal form of " + std::string(path) + " is " + std::string(form);
+    return (complete ? "the normal form of " : "the rules found so far rewrite ") +
+           std::string(path) + (complete ? " is " : " to ") + std::string(form);
 }
 
 // The word problem's answer, its normal forms named by the caller: "the same morphism, a;b".
-inline std::string same_answer(bool same, std::string_view left, std::string_view right)
+inline std::string same_answer(bool same, std::string_view left, std::string_view right,
+                               bool complete = true)
 {
     if (same)
-        return "the same morphism: both paths have the normal form " + std::string(left);
+        return (complete ? "the same morphism: both paths have the normal form "
+                         : "the same morphism: both paths rewrite to ") +
+               std::string(left);
     return "different morphisms: the normal forms are " + std::string(left) + " and " +
            std::string(right);
 }

@@ -155,7 +155,8 @@ PresentationAnswer same_morphism(const Options& options, CategoryFile& file, Pro
     std::string text;
     for (std::size_t k = 0; k < 2; ++k)
         text += Tarvelic::normal_form_sentence(
-                    path_text(paths[k], file.object_names, p.generator_names), forms[k]) +
+                    path_text(paths[k], file.object_names, p.generator_names), forms[k],
+                    system.status == Tarvelic::PresentationStatus::complete) +
                 '\n';
     // Rules are consequences of the equations, so paths rewritten to one form are one morphism
     // even where completion stopped; forms that differ then decide nothing.
@@ -167,7 +168,9 @@ PresentationAnswer same_morphism(const Options& options, CategoryFile& file, Pro
         text += Tarvelic::presentation_answer(stopped, limits, "") + '\n';
         return {presentation_undecided, [text](std::ostream& out) { out << text; }};
     }
-    text += Tarvelic::same_answer(same, forms[0], forms[1]) + '\n';
+    text += Tarvelic::same_answer(same, forms[0], forms[1],
+                                  system.status == Tarvelic::PresentationStatus::complete) +
+            '\n';
     return {same ? 0 : 1, [text](std::ostream& out) { out << text; }};
 }
 

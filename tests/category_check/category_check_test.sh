@@ -558,6 +558,11 @@ EOF_CASES
 run --max-rules=1 --same=g1 --same=g2 s4.json
 [ "$status" -eq 3 ] && [[ "$(tail -n 1 <<<"$out")" == "undecided: stopped at the limit of 1 rules"* ]] ||
     fail "--same after a completion cut short: exit status $status, not 3: $out"
+run --max-rules=1 '--same=g1;g1' --same=1_* s4.json
+[ "$status" -eq 0 ] && [ "$out" = "the rules found so far rewrite g1;g1 to 1_*
+the rules found so far rewrite 1_* to 1_*
+the same morphism: both paths rewrite to 1_*" ] ||
+    fail "--same of paths one rule takes to one form, completion cut short: exit status $status: $out"
 # Written as a category file, read back: the same category, its morphisms named by normal form;
 # and written again from that, the same file (a table for one object, lists for several).
 for file in "$corpus"/good/presentation_*.json; do
