@@ -9,15 +9,21 @@
 #include "category_check/preorder_file.hpp"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace CategoryCheck {
 
+struct PresentationFile;
+
 struct CategoryFile {
     Tarvelic::CategoryTable table;
     NameList object_names;
     NameList morphism_names;
+    // Where the file is a presentation: its generators and equations, the table and the
+    // morphisms' names empty until it is completed (category_check/present_category.hpp).
+    std::shared_ptr<PresentationFile> presentation{};
     // A file by its order: the preorder in place of the table, which is empty, and no morphism
     // names.
     std::optional<PreorderForm> preorder;

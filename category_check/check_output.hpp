@@ -5,10 +5,12 @@
 
 #include "category/closed_table.hpp"
 #include "category/functor_verdict.hpp"
+#include "category/generator_functor.hpp"
 #include "category_check/category_file.hpp"
 #include "category_check/functor_file.hpp"
 
 #include <chrono>
+#include <functional>
 #include <ostream>
 
 namespace CategoryCheck {
@@ -30,12 +32,17 @@ void write_json(std::ostream& out, const CategoryFile& file,
                 const CheckTimes& times);
 
 // The laws of the source and the target, each line marked with its category, then the laws of
-// the functor, and the figures of both categories last.
+// the functor, and the figures of both categories last; `before_laws`, where given, writes lines
+// of its own between the categories' laws and the functor's.
 void write_functor_text(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times);
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
+                        const std::function<void(std::ostream&)>& before_laws = {});
 
+// With `on_generators` where the functor is given on a presentation's generators: its laws there
+// too, as a member generator_laws.
 void write_functor_json(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times);
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
+                        const Tarvelic::GeneratorFunctorVerdict* on_generators = nullptr);
 
 // The objects, and as arrows the morphisms that generate the others by composition (every
 // non-identity where the verdict finds composition not closed); where a law fails, a comment with

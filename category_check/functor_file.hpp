@@ -17,6 +17,10 @@ struct FunctorFile {
     CategoryFile target;
     std::vector<std::size_t> object_image;
     std::vector<std::size_t> morphism_image;
+    // Where the source is a presentation, the functor is given on its generators: the image of
+    // each, a morphism of the target; morphism_image then follows from them
+    // (Tarvelic::morphism_images).
+    std::vector<std::size_t> generator_image{};
 };
 
 // The functor's failure in the library's words, with the names of both files.

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "category/closed_sentences.hpp"
+#include "category/generator_functor_sentences.hpp"
 #include "category/preorder_sentences.hpp"
 #include "category_check/check_output.hpp"
+#include "category_check/generator_functor_check.hpp"
 #include "category_check/json_string.hpp"
+#include "category_check/presentation_file.hpp"
+#include "category_check/presentation_run.hpp"
 
 #include <string_view>
 #include <tuple>
@@ -145,6 +149,38 @@ void write_properties(std::ostream& out, const CategoryFile& file,
     out << "\n  }";
 }
 
+// A functor given on generators: its two laws there, the counterexample naming the generator or
+// the equation (by its index in the file) and both images.
+void write_generator_laws(std::ostream& out, const FunctorFile& file,
+                          const Tarvelic::GeneratorFunctorVerdict& verdict)
+{
+    const auto& generators = file.source.presentation->generator_names;
+    out << "  \"generator_laws\": [\n";
+    for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
+        out << "    {\"law\": "
+            << json_string(Tarvelic::law_statement(static_cast<Tarvelic::GeneratorFunctorLaw>(k)))
+            << ", \"verdict\": " << json_string(Tarvelic::verdict_word(verdict.laws[k]));
+        if (verdict.laws[k] == Tarvelic::LawVerdict::fails) {
+            const auto& failure = verdict.failure;
+            out << ", \"counterexample\": {\"generator\": ";
+            write_position(out, generators, failure.generator);
+            out << ", \"equation\": ";
+            if (failure.equation == Tarvelic::no_morphism)
+                out << "null";
+            else
+                out << failure.equation;
+            out << ", \"left\": ";
+            write_position(out, file.target.morphism_names, failure.left);
+            out << ", \"right\": ";
+            write_position(out, file.target.morphism_names, failure.right);
+            out << ", \"sentence\": " << json_string(generator_failure_sentence(file, verdict))
+                << "}";
+        }
+        out << "}" << (k + 1 < verdict.laws.size() ? "," : "") << "\n";
+    }
+    out << "  ],\n";
+}
+
 } // namespace
 
 void write_json(std::ostream& out, const CategoryFile& file,
@@ -164,11 +200,16 @@ void write_json(std::ostream& out, const CategoryFile& file,
         out << ",\n";
         write_properties(out, file, *closed);
     }
+    if (file.presentation) {
+        out << ",\n";
+        write_presentation_json(out, file);
+    }
     out << "\n}\n";
 }
 
 void write_functor_json(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times)
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
+                        const Tarvelic::GeneratorFunctorVerdict* on_generators)
 {
     out << "{\n  \"holds\": " << (verdict.valid ? "true" : "false") << ",\n";
     for (const auto& [name, category, category_verdict] :
@@ -179,6 +220,8 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
         write_laws(out, *category, *category_verdict, "    ");
         out << "}\n  },\n";
     }
+    if (on_generators != nullptr)
+        write_generator_laws(out, file, *on_generators);
     out << "  \"laws\": [\n";
     const auto& failure = verdict.failure;
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {

@@ -32,7 +32,9 @@ using ondemand::json_type;
 
 inline std::string with_article(std::string_view kind)
 {
-    return (kind.substr(0, 8) == "morphism" ? "a " : "an ") + std::string(kind);
+    return (std::string_view("aeiou").find(kind.substr(0, 1)) == std::string_view::npos ? "a "
+                                                                                        : "an ") +
+           std::string(kind);
 }
 
 // Names of one kind (objects, morphisms or elements) and their numbers.

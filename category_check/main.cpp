@@ -7,10 +7,13 @@
 #include "category/preorder.hpp"
 #include "category_check/check_output.hpp"
 #include "category_check/fault.hpp"
+#include "category_check/generator_functor_check.hpp"
 #include "category_check/input_text.hpp"
 #include "category_check/memory_policy.hpp"
 #include "category_check/natural_check.hpp"
 #include "category_check/options.hpp"
+#include "category_check/present_category.hpp"
+#include "category_check/presentation_run.hpp"
 #include "category_check/progress_line.hpp"
 #include "category_check/read_category.hpp"
 #include "category_check/read_functor.hpp"
@@ -87,21 +90,34 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
     const std::filesystem::path folder = options.file == standard_input_name
                                              ? std::filesystem::path()
                                              : std::filesystem::path(options.file).parent_path();
-    const FunctorFile file =
-        or_stop(read_functor(text, {shown_name(options.file), folder, memory.read,
-                                    memory.size_limit, true, progress_on(line)}));
+    const FunctorFile file = or_stop(
+        read_functor(text, {shown_name(options.file), folder, memory.read, memory.size_limit, true,
+                            progress_on(line), completion_limits(options)}));
     text = InputText{};
     const auto read_end = Clock::now();
-    const Tarvelic::FunctorVerdict verdict =
+    Tarvelic::FunctorVerdict verdict =
         Tarvelic::check_functor(file.source.table, file.target.table, file.object_image,
                                 file.morphism_image, progress_on(line));
+    // A functor given on generators is decided on them (generator_functor_check.hpp); the laws
+    // on every morphism are walked too, as a check.
+    const auto on_generators = check_on_generators(file, verdict);
     end_progress(line);
     const CheckTimes times{read_end - line.start, Clock::now() - read_end};
+    if (on_generators)
+        verdict.valid = verdict.valid && on_generators->valid;
     return write_report(verdict.valid, [&](std::ostream& out) {
         if (options.form == OutputForm::json)
-            write_functor_json(out, file, verdict, times);
-        else
-            write_functor_text(out, file, verdict, times);
+            write_functor_json(out, file, verdict, times,
+                               on_generators ? &*on_generators : nullptr);
+        else {
+            write_presentation_head(out, file.source, "source: ");
+            write_presentation_head(out, file.target, "target: ");
+            write_functor_text(out, file, verdict, times,
+                               on_generators ? generator_laws_writer(file, *on_generators)
+                                             : std::function<void(std::ostream&)>());
+            write_presentation_figures(out, file.source, "source ");
+            write_presentation_figures(out, file.target, "target ");
+        }
     });
 }
 
@@ -109,9 +125,16 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
 int check_category_file(const Options& options, const MemoryPolicy& memory, InputText& text,
                         ProgressLine& line)
 {
-    const CategoryFile file =
+    CategoryFile file =
         or_stop(read_category(text, shown_name(options.file), memory.read, progress_on(line)));
     text = InputText{};
+    // A presentation is completed before its check, or answers a question of its own.
+    require_presentation(options, file);
+    const auto completion_start = Clock::now();
+    if (file.presentation)
+        if (const auto answer = run_presentation(options, file, memory.read.max_pairs, line))
+            return write_report(true, answer->write) == all_laws_hold ? answer->status
+                                                                      : bad_usage_or_input;
     const auto read_end = Clock::now();
     const Tarvelic::CategoryVerdict verdict = with_category(file, [&](const auto& category) {
         return Tarvelic::check_category(category, progress_on(line));
@@ -151,12 +174,15 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
         }
     }
     end_progress(line);
-    const CheckTimes times{read_end - line.start, check_end - read_end, Clock::now() - check_end};
+    const CheckTimes times{completion_start - line.start, check_end - read_end,
+                           Clock::now() - check_end};
     const Tarvelic::ClosedVerdict<>* const asked = closed ? &*closed : nullptr;
     return write_report(verdict.valid && (!closed || closed->valid), [&](std::ostream& out) {
         switch (options.form) {
         case OutputForm::text:
+            write_presentation_head(out, file);
             write_text(out, file, verdict, asked, times);
+            write_presentation_figures(out, file);
             break;
         case OutputForm::json:
             write_json(out, file, verdict, asked, times);
@@ -224,6 +250,12 @@ int main(int argc, char** argv)
         return run(options, std::get<std::chrono::duration<double>>(delay));
     } catch (const Fault& fault) {
         return refuse(fault);
+    } catch (const NotFinite& answer) {
+        // A category of a functor file that is no finite one: the answer, not a fault.
+        std::cout << answer.what << '\n';
+        std::cout.flush();
+        return answer.status == Tarvelic::PresentationStatus::infinite ? presentation_infinite
+                                                                       : presentation_undecided;
     } catch (const std::bad_alloc&) {
         return refuse(
             {shown_name(options.file), 0, 0, "the check does not fit in the memory available"});

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace CategoryCheck {
 
@@ -16,6 +18,10 @@ void append_option(std::string& text, const OptionDefinition& option)
     constexpr std::size_t indent = 15;
     constexpr std::size_t width = 80;
     std::string line = "  " + std::string(option.spelling);
+    if (!option.argument.empty()) {
+        line += '=';
+        line += option.argument;
+    }
     if (line.size() + 1 > indent) {
         text += line + '\n';
         line.clear();
@@ -38,6 +44,14 @@ void append_option(std::string& text, const OptionDefinition& option)
     text += line + '\n';
 }
 
+// A count of at most 64 bits, or a number of seconds, 0 or more.
+template <class Number> bool parse_number(std::string_view text, Number& number)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && !text.starts_with('-') &&
+           number >= 0 && number == number;
+}
+
 } // namespace
 
 std::string help_text()
@@ -54,7 +68,9 @@ FILE; -- ends them, for a FILE whose name begins with -.
         append_option(text, option);
     text += R"(
 Exit status: 0 if every law and property asked holds, 1 if one fails, 2 for bad
-usage or a file that cannot be read as a category.
+usage or a file that cannot be read as a category. With --same: 0 for the same
+morphism, 1 for different ones, 2 for a bad path. A presentation's answer may be
+3, undecided (its completion reached a limit before it ended), or 4, infinite.
 
 CATEGORY_CHECK_PROGRESS_DELAY: the seconds a check runs before a progress line
 shows on a terminal, a number, 0 or more (1 by default).
@@ -72,6 +88,7 @@ parse_options(const std::vector<std::string>& arguments)
     bool dot = false;
     std::vector<std::string> operands;
     bool only_operands = false;
+    std::optional<UsageFault> wrong; // the first fault of an option's argument
     for (const std::string& argument : arguments) {
         if (!only_operands && argument == "--") {
             only_operands = true;
@@ -88,9 +105,45 @@ parse_options(const std::vector<std::string>& arguments)
             std::ranges::find(option_definitions, spelling, &OptionDefinition::spelling);
         if (option == option_definitions.end())
             return UsageFault{"unrecognized option '" + argument + "'"};
-        if (spelling.size() != argument.size())
+        const bool given = spelling.size() != argument.size();
+        if (given && option->argument.empty())
             return UsageFault{"option '" + std::string(spelling) + "' doesn't allow an argument"};
+        // Said once the options are read, so that --help or --version after it still answers.
+        if (!given && !option->argument.empty()) {
+            if (!wrong)
+                wrong = UsageFault{"option '" + std::string(spelling) + "' requires an argument, " +
+                                   std::string(spelling) + "=" + std::string(option->argument)};
+            continue;
+        }
+        const std::string_view value =
+            given ? std::string_view(argument).substr(spelling.size() + 1) : std::string_view();
+        const auto count = [&](std::size_t& to) {
+            return parse_number(value, to)
+                       ? std::optional<UsageFault>()
+                       : UsageFault{"the value '" + std::string(value) + "' of " +
+                                    std::string(spelling) + "; expected a count, 0 or more"};
+        };
         switch (option->name) {
+        case OptionName::write_category:
+            options.write_category = true;
+            break;
+        case OptionName::same:
+            options.same.emplace_back(value);
+            break;
+        case OptionName::max_rules:
+            if (!wrong)
+                wrong = count(options.max_rules);
+            break;
+        case OptionName::max_morphisms:
+            if (!wrong)
+                wrong = count(options.max_morphisms);
+            break;
+        case OptionName::max_seconds:
+            if ((!parse_number(value, options.max_seconds) || std::isinf(options.max_seconds)) &&
+                !wrong)
+                wrong = UsageFault{"the value '" + std::string(value) +
+                                   "' of --max-seconds; expected a number of seconds, 0 or more"};
+            break;
         case OptionName::help:
             return ShowHelp{};
         case OptionName::version:
@@ -115,6 +168,8 @@ parse_options(const std::vector<std::string>& arguments)
             break;
         }
     }
+    if (wrong)
+        return *wrong;
     if (operands.empty())
         return UsageFault{"missing file operand"};
     // The composite is of two functor files, in the order they are followed.
@@ -145,6 +200,31 @@ parse_options(const std::vector<std::string>& arguments)
     if (options.cartesian_closed && options.form == OutputForm::dot)
         return UsageFault{"--dot draws a category, not its cartesian closed structure; expected "
                           "--dot or --cartesian-closed"};
+    // A presentation's questions stand alone: each writes its own answer.
+    if (!options.same.empty() && options.same.size() != 2)
+        return UsageFault{std::string(options.same.size() == 1 ? "--same given once"
+                                                               : "--same given more than twice") +
+                          "; expected it twice, with the two paths to compare"};
+    if (options.write_category && !options.same.empty())
+        return UsageFault{"--write-category and --same exclude each other"};
+    for (const auto& [asked, spelling] : {std::pair{options.write_category, "--write-category"},
+                                          std::pair{!options.same.empty(), "--same"}}) {
+        if (!asked)
+            continue;
+        const std::string_view other = options.functor                    ? "--functor"
+                                       : options.natural                  ? "--natural"
+                                       : options.compose                  ? "--compose"
+                                       : options.cartesian_closed         ? "--cartesian-closed"
+                                       : options.form == OutputForm::json ? "--json"
+                                       : options.form == OutputForm::dot  ? "--dot"
+                                                                          : "";
+        if (!other.empty()) {
+            std::string what = spelling;
+            what += " answers alone, without ";
+            what += other;
+            return UsageFault{std::move(what)};
+        }
+    }
     return options;
 }
 

@@ -4,8 +4,11 @@
 // a test (tests/category_check/options_documented_test.sh).
 #pragma once
 
+#include "category/presentation_limits.hpp"
+
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,15 +26,38 @@ struct Options {
     bool natural = false;          // the file is a natural transformation file
     bool compose = false;          // write the composite of the functor files file, second_file
     std::string second_file;
+    // A presentation's: write it as a category file; decide whether two paths are one morphism;
+    // the limits of its completion, by default the library's (the help says them).
+    bool write_category = false;
+    std::vector<std::string> same{};
+    std::size_t max_rules = Tarvelic::CompletionLimits{}.rules;
+    std::size_t max_morphisms = Tarvelic::CompletionLimits{}.morphisms;
+    double max_seconds = Tarvelic::CompletionLimits{}.seconds;
 };
 
-enum class OptionName { functor, cartesian_closed, json, dot, help, version, natural, compose };
+enum class OptionName {
+    functor,
+    cartesian_closed,
+    natural,
+    compose,
+    json,
+    dot,
+    write_category,
+    same,
+    max_rules,
+    max_morphisms,
+    max_seconds,
+    help,
+    version
+};
 
-// No option takes an argument: each is a flag, wherever it stands among the operands.
+// Each option is a flag, or takes an argument after '=' where `argument` names one, wherever it
+// stands among the operands.
 struct OptionDefinition {
     OptionName name;
     std::string_view spelling; // as given, with its two dashes
     std::string_view help;     // one paragraph, wrapped by the help
+    std::string_view argument{};
 };
 
 inline constexpr std::array option_definitions{
@@ -57,6 +83,26 @@ inline constexpr std::array option_definitions{
                      "write the category as a Graphviz graph: its objects, and morphisms that "
                      "generate the others by composition (every morphism but the identities where "
                      "composition is not closed; not with --functor)"},
+    OptionDefinition{OptionName::write_category, "--write-category",
+                     "where FILE is a presentation, write the category it presents as a category "
+                     "file, by lists, or as a table for one object, each morphism named by its "
+                     "normal form (generators joined by ';', 1_A for the identity of A)"},
+    OptionDefinition{OptionName::same, "--same",
+                     "given twice, with two paths of the presentation FILE (generators joined by "
+                     "';', 1_A for the identity of A): print their normal forms and whether they "
+                     "are the same morphism",
+                     "PATH"},
+    OptionDefinition{OptionName::max_rules, "--max-rules",
+                     "the most rules a presentation's completion may hold (100000 by default)",
+                     "N"},
+    OptionDefinition{OptionName::max_morphisms, "--max-morphisms",
+                     "the most morphisms a presentation's completion may enumerate (10000000 by "
+                     "default)",
+                     "N"},
+    OptionDefinition{OptionName::max_seconds, "--max-seconds",
+                     "the most seconds a presentation's completion and enumeration may take "
+                     "together, 0 for no limit (60 by default)",
+                     "S"},
     OptionDefinition{OptionName::help, "--help", "display this help and exit"},
     OptionDefinition{OptionName::version, "--version", "output version information and exit"},
 };

@@ -4,6 +4,7 @@
 #include "category_check/huge_pages.hpp"
 #include "category_check/json_values.hpp"
 #include "category_check/read_preorder.hpp"
+#include "category_check/read_presentation.hpp"
 
 #include <algorithm>
 #include <array>
@@ -49,14 +50,18 @@ enum Member : std::size_t {
     elements,
     identity,
     order,
+    generators, // a presentation's, read by read_presentation.cpp
+    equations,
     member_count
 };
 constexpr std::array<std::string_view, member_count> member_names{
-    "$schema",        "description", "objects",  "morphisms", "identities", "composites",
-    "multiplication", "object",      "elements", "identity",  "order"};
+    "$schema", "description", "objects",  "morphisms", "identities", "composites", "multiplication",
+    "object",  "elements",    "identity", "order",     "generators", "equations"};
+static_assert(member_names[generators] == presentation_members[0] &&
+              member_names[equations] == presentation_members[1]);
 constexpr std::string_view category_members =
     "a category: members objects, morphisms, identities and composites, or multiplication, or "
-    "objects and order";
+    "objects and order, or objects, generators and equations";
 
 struct Reader : JsonValues {
     const ReadLimits& limits;
@@ -383,7 +388,7 @@ struct Reader : JsonValues {
             seen[k] = offset_of(value);
             const bool ready = k == morphisms || k == order         ? read(objects)
                                : k == identities || k == composites ? read(morphisms)
-                                                                    : true;
+                                                                    : k < generators;
             if (ready)
                 read_member(k, value);
             else
@@ -393,6 +398,11 @@ struct Reader : JsonValues {
         if (document && document->current_location().get(rest) == simdjson::SUCCESS)
             broken(simdjson::TRAILING_CONTENT, static_cast<std::size_t>(rest - text.data()));
 
+        // A file with generators or equations is a presentation, its objects read above.
+        if (seen[generators] || seen[equations]) {
+            finish_presentation(top, root_at, seen);
+            return;
+        }
         if (seen[order]) {
             finish_order(top, root_at, seen, waiting);
             return;
@@ -431,6 +441,23 @@ struct Reader : JsonValues {
         // Composable pairs with an identity, not given in the file, compose to the other member.
         lists.complete_identity_composites();
         file.table = std::move(lists).finish();
+    }
+
+    void finish_presentation(ondemand::object& top, std::size_t root_at,
+                             const std::array<std::optional<std::size_t>, member_count>& seen)
+    {
+        for (std::size_t k = morphisms; k < generators; ++k)
+            if (seen[k])
+                fail(*seen[k], "the member " + json_string(member_names[k]) +
+                                   " beside generators; expected a presentation: members objects, "
+                                   "generators and equations");
+        for (const std::size_t k : {objects, generators})
+            if (!seen[k])
+                fail(root_at, "no member " + json_string(member_names[k]) +
+                                  "; expected a presentation: members objects, generators and "
+                                  "equations");
+        file.presentation = std::make_shared<PresentationFile>(
+            read_presentation(*this, top, object_names, *seen[generators], seen[equations]));
     }
 
     // A file by its order: the objects and the pairs alone (read_preorder.cpp).

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/read_functor.hpp"
 
+#include "category/generator_functor.hpp"
+#include "category/presented_sentences.hpp"
 #include "category_check/input_text.hpp"
 #include "category_check/json_values.hpp"
+#include "category_check/present_category.hpp"
 #include "category_check/read_preorder.hpp"
+#include "category_check/read_presentation.hpp"
 
 #include <array>
 #include <optional>
@@ -34,7 +38,33 @@ struct Reader : JsonValues {
     const FunctorPlace& place;
     FunctorFile file{};
 
+    // A category, completed where it is a presentation; its table too large is placed where the
+    // functor file gives it.
     CategoryFile category(ondemand::value& value, std::string_view end)
+    {
+        const std::size_t at = offset_of(value);
+        CategoryFile read = category_as_given(value, end);
+        if (!read.presentation)
+            return read;
+        Tarvelic::PresentationStatus status{};
+        try {
+            status = complete_category(read, place.file, place.completion, place.limits.max_pairs,
+                                       place.progress);
+        } catch (const Fault& fault) {
+            fail(at, "the " + std::string(end) + ": " + fault.what);
+        }
+        if (status != Tarvelic::PresentationStatus::complete) {
+            const auto& presented = read.presentation->presented;
+            throw NotFinite{status, "the " + std::string(end) + " " +
+                                        Tarvelic::presentation_answer(
+                                            presented, place.completion,
+                                            path_text(presented.loop, read.object_names,
+                                                      read.presentation->generator_names))};
+        }
+        return read;
+    }
+
+    CategoryFile category_as_given(ondemand::value& value, std::string_view end)
     {
         const std::size_t at = offset_of(value);
         switch (type_of(value)) {
@@ -75,7 +105,9 @@ struct Reader : JsonValues {
 
     // The image of each source object or morphism, by its name in the source, as a target
     // object or morphism, by name or index; those not given stay no_morphism.
-    std::vector<std::size_t> images(ondemand::value& value, Names from, Names to) const
+    // Morphisms of a presented target may be written as paths of its generators, too.
+    std::vector<std::size_t> images(ondemand::value& value, Names from, Names to,
+                                    bool morphisms = false) const
     {
         const std::size_t at = offset_of(value);
         const std::string kind(from.kind.substr(0, from.kind.find(' ')));
@@ -98,7 +130,84 @@ struct Reader : JsonValues {
                                     " given twice; expected one for "
                                     "each " +
                                     kind);
-            slot = reference(member, to);
+            slot = morphisms ? target_morphism(member, to) : reference(member, to);
+        }
+        return image;
+    }
+
+    // A morphism of the target by name or index; where the target is a presentation, also a path
+    // of its generators written as its morphisms are named ("s1;s2"), taken to its normal form.
+    std::size_t target_morphism(ondemand::value& value, const Names& to) const
+    {
+        const auto* presented = file.target.presentation.get();
+        if (presented == nullptr || type_of(value) != json_type::string)
+            return reference(value, to);
+        const std::size_t at = offset_of(value);
+        const std::string_view name = take(value.get_string(), at);
+        if (const std::size_t m = number_of(to.numbers, *to.list, name); m != no_name)
+            return m;
+        auto path = path_of(name, *presented, file.target.object_names);
+        if (const auto* wrong = std::get_if<std::string>(&path))
+            fail(at, "the path " + json_string(name) + " of the target: " + *wrong +
+                         "; expected a morphism of the target or a path of its generators");
+        return Tarvelic::morphism_of(presented->presented, std::get<Tarvelic::Path>(path));
+    }
+
+    // The image of each generator of a presented source: a morphism of the target, or a path of
+    // them in "then" order, composed in the target.
+    std::vector<std::size_t> generator_images(ondemand::value& value)
+    {
+        const std::size_t at = offset_of(value);
+        Names from = names_of("generator of the source", file.source.presentation->generator_names);
+        const Names to = names_of("morphism of the target", file.target.morphism_names);
+        const auto& target = file.target.table;
+        std::vector<std::size_t> image(from.list->size(), Tarvelic::no_morphism);
+        for (auto field_result : as_object(value, "an object that maps each generator of the "
+                                                  "source to a morphism of the target, or a path "
+                                                  "of them")) {
+            auto field = take(std::move(field_result), at);
+            const std::string_view key = take(field.unescaped_key(), at);
+            ondemand::value member = field.value();
+            const std::size_t member_at = offset_of(member);
+            const std::size_t number = number_of(from.numbers, *from.list, key);
+            if (number == no_name)
+                fail(member_at, "the image of an unknown generator of the source " +
+                                    json_string(key) + "; expected the name of a generator");
+            auto& slot = image[number];
+            if (slot != Tarvelic::no_morphism)
+                fail(member_at, "the image of " + json_string(key) +
+                                    " given twice; expected one for each generator");
+            if (type_of(member) != json_type::array) {
+                slot = target_morphism(member, to);
+                continue;
+            }
+            for (auto element : as_array(member, "a path of morphisms of the target")) {
+                ondemand::value step = next_of(std::move(element), member);
+                const std::size_t step_at = offset_of(step);
+                const std::size_t m = target_morphism(step, to);
+                if (slot == Tarvelic::no_morphism) {
+                    slot = m;
+                    continue;
+                }
+                if (target.target(slot) != target.source(m))
+                    fail(step_at, json_string(file.target.morphism_names[slot]) + " ends at " +
+                                      json_string(file.target.object_names[target.target(slot)]) +
+                                      " and " + json_string(file.target.morphism_names[m]) +
+                                      " starts at " +
+                                      json_string(file.target.object_names[target.source(m)]) +
+                                      "; expected morphisms of the target that meet");
+                // A target that is no category may lack the composite, which the path needs.
+                const std::size_t composite = target.composite(slot, m);
+                if (composite == Tarvelic::no_morphism)
+                    fail(step_at, json_string(file.target.morphism_names[slot]) + " then " +
+                                      json_string(file.target.morphism_names[m]) +
+                                      " is not given in the target; expected a path whose "
+                                      "composite the target gives");
+                slot = composite;
+            }
+            if (slot == Tarvelic::no_morphism)
+                fail(member_at, "an empty path; expected a morphism of the target, or a path of "
+                                "one or more");
         }
         return image;
     }
@@ -124,9 +233,13 @@ struct Reader : JsonValues {
                        names_of("object of the target", file.target.object_names));
             break;
         case morphisms:
+            if (file.source.presentation) {
+                file.generator_image = generator_images(value);
+                break;
+            }
             file.morphism_image =
                 images(value, names_of("morphism of the source", file.source.morphism_names),
-                       names_of("morphism of the target", file.target.morphism_names));
+                       names_of("morphism of the target", file.target.morphism_names), true);
             break;
         }
     }
@@ -140,6 +253,18 @@ struct Reader : JsonValues {
             if (file.object_image[x] == Tarvelic::no_morphism)
                 fail(objects_at, "no image for the object " + json_string(s.object_names[x]) +
                                      "; expected one for each object of the source");
+        if (s.presentation) {
+            const auto& generators = s.presentation->generator_names;
+            for (std::size_t g = 0; g < generators.size(); ++g)
+                if (file.generator_image[g] == Tarvelic::no_morphism)
+                    fail(morphisms_at, "no image for the generator " + json_string(generators[g]) +
+                                           "; expected one for each generator of the source");
+            // Each morphism's image is its normal form's.
+            file.morphism_image =
+                Tarvelic::morphism_images(s.presentation->presented, file.target.table,
+                                          file.object_image, file.generator_image);
+            return;
+        }
         for (std::size_t f = 0; f < s.morphism_names.size(); ++f) {
             if (file.morphism_image[f] != Tarvelic::no_morphism)
                 continue;

@@ -3,6 +3,7 @@
 // files it names.
 #pragma once
 
+#include "category/presentation_limits.hpp"
 #include "category_check/fault.hpp"
 #include "category_check/functor_file.hpp"
 #include "category_check/json_values.hpp"
@@ -27,6 +28,9 @@ struct FunctorPlace {
     // no file), only a category inline is read and a path is refused.
     bool paths = true;
     Tarvelic::Progress progress{}; // told how far the read of each file has come
+    // For a category that is a presentation, completed as it is read; one that is infinite or
+    // undecided is an answer of its own (NotFinite, present_category.hpp), thrown.
+    Tarvelic::CompletionLimits completion{};
 };
 
 // The functor of `text`, the whole text of the functor file; a fault names that file, or a

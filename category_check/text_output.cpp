@@ -95,12 +95,15 @@ void write_text(std::ostream& out, const CategoryFile& file,
 }
 
 void write_functor_text(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times)
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
+                        const std::function<void(std::ostream&)>& before_laws)
 {
     // A functor presupposes two categories: their laws come first, each line marked with its
     // category.
     write_laws(out, file.source, verdict.source, "source: ");
     write_laws(out, file.target, verdict.target, "target: ");
+    if (before_laws)
+        before_laws(out);
     for (std::size_t k = 0; k < verdict.laws.size(); ++k) {
         out << Tarvelic::law_statement(static_cast<Tarvelic::FunctorLaw>(k)) << ": "
             << Tarvelic::verdict_word(verdict.laws[k]);

@@ -58,9 +58,11 @@ build_project() {
 steady() {
     sed -E 's/, generators [0-9]+, triples walked [0-9]+//g
         s/[,;] read in [0-9.]+ ms, checked in [0-9.]+ ms(, searched in [0-9.]+ ms)?$//
+        s/, completed in [0-9.]+ ms, enumerated in [0-9.]+ ms$//
         s/"generators": [0-9]+, "thin": (true|false), "triples_walked": [0-9]+/"generators": G, "thin": \1, "triples_walked": T/g
         s/"read_seconds": [0-9.e+-]+, "check_seconds": [0-9.e+-]+/"read_seconds": R, "check_seconds": C/
-        s/"search_seconds": [0-9.e+-]+/"search_seconds": S/'
+        s/"search_seconds": [0-9.e+-]+/"search_seconds": S/
+        s/"completion_seconds": [0-9.e+-]+, "enumeration_seconds": [0-9.e+-]+/"completion_seconds": P, "enumeration_seconds": E/'
 }
 
 # The date is the only part of a document that changes from run to run.

@@ -54,7 +54,8 @@ category_file = validator("category-file.schema.json")
 # The expected outputs hold the figures that change from run to run as letters (steady, in
 # check_helpers.sh); a number stands in for each.
 run_to_run = re.compile(
-    r'"(generators|triples_walked|read_seconds|check_seconds|search_seconds)": [GTRCS]\b')
+    r'"(generators|triples_walked|read_seconds|check_seconds|search_seconds|completion_seconds'
+    r'|enumeration_seconds)": [GTRCSPE]\b')
 outputs = sorted(corpus.glob("json/*.expected")) + sorted(corpus.glob("closed/json/*.expected")) \
     + sorted(corpus.glob("functor/json/*.expected")) + sorted(corpus.glob("natural/json/*.expected"))
 for path in outputs:

@@ -5,6 +5,7 @@
 // simdjson's faults finds none.
 
 #include "category_check/json_syntax.hpp"
+#include "category_check/present_category.hpp"
 #include "category_check/read_category.hpp"
 #include "tests/fuzz/file_in_range.hpp"
 
@@ -24,7 +25,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    const auto& file = std::get<CategoryCheck::CategoryFile>(read);
+    auto file = std::get<CategoryCheck::CategoryFile>(read);
+    // A presentation, completed within limits as small, or refused for its pairs without a place.
+    if (file.presentation) {
+        try {
+            if (CategoryCheck::complete_category(file, "category.json", {1000, 1 << 16, 1.0},
+                                                 1 << 16) != Tarvelic::PresentationStatus::complete)
+                return 0;
+        } catch (const CategoryCheck::Fault& fault) {
+            if (fault.file != "category.json" || fault.line != 0 || fault.what.empty())
+                std::abort();
+            return 0;
+        }
+    }
     if (!FuzzChecks::in_range(file))
         std::abort();
     if (CategoryCheck::find_syntax_fault(text, "category.json", simdjson::DEFAULT_MAX_DEPTH))

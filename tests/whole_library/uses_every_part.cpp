@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,13 @@ int main()
     expect(same.valid, "the identity on the walking arrow's table is a functor");
     expect(Tarvelic::search_cartesian_closed(table).valid, "the walking arrow is cartesian closed");
     expect(Tarvelic::names_of(z2).morphism_name(1) == "s", "z2 names its morphisms");
+    // A functor given on generators: the walking arrow presented by its one arrow, onto itself.
+    const Tarvelic::Presentation walking{2, {{0, 1}}, {}};
+    expect(Tarvelic::check_generator_functor(walking, table, std::vector<std::size_t>{0, 1},
+                                             std::vector<std::size_t>{arrow})
+               .valid,
+           "the walking arrow, presented, maps onto its table by its generator");
+    expect(!Tarvelic::presented_laws_hold.empty(), "the presented laws are said");
     // A preorder by its relation's bits: the walking arrow once more, from its one pair.
     const std::pair<std::size_t, std::size_t> below[] = {{0, 1}};
     const Tarvelic::Preorder order = Tarvelic::preorder_closure(2, below);
