@@ -6,6 +6,10 @@
 // declared here; tests/whole_library/includes_test.sh fails when a public header is missing
 // from this list.
 
+#include "adjunction_data.hpp"
+#include "adjunction_sentences.hpp"
+#include "adjunction_table.hpp"
+#include "adjunction_verdict.hpp"
 #include "by_ends.hpp"
 #include "cartesian_closed.hpp"
 #include "category.hpp"
@@ -20,9 +24,9 @@
 #include "failures.hpp"
 #include "functor.hpp"
 #include "functor_data.hpp"
+#include "functor_map.hpp"
 #include "functor_sentences.hpp"
 #include "functor_table.hpp"
-#include "functor_map.hpp"
 #include "functor_verdict.hpp"
 #include "morphism.hpp"
 #include "names.hpp"
