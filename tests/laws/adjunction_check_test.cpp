@@ -5,6 +5,7 @@
 // functor between small categories the search's verdict against trying every G, unit and counit,
 // each failure it names a genuine one, in each storage of the tables.
 
+#include "category/adjunction_sentences.hpp"
 #include "category/adjunction_table.hpp"
 #include "tests/laws/reference_adjunction.hpp"
 #include "tests/laws/storages.hpp"
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -408,6 +410,63 @@ TEST(AdjunctionCheck, CheckAgreesWithTheDefinitions)
     }
     EXPECT_GT(valid, 20U);
     EXPECT_GT(triangles_failed, 5U);
+}
+
+// What each verdict says, with the names of C and D: the sentences name both sides.
+TEST(AdjunctionCheck, SaysEachVerdict)
+{
+    using Names = Tarvelic::NameLists<std::string_view>;
+    const CategoryTable two_points =
+        preorder(2, [](std::size_t x, std::size_t y) { return x == y; });
+    const CategoryTable point = chain(1);
+    const CategoryTable two = chain(2);
+    const CategoryTable z2 = monoid(2, [](std::size_t f, std::size_t g) { return (f + g) % 2; });
+    const std::string_view p_objects[] = {"p", "q"};
+    const std::string_view p_morphisms[] = {"1p", "1q"};
+    const std::string_view one_objects[] = {"*"};
+    const std::string_view one_morphisms[] = {"1"};
+    const std::string_view two_objects[] = {"0", "1"};
+    const std::string_view two_morphisms[] = {"0<=0", "0<=1", "1<=1"};
+    const std::string_view z_objects[] = {"o"};
+    const std::string_view z_morphisms[] = {"e", "s"};
+    const Names p_names{p_objects, p_morphisms};
+    const Names one_names{one_objects, one_morphisms};
+    const Names two_names{two_objects, two_morphisms};
+    const Names z_names{z_objects, z_morphisms};
+
+    auto search = [](const CategoryTable& c, const Names& cn, const CategoryTable& d,
+                     const Names& dn, const FunctorMap& f) {
+        return Tarvelic::right_adjoint_sentence(Tarvelic::search_right_adjoint(c, d, f).verdict, c,
+                                                cn, d, dn, f.objects, f.morphisms);
+    };
+    EXPECT_EQ(search(two_points, p_names, point, one_names, {{0, 0}, {0, 0}}),
+              "* has no universal arrow from F: no object of F / * is terminal; the "
+              "first of its 2, p with 1 from F(p) = *, has no morphism from "
+              "q with 1: no u from q to p has F(u) then 1 = 1");
+    EXPECT_EQ(search(z2, z_names, point, one_names, {{0}, {0, 0}}),
+              "* has no universal arrow from F: no object of F / * is terminal; the "
+              "first of its 1, o with 1 from F(o) = *, has two from o "
+              "with 1: F(e) then 1 and F(s) then 1 are both 1");
+    EXPECT_EQ(search(point, one_names, two, two_names, {{1}, {2}}),
+              "0 has no universal arrow from F: no object X of C has a morphism from F(X) to "
+              "0");
+    EXPECT_EQ(search(point, one_names, two, two_names, {{0}, {0}}), "F has a right adjoint");
+    EXPECT_EQ(search(point, one_names, two, two_names, {{0}, {1}}),
+              "F is not a functor: the image of 1, 0<=1, runs from 0 to 1, "
+              "not from 0 to 0, the images of * and *");
+
+    const FunctorMap id{{0}, {0, 1}};
+    auto check = [&](const FunctorMap& f, const FunctorMap& g, std::vector<std::size_t> unit,
+                     std::vector<std::size_t> counit) {
+        return Tarvelic::adjunction_sentence(Tarvelic::check_adjunction(z2, z2, f, g, unit, counit),
+                                             z2, z_names, z2, z_names, f, g);
+    };
+    EXPECT_EQ(check(id, id, {1}, {1}), "every law holds");
+    EXPECT_EQ(check(id, id, {1}, {0}), "F(eta_o) then eps_F(o), s then e, is s, not the "
+                                       "identity of F(o), e");
+    EXPECT_EQ(check(id, {{0}, {1, 1}}, {1}, {0}).rfind("G is not a functor: ", 0), 0U);
+    EXPECT_EQ(check(id, id, {2}, {0}).rfind("the unit is not natural: ", 0), 0U);
+    EXPECT_EQ(check(id, id, {0}, {2}).rfind("the counit is not natural: ", 0), 0U);
 }
 
 } // namespace
