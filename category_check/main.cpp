@@ -4,6 +4,7 @@
 
 #include "category/closed_table.hpp"
 #include "category/functor_table.hpp"
+#include "category_check/adjunction_run.hpp"
 #include "category_check/check_output.hpp"
 #include "category_check/fault.hpp"
 #include "category_check/input_text.hpp"
@@ -168,6 +169,12 @@ int run(const Options& options, std::chrono::duration<double> progress_delay)
     try {
         const MemoryPolicy memory = memory_policy(physical_memory());
         InputText text = or_stop(read_input(options.file, memory.size_limit, InputKind::any));
+        if (options.adjunction || options.right_adjoint) {
+            const Report report = options.adjunction
+                                      ? check_adjunction_file(options, memory, text, line)
+                                      : search_right_adjoint_file(options, memory, text, line);
+            return write_report(report.holds, report.write);
+        }
         return options.functor ? check_functor_file(options, memory, text, line)
                                : check_category_file(options, memory, text, line);
     } catch (...) {

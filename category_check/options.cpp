@@ -16,6 +16,8 @@ void append_option(std::string& text, const OptionDefinition& option)
     constexpr std::size_t indent = 15;
     constexpr std::size_t width = 80;
     std::string line = "  " + std::string(option.spelling);
+    if (!option.argument.empty())
+        line += "[=" + std::string(option.argument) + "]";
     if (line.size() + 1 > indent) {
         text += line + '\n';
         line.clear();
@@ -88,7 +90,7 @@ parse_options(const std::vector<std::string>& arguments)
             std::ranges::find(option_definitions, spelling, &OptionDefinition::spelling);
         if (option == option_definitions.end())
             return UsageFault{"unrecognized option '" + argument + "'"};
-        if (spelling.size() != argument.size())
+        if (spelling.size() != argument.size() && option->argument.empty())
             return UsageFault{"option '" + std::string(spelling) + "' doesn't allow an argument"};
         switch (option->name) {
         case OptionName::help:
@@ -106,6 +108,17 @@ parse_options(const std::vector<std::string>& arguments)
             break;
         case OptionName::dot:
             dot = true;
+            break;
+        case OptionName::adjunction:
+            options.adjunction = true;
+            break;
+        case OptionName::right_adjoint:
+            options.right_adjoint = true;
+            options.adjoint_folder =
+                argument.substr(std::min(argument.size(), spelling.size() + 1));
+            if (spelling.size() != argument.size() && options.adjoint_folder.empty())
+                return UsageFault{"option '--right-adjoint=' without a folder; expected "
+                                  "--right-adjoint or --right-adjoint=DIR"};
             break;
         }
     }
@@ -128,6 +141,14 @@ parse_options(const std::vector<std::string>& arguments)
     if (options.cartesian_closed && options.form == OutputForm::dot)
         return UsageFault{"--dot draws a category, not its cartesian closed structure; expected "
                           "--dot or --cartesian-closed"};
+    // Each of these reads FILE as a file of its own kind.
+    if (int{options.functor} + int{options.adjunction} + int{options.right_adjoint} > 1)
+        return UsageFault{"--functor, --adjunction and --right-adjoint read different files; "
+                          "expected one of them"};
+    if ((options.adjunction || options.right_adjoint) &&
+        (options.form == OutputForm::dot || options.cartesian_closed))
+        return UsageFault{"--dot and --cartesian-closed ask of a category; expected them without "
+                          "--adjunction or --right-adjoint"};
     return options;
 }
 

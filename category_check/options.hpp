@@ -20,15 +20,29 @@ struct Options {
     OutputForm form = OutputForm::text;
     bool functor = false;          // the file is a functor file
     bool cartesian_closed = false; // search for a cartesian closed structure too
+    bool adjunction = false;       // the file is an adjunction file
+    bool right_adjoint = false;    // search the functor file for a right adjoint
+    std::string adjoint_folder;    // where the search writes what it finds; empty for nowhere
 };
 
-enum class OptionName { functor, cartesian_closed, json, dot, help, version };
+enum class OptionName {
+    functor,
+    cartesian_closed,
+    json,
+    dot,
+    help,
+    version,
+    adjunction,
+    right_adjoint
+};
 
-// No option takes an argument: each is a flag, wherever it stands among the operands.
+// Options are flags, wherever they stand among the operands; one with an `argument` may be
+// given one after '=' (--right-adjoint=DIR).
 struct OptionDefinition {
     OptionName name;
-    std::string_view spelling; // as given, with its two dashes
-    std::string_view help;     // one paragraph, wrapped by the help
+    std::string_view spelling;   // as given, with its two dashes
+    std::string_view help;       // one paragraph, wrapped by the help
+    std::string_view argument{}; // its optional argument's name in the help, or empty
 };
 
 inline constexpr std::array option_definitions{
@@ -45,6 +59,15 @@ inline constexpr std::array option_definitions{
                      "write the category as a Graphviz graph: its objects, and morphisms that "
                      "generate the others by composition (every morphism but the identities where "
                      "composition is not closed; not with --functor)"},
+    OptionDefinition{OptionName::adjunction, "--adjunction",
+                     "read FILE as an adjunction file: check its categories, that F and G are "
+                     "functors, that the unit and the counit are natural, then the triangle "
+                     "identities"},
+    OptionDefinition{OptionName::right_adjoint, "--right-adjoint",
+                     "read FILE as a functor file and search for a right adjoint by universal "
+                     "arrows; with =DIR, write the right adjoint found to DIR/right-adjoint.json "
+                     "and the adjunction to DIR/adjunction.json (not with --dot)",
+                     "DIR"},
     OptionDefinition{OptionName::help, "--help", "display this help and exit"},
     OptionDefinition{OptionName::version, "--version", "output version information and exit"},
 };
