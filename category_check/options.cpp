@@ -16,8 +16,10 @@ void append_option(std::string& text, const OptionDefinition& option)
     constexpr std::size_t indent = 15;
     constexpr std::size_t width = 80;
     std::string line = "  " + std::string(option.spelling);
-    if (!option.argument.empty())
-        line += "[=" + std::string(option.argument) + "]";
+    if (!option.argument.empty()) {
+        line += '=';
+        line += option.argument;
+    }
     if (line.size() + 1 > indent) {
         text += line + '\n';
         line.clear();

@@ -42,7 +42,7 @@ struct OptionDefinition {
     OptionName name;
     std::string_view spelling;   // as given, with its two dashes
     std::string_view help;       // one paragraph, wrapped by the help
-    std::string_view argument{}; // its optional argument's name in the help, or empty
+    std::string_view argument{}; // the name of the argument it may take, or empty
 };
 
 inline constexpr std::array option_definitions{
@@ -65,8 +65,9 @@ inline constexpr std::array option_definitions{
                      "identities"},
     OptionDefinition{OptionName::right_adjoint, "--right-adjoint",
                      "read FILE as a functor file and search for a right adjoint by universal "
-                     "arrows; with =DIR, write the right adjoint found to DIR/right-adjoint.json "
-                     "and the adjunction to DIR/adjunction.json (not with --dot)",
+                     "arrows; given =DIR (optional), write the right adjoint found to "
+                     "DIR/right-adjoint.json and the adjunction to DIR/adjunction.json, files "
+                     "that --functor and --adjunction read",
                      "DIR"},
     OptionDefinition{OptionName::help, "--help", "display this help and exit"},
     OptionDefinition{OptionName::version, "--version", "output version information and exit"},
