@@ -219,4 +219,20 @@ std::string inverse_sentence(const IsomorphismFailure& failure, const C& c, cons
            target.morphism(failure.component) + ", has no inverse";
 }
 
+// The inverse of each component of a natural isomorphism, as natural_inverses gives them: "the
+// inverse of the component at X is b, at Y is c".
+template <detail::SpokenCategory C, CategoryNames CNames, detail::SpokenCategory D,
+          CategoryNames DNames>
+std::string inverses_sentence(std::span<const std::size_t> inverses, const C& c,
+                              const CNames& c_names, const D& d, const DNames& d_names)
+{
+    const detail::Speaker<C, CNames> source{c, c_names};
+    const detail::Speaker<D, DNames> target{d, d_names};
+    std::string sentence = "the inverse of the component";
+    for (std::size_t x = 0; x < inverses.size(); ++x)
+        sentence +=
+            (x == 0 ? " at " : ", at ") + source.object(x) + " is " + target.morphism(inverses[x]);
+    return sentence;
+}
+
 } // namespace Tarvelic

@@ -9,6 +9,7 @@
 #include "category_check/fault.hpp"
 #include "category_check/input_text.hpp"
 #include "category_check/memory_policy.hpp"
+#include "category_check/natural_check.hpp"
 #include "category_check/options.hpp"
 #include "category_check/progress_line.hpp"
 #include "category_check/read_category.hpp"
@@ -168,12 +169,25 @@ int run(const Options& options, std::chrono::duration<double> progress_delay)
     ProgressLine line{::isatty(STDERR_FILENO) ? stderr : nullptr, progress_delay};
     try {
         const MemoryPolicy memory = memory_policy(physical_memory());
+        if (options.compose) {
+            const std::string composite = composite_functor_file(options, memory, line);
+            return write_report(true, [&](std::ostream& out) { out << composite; });
+        }
         InputText text = or_stop(read_input(options.file, memory.size_limit, InputKind::any));
         if (options.adjunction || options.right_adjoint) {
             const Report report = options.adjunction
                                       ? check_adjunction_file(options, memory, text, line)
                                       : search_right_adjoint_file(options, memory, text, line);
             return write_report(report.holds, report.write);
+        }
+        if (options.natural) {
+            const NaturalCheck check = check_natural_input(options, memory, text, line);
+            return write_report(check.verdict.valid, [&](std::ostream& out) {
+                if (options.form == OutputForm::json)
+                    write_natural_json(out, check);
+                else
+                    write_natural_text(out, check);
+            });
         }
         return options.functor ? check_functor_file(options, memory, text, line)
                                : check_category_file(options, memory, text, line);

@@ -122,13 +122,25 @@ parse_options(const std::vector<std::string>& arguments)
                 return UsageFault{"option '--right-adjoint=' without a folder; expected "
                                   "--right-adjoint or --right-adjoint=DIR"};
             break;
+        case OptionName::natural:
+            options.natural = true;
+            break;
+        case OptionName::compose:
+            options.compose = true;
+            break;
         }
     }
     if (operands.empty())
         return UsageFault{"missing file operand"};
-    if (operands.size() > 1)
-        return UsageFault{"extra operand '" + operands[1] + "'"};
+    // The composite is of two functor files, in the order they are followed.
+    if (options.compose && operands.size() == 1)
+        return UsageFault{"missing second functor file after '" + operands[0] + "' with --compose"};
+    const std::size_t files = options.compose ? 2 : 1;
+    if (operands.size() > files)
+        return UsageFault{"extra operand '" + operands[files] + "'"};
     options.file = operands.front();
+    if (options.compose)
+        options.second_file = operands[1];
     if (json && dot)
         return UsageFault{"--json and --dot exclude each other"};
     options.form = json ? OutputForm::json : dot ? OutputForm::dot : OutputForm::text;
@@ -140,13 +152,20 @@ parse_options(const std::vector<std::string>& arguments)
     if (options.cartesian_closed && options.functor)
         return UsageFault{"--cartesian-closed searches a category, not a functor; expected "
                           "--cartesian-closed or --functor"};
+    // A natural transformation file and a composite are questions of their own.
+    if (options.natural && (options.functor || options.cartesian_closed || dot || options.compose))
+        return UsageFault{"--natural reads a natural transformation file, alone or with --json"};
+    if (options.compose && (options.functor || options.cartesian_closed || dot || json))
+        return UsageFault{"--compose writes a functor file, with no other option"};
     if (options.cartesian_closed && options.form == OutputForm::dot)
         return UsageFault{"--dot draws a category, not its cartesian closed structure; expected "
                           "--dot or --cartesian-closed"};
     // Each of these reads FILE as a file of its own kind.
-    if (int{options.functor} + int{options.adjunction} + int{options.right_adjoint} > 1)
-        return UsageFault{"--functor, --adjunction and --right-adjoint read different files; "
-                          "expected one of them"};
+    if (int{options.functor} + int{options.natural} + int{options.compose} +
+            int{options.adjunction} + int{options.right_adjoint} >
+        1)
+        return UsageFault{"--functor, --natural, --compose, --adjunction and --right-adjoint read "
+                          "different files; expected one of them"};
     if ((options.adjunction || options.right_adjoint) &&
         (options.form == OutputForm::dot || options.cartesian_closed))
         return UsageFault{"--dot and --cartesian-closed ask of a category; expected them without "

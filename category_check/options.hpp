@@ -20,9 +20,12 @@ struct Options {
     OutputForm form = OutputForm::text;
     bool functor = false;          // the file is a functor file
     bool cartesian_closed = false; // search for a cartesian closed structure too
-    bool adjunction = false;       // the file is an adjunction file
-    bool right_adjoint = false;    // search the functor file for a right adjoint
-    std::string adjoint_folder;    // where the search writes what it finds; empty for nowhere
+    bool natural = false;          // the file is a natural transformation file
+    bool compose = false;          // write the composite of the functor files file, second_file
+    std::string second_file;
+    bool adjunction = false;    // the file is an adjunction file
+    bool right_adjoint = false; // search the functor file for a right adjoint
+    std::string adjoint_folder; // where the search writes what it finds; empty for nowhere
 };
 
 enum class OptionName {
@@ -32,6 +35,8 @@ enum class OptionName {
     dot,
     help,
     version,
+    natural,
+    compose,
     adjunction,
     right_adjoint
 };
@@ -54,6 +59,15 @@ inline constexpr std::array option_definitions{
                      "where the laws hold, search for a terminal object, a product of every pair "
                      "of objects and an exponential of every pair, by their universal properties "
                      "(not with --functor or --dot)"},
+    OptionDefinition{OptionName::natural, "--natural",
+                     "read FILE as a natural transformation file: check its two functors, then "
+                     "that each component runs between the images of its object and that each "
+                     "square commutes; where it is natural, say whether it is a natural "
+                     "isomorphism"},
+    OptionDefinition{OptionName::compose, "--compose",
+                     "read FILE and a second operand SECOND as functor files, F and G, and write "
+                     "the functor file of their composite, F then G (X to G(F(X))), its source "
+                     "and target inline"},
     OptionDefinition{OptionName::json, "--json", "write the verdicts and counterexamples as JSON"},
     OptionDefinition{OptionName::dot, "--dot",
                      "write the category as a Graphviz graph: its objects, and morphisms that "

@@ -146,7 +146,7 @@ struct Reader : JsonValues {
 
     // The categories first, then the images, which need their names: an image that comes before
     // them waits, and is found again at the end.
-    void read_top(ondemand::document& document, ondemand::value& root)
+    void read_top(ondemand::document* document, ondemand::value& root)
     {
         const std::size_t root_at = offset_of(root);
         ondemand::object top = as_object(root, functor_members);
@@ -159,7 +159,7 @@ struct Reader : JsonValues {
                 read_member(k, value);
         });
         const char* rest = nullptr;
-        if (document.current_location().get(rest) == simdjson::SUCCESS)
+        if (document != nullptr && document->current_location().get(rest) == simdjson::SUCCESS)
             broken(simdjson::TRAILING_CONTENT, static_cast<std::size_t>(rest - text.data()));
         for (const std::size_t k : {source, target, objects, morphisms})
             if (!seen[k])
@@ -187,9 +187,17 @@ std::variant<FunctorFile, Fault> read_functor(simdjson::padded_string_view text,
         if (reader.take(document.is_scalar(), 0)) [[unlikely]]
             reader.scalar_document(document, functor_members);
         ondemand::value root = reader.take(document.get_value(), 0);
-        reader.read_top(document, root);
+        reader.read_top(&document, root);
         return std::move(reader.file);
     });
+}
+
+FunctorFile detail::read_functor_value(const JsonValues& values, ondemand::value& value,
+                                       const FunctorPlace& place)
+{
+    Reader reader{values, place};
+    reader.read_top(nullptr, value);
+    return std::move(reader.file);
 }
 
 } // namespace CategoryCheck

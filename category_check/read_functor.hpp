@@ -5,6 +5,7 @@
 
 #include "category_check/fault.hpp"
 #include "category_check/functor_file.hpp"
+#include "category_check/json_values.hpp"
 #include "category_check/read_category.hpp"
 
 #include <simdjson.h>
@@ -32,5 +33,15 @@ struct FunctorPlace {
 // category file that it names.
 std::variant<FunctorFile, Fault> read_functor(simdjson::padded_string_view text,
                                               const FunctorPlace& place);
+
+namespace detail {
+
+// The functor of `value`, a value inside a text that `values` reads (a natural transformation
+// file's functor inline); its faults are placed in that text, its categories' paths relative to
+// place.folder.
+FunctorFile read_functor_value(const JsonValues& values, ondemand::value& value,
+                               const FunctorPlace& place);
+
+} // namespace detail
 
 } // namespace CategoryCheck

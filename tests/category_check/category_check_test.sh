@@ -190,6 +190,59 @@ run --functor - <z6_to_z3_holds.json
 [ "$status" -eq 0 ] && [ "$(steady <<<"$out")" = "$(cat z6_to_z3_holds.expected)" ] ||
     fail "a functor from standard input: exit status $status: $err"
 
+# The natural transformation files, likewise; the functor files they name, and the categories of
+# a functor inline, are found from the transformation file's folder.
+cd "$work" || exit 1
+for file in "$corpus"/natural/*.json; do
+    name=$(basename "$file" .json)
+    expected_status=0
+    grep -q ': fails' "$corpus/natural/$name.expected" && expected_status=1
+    run --natural "$file"
+    [ "$status" -eq "$expected_status" ] || fail "natural $name: exit status $status, not $expected_status: $err"
+    [ -z "$err" ] || fail "natural $name: wrote to standard error: $err"
+    if ! differences=$(diff -u "$corpus/natural/$name.expected" <(steady <<<"$out")); then
+        fail "natural $name: the report differs from $name.expected"
+        echo "$differences"
+    fi
+done
+run --natural "$corpus/natural/square_fails.json"
+grep -Eqx 'source objects 2, morphisms 3, composable pairs 4, generators none needed, triples walked 0; target objects 2, morphisms 4, composable pairs 6, generators [0-9]+, triples walked [0-9]+; read in [0-9]+\.[0-9] ms, checked in [0-9]+\.[0-9] ms' <<<"$out" ||
+    fail "the figures line of a natural transformation: $(tail -n 1 <<<"$out")"
+for file in "$corpus"/natural/json/*.expected; do
+    name=$(basename "$file" .expected)
+    run --json --natural "$corpus/natural/$name.json"
+    if ! differences=$(diff -u "$file" <(steady <<<"$out")); then
+        fail "--json --natural $name differs from json/$(basename "$file")"
+        echo "$differences"
+    fi
+done
+# The examples: a pointwise order of monotone maps is natural, and maps not so ordered are not.
+examples=$corpus/../../examples/natural_transformations
+for example in times_1_to_times_3:0 two_then_six_to_times_3:1; do
+    run --natural "$examples/${example%:*}.json"
+    [ "$status" -eq "${example#*:}" ] || fail "the example ${example%:*}: exit status $status: $err"
+done
+# The composite of two functor files is a functor file that reads back and holds, its
+# categories inline; where the first's target is not the second's source, it is refused.
+cd "$corpus/natural/categories" || exit 1
+run --compose f_as_u.json collapse.json
+[ "$status" -eq 0 ] && [ -z "$err" ] || fail "--compose: exit status $status: $err"
+if ! differences=$(diff -u "$corpus/natural/compose.expected" <(echo "$out")); then
+    fail "--compose f_as_u.json collapse.json differs from compose.expected"
+    echo "$differences"
+fi
+echo "$out" >"$work/composite.json"
+run --functor "$work/composite.json"
+[ "$status" -eq 0 ] || fail "the composite does not read back as a functor that holds: $status $err $out"
+run --compose "$corpus/functor/z3_to_z6_doubling.json" "$corpus/functor/z6_to_z3_holds.json"
+echo "$out" >"$work/composite.json"
+run --functor "$work/composite.json"
+[ "$status" -eq 0 ] || fail "the composite of two monoid functors does not hold: $status $err"
+run --compose f_as_u.json f_as_u.json
+[ "$status" -eq 2 ] && [ -z "$out" ] &&
+    [ "$err" = "category_check: f_as_u.json: its source is not the target of f_as_u.json; expected the same category, its names, ends, identities and composites" ] ||
+    fail "--compose of functors that do not meet: exit status $status, standard error '$err'"
+
 # expect_refusal WHAT MESSAGE ARGUMENT...: exit status 2, nothing on standard output, and the one
 # line "category_check: MESSAGE" on standard error.
 expect_refusal() {
@@ -264,6 +317,7 @@ while IFS=$'\t' read -r file message; do
     case "$file" in
     functor_*) expect_refusal "$file" "$message" --functor "$file" ;;
     adjunction_*) expect_refusal "$file" "$message" --adjunction "$file" ;;
+    natural_*) expect_refusal "$file" "$message" --natural "$file" ;;
     *) expect_refusal "$file" "$message" "$file" ;;
     esac
     listed=$((listed + 1))
@@ -553,8 +607,8 @@ extra operand '--json'|--functor -- $functor --json
 extra operand '--help'|-- --json --help
 extra operand '-'|- -
 extra operand 'c.json'|--json a.json c.json --dot
---functor, --adjunction and --right-adjoint read different files; expected one of them|--functor --adjunction a.json
---functor, --adjunction and --right-adjoint read different files; expected one of them|a.json --right-adjoint --adjunction
+--functor, --natural, --compose, --adjunction and --right-adjoint read different files; expected one of them|--functor --adjunction a.json
+--functor, --natural, --compose, --adjunction and --right-adjoint read different files; expected one of them|a.json --right-adjoint --adjunction
 option '--right-adjoint=' without a folder; expected --right-adjoint or --right-adjoint=DIR|--right-adjoint= a.json
 option '--adjunction' doesn't allow an argument|--adjunction=x a.json
 --dot and --cartesian-closed ask of a category; expected them without --adjunction or --right-adjoint|--adjunction --dot a.json

@@ -45,10 +45,11 @@ write() { # PATH-UNDER-CORPUS FILTER ARGUMENT...: the program's output, through 
     fi
 }
 
-for folder in good closed functor; do
+for folder in good closed functor natural; do
     option=()
     [ "$folder" = closed ] && option=(--cartesian-closed)
     [ "$folder" = functor ] && option=(--functor)
+    [ "$folder" = natural ] && option=(--natural)
     for file in "$corpus/$folder"/*.json; do
         name=$(basename "$file" .json)
         write "$folder/$name.expected" steady "${option[@]}" "$file"
@@ -78,6 +79,14 @@ for folder in adjunction adjoint; do
             "$corpus/$folder/$(basename "$file" .expected).json"
     done
 done
+for file in "$corpus"/natural/json/*.expected; do
+    write "natural/json/$(basename "$file")" steady --json --natural \
+        "$corpus/natural/$(basename "$file" .expected).json"
+done
+# The composite is written from the folder of its functor files, which it names.
+cd "$corpus/natural/categories" || exit 1
+write natural/compose.expected cat --compose f_as_u.json collapse.json
+cd "$work" || exit 1
 for file in "$corpus"/dot/*.dot; do
     write "dot/$(basename "$file")" cat --dot "$corpus/good/$(basename "$file" .dot).json"
 done

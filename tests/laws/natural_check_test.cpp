@@ -317,6 +317,9 @@ TEST(NaturalCheck, InversesAreTheDefinitionsOnes)
     EXPECT_TRUE(iso.valid);
     EXPECT_EQ(iso.inverses, (std::vector<std::size_t>{2, 2}));
     EXPECT_TRUE(Tarvelic::check_natural(two, two, at1, at0, iso.inverses).valid);
+    const Names two_names{{"A", "B"}, {"AA", "AB", "BA", "BB"}};
+    EXPECT_EQ(Tarvelic::inverses_sentence(iso.inverses, two, two_names, two, two_names),
+              "the inverse of the component at A is BA, at B is BA");
 }
 
 Functor composite(const Functor& f, const Functor& g)

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+#include "category_check/read_natural.hpp"
+
+#include "category_check/input_text.hpp"
+#include "category_check/json_values.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace CategoryCheck {
+namespace {
+
+using namespace detail;
+using ondemand::json_type;
+
+enum Member : std::size_t { schema, description, first, second, components, member_count };
+constexpr std::array<std::string_view, member_count> member_names{"$schema", "description", "first",
+                                                                  "second", "components"};
+constexpr std::string_view natural_members =
+    "a natural transformation: members first, second and components";
+
+struct Reader : JsonValues {
+    const FunctorPlace& place;
+    NaturalFile file{};
+
+    FunctorFile functor(ondemand::value& value, std::string_view which)
+    {
+        const std::size_t at = offset_of(value);
+        switch (type_of(value)) {
+        case json_type::string:
+            return functor_file(as_name(value, "the path of a functor file"), at, which);
+        case json_type::object:
+            return read_functor_value(*this, value, place);
+        default:
+            wrong_type(value, "the path of a functor file, or a functor");
+        }
+    }
+
+    FunctorFile functor_file(std::string_view name, std::size_t at, std::string_view which) const
+    {
+        if (!place.paths)
+            fail(at, "the " + std::string(which) + " functor as the path " + json_string(name) +
+                         "; expected the functor inline, for no file is opened here");
+        std::string path = (place.folder / std::filesystem::path(std::string(name))).string();
+        if (path == standard_input_name)
+            path = "./-";
+        auto text = read_input(path, place.size_limit, InputKind::regular_file);
+        if (const auto* fault = std::get_if<Fault>(&text))
+            fail(at,
+                 "the " + std::string(which) + " functor " + json_string(path) + " " + fault->what);
+        FunctorPlace inner = place;
+        inner.file = path;
+        inner.folder = std::filesystem::path(path).parent_path();
+        auto read = read_functor(std::get<InputText>(text), inner);
+        if (auto* fault = std::get_if<Fault>(&read))
+            throw std::move(*fault);
+        return std::move(std::get<FunctorFile>(read));
+    }
+
+    // The component at each object of the source, by its name, as a morphism of the target by
+    // name or index.
+    std::vector<std::size_t> components_of(ondemand::value& value)
+    {
+        const std::size_t at = offset_of(value);
+        CategoryFile& source = file.first.source;
+        CategoryFile& target = file.first.target;
+        Names objects{"object of the source", &source.object_names};
+        reserve_names(objects.numbers, source.object_names.size());
+        for (std::size_t i = 0; i < source.object_names.size(); ++i)
+            add_number(objects.numbers, source.object_names, source.object_names[i], i);
+        Names morphisms{"morphism of the target", &target.morphism_names};
+        reserve_names(morphisms.numbers, target.morphism_names.size());
+        for (std::size_t i = 0; i < target.morphism_names.size(); ++i)
+            add_number(morphisms.numbers, target.morphism_names, target.morphism_names[i], i);
+        std::vector<std::size_t> component(source.object_names.size(), Tarvelic::no_morphism);
+        for (auto field_result :
+             as_object(value, "an object that gives for each object of the source its "
+                              "component, a morphism of the target")) {
+            auto field = take(std::move(field_result), at);
+            const std::string_view key = take(field.unescaped_key(), at);
+            ondemand::value member = field.value();
+            const std::size_t member_at = offset_of(member);
+            const std::size_t number = number_of(objects.numbers, source.object_names, key);
+            if (number == no_name)
+                fail(member_at, "a component for an unknown object " + json_string(key) +
+                                    "; expected the name of an object of the source");
+            if (component[number] != Tarvelic::no_morphism)
+                fail(member_at, "the component for " + json_string(key) +
+                                    " given twice; expected one for each object");
+            component[number] = reference(member, morphisms);
+        }
+        for (std::size_t x = 0; x < component.size(); ++x)
+            if (component[x] == Tarvelic::no_morphism)
+                fail(at, "no component for the object " + json_string(source.object_names[x]) +
+                             "; expected one for each object of the source");
+        return component;
+    }
+
+    void read_member(std::size_t k, ondemand::value& value)
+    {
+        switch (k) {
+        case schema:
+            as_string(value, "the schema's address as a string");
+            break;
+        case description:
+            as_string(value, "a description as a string");
+            break;
+        case first:
+            file.first = functor(value, "first");
+            break;
+        case second:
+            file.second = functor(value, "second");
+            break;
+        case components:
+            file.components = components_of(value);
+            break;
+        }
+    }
+
+    // Both functors run between the same two categories.
+    void same_ends(std::size_t second_at) const
+    {
+        if (!same_category(file.first.source, file.second.source))
+            fail(second_at, "the second functor's source is not the first's; expected the same "
+                            "category, its names, ends, identities and composites");
+        if (!same_category(file.first.target, file.second.target))
+            fail(second_at, "the second functor's target is not the first's; expected the same "
+                            "category, its names, ends, identities and composites");
+    }
+
+    // The functors first, then the components, which need their names: components that come
+    // before them wait, and are found again at the end.
+    void read_top(ondemand::document& document, ondemand::value& root)
+    {
+        const std::size_t root_at = offset_of(root);
+        ondemand::object top = as_object(root, natural_members);
+        std::array<std::optional<std::size_t>, member_count> seen{};
+        bool waiting = false;
+        each_member(top, root_at, member_names, [&](std::size_t k, ondemand::value& value) {
+            seen[k] = offset_of(value);
+            if (k == components && !(seen[first] && seen[second])) {
+                waiting = true;
+                return;
+            }
+            if (k == components)
+                same_ends(*seen[second]);
+            read_member(k, value);
+        });
+        const char* rest = nullptr;
+        if (document.current_location().get(rest) == simdjson::SUCCESS)
+            broken(simdjson::TRAILING_CONTENT, static_cast<std::size_t>(rest - text.data()));
+        for (const std::size_t k : {first, second, components})
+            if (!seen[k])
+                fail(root_at, "no member " + json_string(member_names[k]) + "; expected " +
+                                  std::string(natural_members));
+        if (waiting) {
+            same_ends(*seen[second]);
+            ondemand::value value =
+                take(top.find_field_unordered(member_names[components]), *seen[components]);
+            read_member(components, value);
+        }
+    }
+};
+
+bool same_names(const NameList& a, const NameList& b)
+{
+    return a.text == b.text && a.ends == b.ends;
+}
+
+} // namespace
+
+bool same_category(const CategoryFile& a, const CategoryFile& b)
+{
+    const Tarvelic::CategoryTable& s = a.table;
+    const Tarvelic::CategoryTable& t = b.table;
+    if (!same_names(a.object_names, b.object_names) ||
+        !same_names(a.morphism_names, b.morphism_names) || s.object_count() != t.object_count() ||
+        s.morphism_count() != t.morphism_count())
+        return false;
+    for (std::size_t x = 0; x < s.object_count(); ++x)
+        if (s.identity(x) != t.identity(x))
+            return false;
+    for (std::size_t f = 0; f < s.morphism_count(); ++f)
+        if (s.source(f) != t.source(f) || s.target(f) != t.target(f))
+            return false;
+    for (std::size_t f = 0; f < s.morphism_count(); ++f)
+        for (const std::size_t g : s.out_of(s.target(f)))
+            if (s.composite(f, g) != t.composite(f, g))
+                return false;
+    return true;
+}
+
+std::variant<NaturalFile, Fault> read_natural(simdjson::padded_string_view text,
+                                              const FunctorPlace& place)
+{
+    return read_json<NaturalFile>(place.file, [&]() -> NaturalFile {
+        Reader reader{{text, place.file, place.progress}, place};
+        ondemand::parser parser;
+        ondemand::document document = reader.take(parser.iterate(text), 0);
+        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
+            reader.scalar_document(document, natural_members);
+        ondemand::value root = reader.take(document.get_value(), 0);
+        reader.read_top(document, root);
+        return std::move(reader.file);
+    });
+}
+
+} // namespace CategoryCheck
