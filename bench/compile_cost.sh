@@ -4,8 +4,8 @@
 # each compiler, compiles the checks with the category library (typed) and the same laws on plain
 # numbers (plain, the reference), and prints the time and peak memory of each and the ratio of
 # typed to plain time; then how the typed time grows against the number of composable triples;
-# then the largest cases, and the pair-by-pair exponential search against the commit before the
-# failures were named.
+# then the largest cases, the pair-by-pair exponential search against the commit before the
+# failures were named, and a natural transformation checked beside the laws.
 # Usage: [REPEATS=N] [BEFORE=DIR] [SEARCH_BASE=REV] bench/compile_cost.sh [COMPILER...]
 #   (default: g++ clang++, each source compiled 3 times; needs /usr/bin/time)
 set -euo pipefail
@@ -148,5 +148,38 @@ for compiler in "${compilers[@]}"; do
             'BEGIN { printf "%.1f", a / b }') time, $(awk -v a="$now_mb" -v b="$then_mb" \
             'BEGIN { printf "%.1f", a / b }') memory"
     fi
+    echo "$line"
+done
+
+# A natural transformation beside the laws: each category's source as above, and the same with a
+# NaturalTransformation checked on top, of the identity functor to itself by identities (a
+# lattice, the codiscrete categories) or of the reduction Z/N -> Z/M to itself by the turn 1 at
+# the one object (natural, for Z/M is commutative, and its squares walked for the generators).
+echo
+echo "A natural transformation beside the laws (seconds | MB: the laws -> the laws and the transformation):"
+for sample in "codiscrete 8" "codiscrete 16" "chain 16" "boolean 4" "cyclic 64 32" "cyclic 128 64"; do
+    # shellcheck disable=SC2086
+    bash "$bench/generate.sh" typed $sample >"$work/laws.cpp"
+    {
+        echo '#include "category/natural_transformation.hpp"'
+        grep -v '^int main' "$work/laws.cpp"
+        if [ "${sample%% *}" = cyclic ]; then
+            echo "template <class X> using TurnOne = Turn<${sample##* }, 1>;"
+            echo 'static_assert(Tarvelic::NaturalTransformation<Reduce, Reduce, TurnOne>::valid);'
+        else
+            echo 'template <class X> using SameObject = X;'
+            echo 'template <class M> using SameMorphism = M;'
+            echo 'using Id = Tarvelic::Functor<C, C, SameObject, SameMorphism>;'
+            echo 'template <class X> using IdentityAt = Tarvelic::Identity<X>;'
+            echo 'static_assert(Tarvelic::NaturalTransformation<Id, Id, IdentityAt>::valid);'
+        fi
+        echo 'int main() {}'
+    } >"$work/natural.cpp"
+    line="  $sample:"
+    for compiler in "${compilers[@]}"; do
+        read -r laws laws_mb < <(measure "$compiler" "$work/laws.cpp")
+        read -r natural natural_mb < <(measure "$compiler" "$work/natural.cpp")
+        line+=" $compiler $laws | $laws_mb -> $natural | $natural_mb;"
+    done
     echo "$line"
 done

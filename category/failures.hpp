@@ -223,6 +223,63 @@ template <class F, class G> struct NotAPair {
     }
 };
 
+// The laws of a natural transformation a: F => G.
+
+// The first functor, F, fails its laws (or its source or target is no category), with Failure.
+template <class Failure> struct FirstFunctorFails {
+    using failure = Failure;
+    static constexpr void say(Words& words)
+    {
+        words << "The first functor fails: ";
+        Failure::say(words);
+    }
+};
+
+// The second functor, G, fails its laws, with Failure.
+template <class Failure> struct SecondFunctorFails {
+    using failure = Failure;
+    static constexpr void say(Words& words)
+    {
+        words << "The second functor fails: ";
+        Failure::say(words);
+    }
+};
+
+// The component at X, Component, is no morphism of the target from F(X), From, to G(X), To.
+template <class X, class Component, class From, class To> struct ComponentOutside {
+    using object = X;
+    using component = Component;
+    using source = From;
+    using target = To;
+    static constexpr void say(Words& words)
+    {
+        words << "The component at " << name_of<X>() << ", " << name_of<Component>()
+              << ", is no morphism of the target from " << name_of<From>() << " to "
+              << name_of<To>() << ".";
+    }
+};
+
+// The square of F: X -> Y does not commute: F(f) then a_Y (Image then Later) is Left, but a_X then
+// G(f) (Component then SecondImage) is Right.
+template <class F, class Image, class Later, class Component, class SecondImage, class Left,
+          class Right>
+struct SquareDoesNotCommute {
+    using morphism = F;
+    using first_image = Image;
+    using later_component = Later;
+    using component = Component;
+    using second_image = SecondImage;
+    using left = Left;
+    using right = Right;
+    static constexpr void say(Words& words)
+    {
+        words << "The square of " << name_of<F>() << " does not commute: " << name_of<Image>()
+              << " then " << name_of<Later>() << " is " << name_of<Left>() << ", but "
+              << name_of<Component>() << " then " << name_of<SecondImage>() << " is "
+              << name_of<Right>() << ".";
+    }
+};
+
 // The laws of a cartesian closed structure.
 
 // A law that this one presupposes fails, with Failure: the laws of a functor or of a cartesian

@@ -33,6 +33,7 @@
 #include "natural_data.hpp"
 #include "natural_sentences.hpp"
 #include "natural_table.hpp"
+#include "natural_transformation.hpp"
 #include "natural_verdict.hpp"
 #include "sentence_names.hpp"
 #include "type_list.hpp"
