@@ -6,6 +6,7 @@
 // declared here; tests/whole_library/includes_test.sh fails when a public header is missing
 // from this list.
 
+#include "adjunction.hpp"
 #include "adjunction_data.hpp"
 #include "adjunction_sentences.hpp"
 #include "adjunction_table.hpp"

@@ -149,3 +149,50 @@ static_assert(!wrong.valid && wrong.unit.valid && wrong.counit.valid &&
 static_assert(Tarvelic::check_adjunction(z2, z2, id, id, {1}, {1}).valid);
 
 } // namespace
+
+// Over types: the identity of Z/2 (Group2) with the unit and the counit Flip holds, Flip then Flip
+// being the identity; with the counit the identity, the left triangle fails at Flipped.
+#include "category/adjunction.hpp"
+#include "tests/laws/law_models.hpp"
+
+namespace LawModels {
+
+using Tarvelic::Adjunction;
+using FlipIdentity = Tarvelic::Functor<Group2, Group2, Same, SameMorphism>;
+template <class X> using FlipAt = Flip;
+template <class X> using IdentityAt = Tarvelic::Identity<X>;
+static_assert(Adjunction<FlipIdentity, FlipIdentity, FlipAt, FlipAt>::valid);
+using FlipThenIdentity = Adjunction<FlipIdentity, FlipIdentity, FlipAt, IdentityAt>;
+static_assert(FlipThenIdentity::functors && FlipThenIdentity::unit_is_natural &&
+              FlipThenIdentity::counit_is_natural && !FlipThenIdentity::left_triangle &&
+              !FlipThenIdentity::right_triangle && !FlipThenIdentity::valid);
+static_assert(std::is_same_v<FlipThenIdentity::failure,
+                             Tarvelic::LeftTriangleFails<Flipped, Flip, Tarvelic::Identity<Flipped>,
+                                                         Flip, Tarvelic::Identity<Flipped>>>);
+static_assert(
+    std::is_same_v<FlipThenIdentity::right_triangle_failure,
+                   Tarvelic::RightTriangleFails<Flipped, Flip, Tarvelic::Identity<Flipped>, Flip,
+                                                Tarvelic::Identity<Flipped>>>);
+
+// The swap of the codiscrete category on P and Q is its own adjoint, units the identities; the
+// identity with itself likewise. Components from X to its swap are not the unit of the identity.
+static_assert(Adjunction<SwapFunctor, SwapFunctor, IdentityAt, IdentityAt>::valid);
+static_assert(Adjunction<IdentityFunctor, IdentityFunctor, IdentityAt, IdentityAt>::valid);
+template <class X> using ToSwap = Between<X, Swap<X>>;
+using SwappedUnit = Adjunction<IdentityFunctor, IdentityFunctor, ToSwap, IdentityAt>;
+static_assert(
+    !SwappedUnit::unit_is_natural && SwappedUnit::counit_is_natural &&
+    std::is_same_v<SwappedUnit::failure,
+                   Tarvelic::UnitNotNatural<typename SwappedUnit::UnitTransformation::failure>>);
+static_assert(std::is_same_v<SwappedUnit::left_triangle_failure,
+                             Tarvelic::Presupposes<SwappedUnit::failure>>);
+// A functor that fails is named first, and presupposed by the rest.
+using StrayLeft = Adjunction<StrayFunctor, IdentityFunctor, IdentityAt, IdentityAt>;
+static_assert(
+    std::is_same_v<StrayLeft::failure, Tarvelic::LeftAdjointFails<StrayFunctor::failure>> &&
+    std::is_same_v<StrayLeft::unit_failure, Tarvelic::Presupposes<StrayLeft::failure>>);
+static_assert(
+    std::is_same_v<Adjunction<IdentityFunctor, StrayFunctor, IdentityAt, IdentityAt>::failure,
+                   Tarvelic::RightAdjointFails<StrayFunctor::failure>>);
+
+} // namespace LawModels
