@@ -78,16 +78,10 @@ std::string prefixed(const std::string& text, std::string_view prefix, bool cate
     return lines;
 }
 
-const std::string& name_or_null(const NameList& names, std::size_t i, std::string& into)
-{
-    into = i < names.size() ? json_string(names[i]) : std::string("null");
-    return into;
-}
-
+// A name of the list as a JSON string, or null where i names none.
 std::string position(const NameList& names, std::size_t i)
 {
-    std::string into;
-    return name_or_null(names, i, into);
+    return i < names.size() ? json_string(names[i]) : std::string("null");
 }
 
 // A category file in the form of lists, every composite given but those an identity implies.

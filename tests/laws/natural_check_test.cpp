@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -444,6 +445,34 @@ TEST(NaturalCheck, HorizontalCompositesHaveBothForms)
     }
     EXPECT_GT(agreed, 50u);
     EXPECT_GT(differed, 10u);
+}
+
+// Data checked in a constant expression is said in the same words, named by itself: its objects
+// by number, its morphisms by their names.
+TEST(NaturalCheck, DataIsSaidByItsOwnNames)
+{
+    constexpr std::size_t none = no_morphism;
+    constexpr Tarvelic::CategoryData<2, 3> arrow{{0, 1, 0},
+                                                 {0, 1, 1},
+                                                 {0, 1},
+                                                 {{{0, none, 2}, {none, 1, none}, {none, 2, none}}},
+                                                 {"i0", "i1", "f"}};
+    constexpr Tarvelic::CategoryData<2, 4> pair{
+        {0, 1, 0, 0},
+        {0, 1, 1, 1},
+        {0, 1},
+        {{{0, none, 2, 3}, {none, 1, none, none}, {none, 2, none, none}, {none, 3, none, none}}},
+        {"j0", "j1", "u", "v"}};
+    constexpr Tarvelic::FunctorMapData<2, 3> as_u{{0, 1}, {0, 1, 2}};
+    constexpr Tarvelic::FunctorMapData<2, 3> as_v{{0, 1}, {0, 1, 3}};
+    constexpr Tarvelic::NaturalVerdict verdict =
+        Tarvelic::check_natural(arrow, pair, as_u, as_v, std::array<std::size_t, 2>{0, 1});
+    static_assert(!verdict.valid);
+    EXPECT_EQ(Tarvelic::natural_sentence(verdict, arrow, pair, as_u, as_v),
+              "the square of f, from 0 to 1, does not commute: its first image then the "
+              "component at 1, u then j1, is u, but the component at 0 then its second image, j0 "
+              "then v, is v");
+    EXPECT_EQ(Tarvelic::law_statement(verdict.failure.law), "squares commute");
 }
 
 // The sentence of two forms that differ names the object and both paths in E.

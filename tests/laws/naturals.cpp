@@ -2,7 +2,8 @@
 // Natural transformations at compile time, each a fact: over types (NaturalTransformation<...>)
 // on the functor models of tests/laws/law_models.hpp and on two functors into a pair of parallel
 // arrows, whose square fails; and as data (check_natural of CategoryData values) with the
-// constructions on transformations, the same verdicts and counterexamples.
+// constructions on transformations, the same verdicts and counterexamples, and every family
+// between maps of two small categories against the definitions in plain loops.
 
 #include "category/natural_data.hpp"
 #include "category/natural_transformation.hpp"
@@ -182,5 +183,76 @@ static_assert(!differing.difference.agree && differing.difference.object == 0 &&
               differing.difference.left_first == 2 && differing.difference.left_second == 1 &&
               differing.difference.left == 2 && differing.difference.right_first == 0 &&
               differing.difference.right_second == 3 && differing.difference.right == 3);
+
+// Every family of components between every pair of maps from one_arrow to two_arrows (functors
+// or not), against the definitions walked over every object and morphism in plain loops: the
+// same verdict, in one constant evaluation each.
+template <std::size_t CO, std::size_t CM, std::size_t DO, std::size_t DM>
+constexpr bool reference_functor(const Tarvelic::CategoryData<CO, CM>& c,
+                                 const Tarvelic::CategoryData<DO, DM>& d,
+                                 const Tarvelic::FunctorMapData<CO, CM>& f)
+{
+    for (std::size_t m = 0; m < CM; ++m) {
+        const std::size_t image = f.morphisms[m];
+        if (f.objects[c.source[m]] >= DO || f.objects[c.target[m]] >= DO || image >= DM ||
+            d.source[image] != f.objects[c.source[m]] || d.target[image] != f.objects[c.target[m]])
+            return false;
+    }
+    for (std::size_t x = 0; x < CO; ++x)
+        if (f.objects[x] >= DO || f.morphisms[c.identity[x]] != d.identity[f.objects[x]])
+            return false;
+    for (std::size_t m = 0; m < CM; ++m)
+        for (std::size_t n = 0; n < CM; ++n)
+            if (c.target[m] == c.source[n] &&
+                f.morphisms[c.composite[m][n]] != d.composite[f.morphisms[m]][f.morphisms[n]])
+                return false;
+    return true;
+}
+template <std::size_t CO, std::size_t CM, std::size_t DO, std::size_t DM>
+constexpr bool
+reference_natural(const Tarvelic::CategoryData<CO, CM>& c, const Tarvelic::CategoryData<DO, DM>& d,
+                  const Tarvelic::FunctorMapData<CO, CM>& f,
+                  const Tarvelic::FunctorMapData<CO, CM>& g, const std::array<std::size_t, CO>& a)
+{
+    if (!reference_functor(c, d, f) || !reference_functor(c, d, g))
+        return false;
+    for (std::size_t x = 0; x < CO; ++x)
+        if (a[x] >= DM || d.source[a[x]] != f.objects[x] || d.target[a[x]] != g.objects[x])
+            return false;
+    for (std::size_t m = 0; m < CM; ++m)
+        if (d.composite[f.morphisms[m]][a[c.target[m]]] !=
+            d.composite[a[c.source[m]]][g.morphisms[m]])
+            return false;
+    return true;
+}
+// Each first map against every second map and family, one constant evaluation apiece, within
+// the compilers' default budgets.
+constexpr std::array<Tarvelic::FunctorMapData<2, 3>, 6> maps = [] {
+    // Every map of the three morphisms with X to A and Y to B, and the constant maps at A and B.
+    std::array<Tarvelic::FunctorMapData<2, 3>, 6> all{};
+    for (std::size_t f = 0; f < 4; ++f)
+        all[f] = {{0, 1}, {0, 1, f}};
+    all[4] = {{0, 0}, {0, 0, 0}};
+    all[5] = {{1, 1}, {1, 1, 1}};
+    return all;
+}();
+constexpr bool families_agree(std::size_t first)
+{
+    for (const auto& g : maps)
+        for (std::size_t ax = 0; ax <= 4; ++ax)
+            for (std::size_t ay = 0; ay <= 4; ++ay) {
+                const std::array<std::size_t, 2> a{ax, ay};
+                if (Tarvelic::check_natural(one_arrow, two_arrows, maps[first], g, a).valid !=
+                    reference_natural(one_arrow, two_arrows, maps[first], g, a))
+                    return false;
+            }
+    return true;
+}
+static_assert(families_agree(0));
+static_assert(families_agree(1));
+static_assert(families_agree(2));
+static_assert(families_agree(3));
+static_assert(families_agree(4));
+static_assert(families_agree(5));
 
 } // namespace LawModels
