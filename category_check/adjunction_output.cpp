@@ -237,7 +237,56 @@ void write_components(std::ostream& out, const CategoryFile& of,
     out << "}";
 }
 
+// A functor inline: its categories inline and its images, at the indent given.
+void write_functor(std::ostream& out, const CategoryFile& from, const CategoryFile& to,
+                   const Tarvelic::FunctorMap& map, const std::string& indent)
+{
+    out << "{\n" << indent << "  \"source\": ";
+    write_category(out, from, indent + "  ");
+    out << ",\n" << indent << "  \"target\": ";
+    write_category(out, to, indent + "  ");
+    out << ",\n";
+    write_images(out, from, to, map, indent + "  ");
+    out << "\n" << indent << "}";
+}
+
+Tarvelic::FunctorMap identity_map(const CategoryFile& file)
+{
+    return Tarvelic::identity_functor(file.table);
+}
+
+// A natural transformation file: both functors inline, then the components.
+void write_transformation(std::ostream& out, std::string_view description, const CategoryFile& from,
+                          const CategoryFile& to, const Tarvelic::FunctorMap& first,
+                          const Tarvelic::FunctorMap& second,
+                          const std::vector<std::size_t>& components)
+{
+    out << "{\n  \"description\": " << json_string(description) << ",\n  \"first\": ";
+    write_functor(out, from, to, first, "  ");
+    out << ",\n  \"second\": ";
+    write_functor(out, from, to, second, "  ");
+    out << ",\n  \"components\": ";
+    write_components(out, to, components);
+    out << "\n}\n";
+}
+
 } // namespace
+
+void write_unit_file(std::ostream& out, const FunctorFile& file,
+                     const Tarvelic::RightAdjoint& found)
+{
+    write_transformation(out, "the unit of an adjunction found by category_check", file.source,
+                         file.source, identity_map(file.source),
+                         Tarvelic::compose_functors(left_map(file), found.right), found.unit);
+}
+
+void write_counit_file(std::ostream& out, const FunctorFile& file,
+                       const Tarvelic::RightAdjoint& found)
+{
+    write_transformation(out, "the counit of an adjunction found by category_check", file.target,
+                         file.target, Tarvelic::compose_functors(found.right, left_map(file)),
+                         identity_map(file.target), found.counit);
+}
 
 void write_adjunction_text(std::ostream& out, const AdjunctionFile& file,
                            const Tarvelic::AdjunctionVerdict& verdict, const CheckTimes& times)

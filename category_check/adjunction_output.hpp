@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What category_check writes about an adjunction: the report of --adjunction, the report of the
 // search of --right-adjoint, and the files that search writes: the right adjoint G as a functor
-// file, and the whole adjunction as an adjunction file, each with its categories inline, so that
-// no path read from the input is written.
+// file, the unit and the counit as natural transformation files, and the whole adjunction as an
+// adjunction file, each with its categories inline, so that no path read from the input is
+// written.
 #pragma once
 
 #include "category/adjunction_table.hpp"
@@ -30,6 +31,12 @@ void write_search_json(std::ostream& out, const FunctorFile& file,
 // G: D -> C as a functor file, by name; what --functor reads.
 void write_right_adjoint_file(std::ostream& out, const FunctorFile& file,
                               const Tarvelic::RightAdjoint& found);
+// The unit, from the identity of C to F then G, and the counit, from G then F to the identity of
+// D, as natural transformation files, both functors inline; what --natural reads.
+void write_unit_file(std::ostream& out, const FunctorFile& file,
+                     const Tarvelic::RightAdjoint& found);
+void write_counit_file(std::ostream& out, const FunctorFile& file,
+                       const Tarvelic::RightAdjoint& found);
 // F, G, the unit and the counit as an adjunction file; what --adjunction reads.
 void write_adjunction_file(std::ostream& out, const FunctorFile& file,
                            const Tarvelic::RightAdjoint& found);

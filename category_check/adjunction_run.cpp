@@ -101,6 +101,10 @@ Report search_right_adjoint_file(const Options& options, const MemoryPolicy& mem
     if (found->verdict.found && !options.adjoint_folder.empty()) {
         write_into(options.adjoint_folder, "right-adjoint.json",
                    [&](std::ostream& out) { write_right_adjoint_file(out, *file, *found); });
+        write_into(options.adjoint_folder, "unit.json",
+                   [&](std::ostream& out) { write_unit_file(out, *file, *found); });
+        write_into(options.adjoint_folder, "counit.json",
+                   [&](std::ostream& out) { write_counit_file(out, *file, *found); });
         write_into(options.adjoint_folder, "adjunction.json",
                    [&](std::ostream& out) { write_adjunction_file(out, *file, *found); });
     }

@@ -80,8 +80,9 @@ inline constexpr std::array option_definitions{
     OptionDefinition{OptionName::right_adjoint, "--right-adjoint",
                      "read FILE as a functor file and search for a right adjoint by universal "
                      "arrows; given =DIR (optional), write the right adjoint found to "
-                     "DIR/right-adjoint.json and the adjunction to DIR/adjunction.json, files "
-                     "that --functor and --adjunction read",
+                     "DIR/right-adjoint.json, its unit and counit to DIR/unit.json and "
+                     "DIR/counit.json, and the adjunction to DIR/adjunction.json, files that "
+                     "--functor, --natural and --adjunction read",
                      "DIR"},
     OptionDefinition{OptionName::help, "--help", "display this help and exit"},
     OptionDefinition{OptionName::version, "--version", "output version information and exit"},

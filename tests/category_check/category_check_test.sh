@@ -282,8 +282,8 @@ for folder in adjunction adjoint; do
         fi
     done
 done
-# What the search writes where asked reads back: G as a functor file, the adjunction as an
-# adjunction file whose every law holds; nothing is written where none is found, and a folder
+# What the search writes where asked reads back: G as a functor file, unit and counit as natural
+# transformation files, the adjunction as an adjunction file whose every law holds; nothing is written where none is found, and a folder
 # that is not one is refused before anything is written.
 mkdir "$work/found" "$work/none"
 for name in galois_half reflection_diamond; do
@@ -294,6 +294,14 @@ for name in galois_half reflection_diamond; do
     run --adjunction "$work/found/adjunction.json"
     [ "$status" -eq 0 ] && [ "$(grep -c ': holds$' <<<"$out")" -eq 22 ] ||
         fail "$name: the adjunction written does not hold: $out"
+    # Unit and counit as natural transformations; the counit of a reflection is an isomorphism,
+    # its right adjoint, the inclusion, being full and faithful.
+    for transformation in unit counit; do
+        run --natural "$work/found/$transformation.json"
+        [ "$status" -eq 0 ] && grep -qx 'squares commute: holds' <<<"$out" ||
+            fail "$name: the $transformation written is not natural: $out"
+    done
+    grep -q '^natural isomorphism: yes' <<<"$out" || fail "$name: the counit written is no isomorphism: $out"
 done
 run --right-adjoint="$work/found" --json "$corpus/adjoint/galois_half.json"
 [ "$(steady <<<"$out")" = "$(<"$corpus/adjoint/json/galois_half.expected")" ] ||
