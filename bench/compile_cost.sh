@@ -5,7 +5,7 @@
 # numbers (plain, the reference), and prints the time and peak memory of each and the ratio of
 # typed to plain time; then how the typed time grows against the number of composable triples;
 # then the largest cases, the pair-by-pair exponential search against the commit before the
-# failures were named, and a natural transformation checked beside the laws.
+# failures were named, a natural transformation checked beside the laws, and an adjunction.
 # Usage: [REPEATS=N] [BEFORE=DIR] [SEARCH_BASE=REV] bench/compile_cost.sh [COMPILER...]
 #   (default: g++ clang++, each source compiled 3 times; needs /usr/bin/time)
 set -euo pipefail
@@ -189,6 +189,43 @@ for sample in "codiscrete 8" "codiscrete 16" "chain 16" "boolean 4" "cyclic 64 3
         read -r laws laws_mb < <(measure "$compiler" "$work/laws.cpp")
         read -r natural natural_mb < <(measure "$compiler" "$work/natural.cpp")
         line+=" $compiler $laws | $laws_mb -> $natural | $natural_mb;"
+    done
+    echo "$line"
+done
+
+# An adjunction beside the laws: each category's source as above, and the same with an Adjunction
+# checked on top: the identity functor adjoint to itself by identities (a lattice, the codiscrete
+# categories), or on Z/M by the unit turn 1 and the counit turn M - 1 (both natural, for Z/M is
+# commutative, and the triangles hold, turn 1 then turn M - 1 being the identity). Each asks both
+# functors, both transformations over the composite functors and both triangles.
+echo
+echo "An adjunction beside the laws (seconds | MB: the laws -> the laws and the adjunction):"
+for sample in "codiscrete 8" "codiscrete 16" "chain 16" "boolean 4" "cyclic 64 32" "cyclic 128 64"; do
+    # shellcheck disable=SC2086
+    bash "$bench/generate.sh" typed $sample >"$work/laws.cpp"
+    {
+        echo '#include "category/adjunction.hpp"'
+        grep -v '^int main' "$work/laws.cpp"
+        echo 'template <class X> using SameObject = X;'
+        echo 'template <class M> using SameMorphism = M;'
+        if [ "${sample%% *}" = cyclic ]; then
+            m=${sample##* }
+            echo 'using Id = Tarvelic::Functor<Zm, Zm, SameObject, SameMorphism>;'
+            echo "template <class X> using TurnOne = Turn<$m, 1>;"
+            echo "template <class X> using TurnBack = Turn<$m, $((m - 1))>;"
+            echo 'static_assert(Tarvelic::Adjunction<Id, Id, TurnOne, TurnBack>::valid);'
+        else
+            echo 'using Id = Tarvelic::Functor<C, C, SameObject, SameMorphism>;'
+            echo 'template <class X> using IdentityAt = Tarvelic::Identity<X>;'
+            echo 'static_assert(Tarvelic::Adjunction<Id, Id, IdentityAt, IdentityAt>::valid);'
+        fi
+        echo 'int main() {}'
+    } >"$work/adjunction.cpp"
+    line="  $sample:"
+    for compiler in "${compilers[@]}"; do
+        read -r laws laws_mb < <(measure "$compiler" "$work/laws.cpp")
+        read -r adjunction adjunction_mb < <(measure "$compiler" "$work/adjunction.cpp")
+        line+=" $compiler $laws | $laws_mb -> $adjunction | $adjunction_mb;"
     done
     echo "$line"
 done

@@ -6,6 +6,11 @@
 // declared here; tests/whole_library/includes_test.sh fails when a public header is missing
 // from this list.
 
+#include "adjunction.hpp"
+#include "adjunction_data.hpp"
+#include "adjunction_sentences.hpp"
+#include "adjunction_table.hpp"
+#include "adjunction_verdict.hpp"
 #include "by_ends.hpp"
 #include "cartesian_closed.hpp"
 #include "category.hpp"

@@ -5,6 +5,7 @@
 #include "category/closed_table.hpp"
 #include "category/functor_table.hpp"
 #include "category/preorder.hpp"
+#include "category_check/adjunction_run.hpp"
 #include "category_check/check_output.hpp"
 #include "category_check/fault.hpp"
 #include "category_check/generator_functor_check.hpp"
@@ -205,6 +206,12 @@ int run(const Options& options, std::chrono::duration<double> progress_delay)
             return write_report(true, [&](std::ostream& out) { out << composite; });
         }
         InputText text = or_stop(read_input(options.file, memory.size_limit, InputKind::any));
+        if (options.adjunction || options.right_adjoint) {
+            const Report report = options.adjunction
+                                      ? check_adjunction_file(options, memory, text, line)
+                                      : search_right_adjoint_file(options, memory, text, line);
+            return write_report(report.holds, report.write);
+        }
         if (options.natural) {
             const NaturalCheck check = check_natural_input(options, memory, text, line);
             return write_report(check.verdict.valid, [&](std::ostream& out) {

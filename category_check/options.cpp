@@ -109,7 +109,7 @@ parse_options(const std::vector<std::string>& arguments)
         if (given && option->argument.empty())
             return UsageFault{"option '" + std::string(spelling) + "' doesn't allow an argument"};
         // Said once the options are read, so that --help or --version after it still answers.
-        if (!given && !option->argument.empty()) {
+        if (!given && !option->argument.empty() && !option->argument_optional) {
             if (!wrong)
                 wrong = UsageFault{"option '" + std::string(spelling) + "' requires an argument, " +
                                    std::string(spelling) + "=" + std::string(option->argument)};
@@ -159,6 +159,17 @@ parse_options(const std::vector<std::string>& arguments)
             break;
         case OptionName::dot:
             dot = true;
+            break;
+        case OptionName::adjunction:
+            options.adjunction = true;
+            break;
+        case OptionName::right_adjoint:
+            options.right_adjoint = true;
+            options.adjoint_folder =
+                argument.substr(std::min(argument.size(), spelling.size() + 1));
+            if (spelling.size() != argument.size() && options.adjoint_folder.empty())
+                return UsageFault{"option '--right-adjoint=' without a folder; expected "
+                                  "--right-adjoint or --right-adjoint=DIR"};
             break;
         case OptionName::natural:
             options.natural = true;
@@ -214,6 +225,8 @@ parse_options(const std::vector<std::string>& arguments)
         const std::string_view other = options.functor                    ? "--functor"
                                        : options.natural                  ? "--natural"
                                        : options.compose                  ? "--compose"
+                                       : options.adjunction               ? "--adjunction"
+                                       : options.right_adjoint            ? "--right-adjoint"
                                        : options.cartesian_closed         ? "--cartesian-closed"
                                        : options.form == OutputForm::json ? "--json"
                                        : options.form == OutputForm::dot  ? "--dot"
@@ -225,6 +238,16 @@ parse_options(const std::vector<std::string>& arguments)
             return UsageFault{std::move(what)};
         }
     }
+    // Each of these reads FILE as a file of its own kind.
+    if (int{options.functor} + int{options.natural} + int{options.compose} +
+            int{options.adjunction} + int{options.right_adjoint} >
+        1)
+        return UsageFault{"--functor, --natural, --compose, --adjunction and --right-adjoint read "
+                          "different files; expected one of them"};
+    if ((options.adjunction || options.right_adjoint) &&
+        (options.form == OutputForm::dot || options.cartesian_closed))
+        return UsageFault{"--dot and --cartesian-closed ask of a category; expected them without "
+                          "--adjunction or --right-adjoint"};
     return options;
 }
 

@@ -33,6 +33,9 @@ struct Options {
     std::size_t max_rules = Tarvelic::CompletionLimits{}.rules;
     std::size_t max_morphisms = Tarvelic::CompletionLimits{}.morphisms;
     double max_seconds = Tarvelic::CompletionLimits{}.seconds;
+    bool adjunction = false;    // the file is an adjunction file
+    bool right_adjoint = false; // search the functor file for a right adjoint
+    std::string adjoint_folder; // where the search writes what it finds; empty for nowhere
 };
 
 enum class OptionName {
@@ -40,6 +43,8 @@ enum class OptionName {
     cartesian_closed,
     natural,
     compose,
+    adjunction,
+    right_adjoint,
     json,
     dot,
     write_category,
@@ -52,12 +57,13 @@ enum class OptionName {
 };
 
 // Each option is a flag, or takes an argument after '=' where `argument` names one, wherever it
-// stands among the operands.
+// stands among the operands; an argument may be optional (--right-adjoint=DIR).
 struct OptionDefinition {
     OptionName name;
-    std::string_view spelling; // as given, with its two dashes
-    std::string_view help;     // one paragraph, wrapped by the help
-    std::string_view argument{};
+    std::string_view spelling;   // as given, with its two dashes
+    std::string_view help;       // one paragraph, wrapped by the help
+    std::string_view argument{}; // the name of the argument it takes, or empty
+    bool argument_optional = false;
 };
 
 inline constexpr std::array option_definitions{
@@ -103,6 +109,17 @@ inline constexpr std::array option_definitions{
                      "the most seconds a presentation's completion and enumeration may take "
                      "together, 0 for no limit (60 by default)",
                      "S"},
+    OptionDefinition{OptionName::adjunction, "--adjunction",
+                     "read FILE as an adjunction file: check its categories, that F and G are "
+                     "functors, that the unit and the counit are natural, then the triangle "
+                     "identities"},
+    OptionDefinition{OptionName::right_adjoint, "--right-adjoint",
+                     "read FILE as a functor file and search for a right adjoint by universal "
+                     "arrows; given =DIR (optional), write the right adjoint found to "
+                     "DIR/right-adjoint.json, its unit and counit to DIR/unit.json and "
+                     "DIR/counit.json, and the adjunction to DIR/adjunction.json, files that "
+                     "--functor, --natural and --adjunction read",
+                     "DIR", true},
     OptionDefinition{OptionName::help, "--help", "display this help and exit"},
     OptionDefinition{OptionName::version, "--version", "output version information and exit"},
 };

@@ -255,6 +255,68 @@ expect_refusal() {
         fail "$what: standard error says '$err', not 'category_check: $message'"
 }
 
+# The adjunction files with --adjunction and the functor files searched with --right-adjoint,
+# likewise, their JSON too; exit status 1 where a law fails or no right adjoint is found.
+cd "$work" || exit 1
+for folder in adjunction adjoint; do
+    option=--adjunction
+    [ "$folder" = adjoint ] && option=--right-adjoint
+    for file in "$corpus/$folder"/*.json; do
+        name=$(basename "$file" .json)
+        expected_status=0
+        grep -q ': fails\|^right adjoint: none' "$corpus/$folder/$name.expected" && expected_status=1
+        run "$option" "$file"
+        [ "$status" -eq "$expected_status" ] || fail "$option $name: exit status $status, not $expected_status: $err"
+        [ -z "$err" ] || fail "$option $name: wrote to standard error: $err"
+        if ! differences=$(diff -u "$corpus/$folder/$name.expected" <(steady <<<"$out")); then
+            fail "$option $name: the report differs from $name.expected"
+            echo "$differences"
+        fi
+    done
+    for file in "$corpus/$folder"/json/*.expected; do
+        name=$(basename "$file" .expected)
+        run --json "$option" "$corpus/$folder/$name.json"
+        if ! differences=$(diff -u "$file" <(steady <<<"$out")); then
+            fail "--json $option $name differs from $folder/json/$(basename "$file")"
+            echo "$differences"
+        fi
+    done
+done
+# What the search writes where asked reads back: G as a functor file, unit and counit as natural
+# transformation files, the adjunction as an adjunction file whose every law holds; nothing is written where none is found, and a folder
+# that is not one is refused before anything is written.
+mkdir "$work/found" "$work/none"
+for name in galois_half reflection_diamond; do
+    run --right-adjoint="$work/found" "$corpus/adjoint/$name.json"
+    [ "$status" -eq 0 ] && [ -z "$err" ] || fail "--right-adjoint=DIR $name: exit status $status: $err"
+    run --functor "$work/found/right-adjoint.json"
+    [ "$status" -eq 0 ] || fail "$name: the right adjoint written is no functor: $out"
+    run --adjunction "$work/found/adjunction.json"
+    [ "$status" -eq 0 ] && [ "$(grep -c ': holds$' <<<"$out")" -eq 22 ] ||
+        fail "$name: the adjunction written does not hold: $out"
+    # Unit and counit as natural transformations; the counit of a reflection is an isomorphism,
+    # its right adjoint, the inclusion, being full and faithful.
+    for transformation in unit counit; do
+        run --natural "$work/found/$transformation.json"
+        [ "$status" -eq 0 ] && grep -qx 'squares commute: holds' <<<"$out" ||
+            fail "$name: the $transformation written is not natural: $out"
+    done
+    grep -q '^natural isomorphism: yes' <<<"$out" || fail "$name: the counit written is no isomorphism: $out"
+done
+run --right-adjoint="$work/found" --json "$corpus/adjoint/galois_half.json"
+[ "$(steady <<<"$out")" = "$(<"$corpus/adjoint/json/galois_half.expected")" ] ||
+    fail "--right-adjoint=DIR --json: the report is not that of --right-adjoint --json"
+grep -q '"right": {' "$work/found/adjunction.json" && grep -q '"objects": {"0": "1", "1": "3"}' "$work/found/adjunction.json" ||
+    fail "the adjunction written has not G(0) = 1, G(1) = 3: $(<"$work/found/adjunction.json")"
+run --right-adjoint="$work/none" "$corpus/adjoint/vee_into_diamond.json"
+[ "$status" -eq 1 ] && [ -z "$(ls "$work/none")" ] || fail "no right adjoint: exit status $status, or files written: $(ls "$work/none")"
+expect_refusal "--right-adjoint= a file" \
+    "$work/found/adjunction.json: no folder to write the right adjoint into; expected an existing folder after --right-adjoint=" \
+    --right-adjoint="$work/found/adjunction.json" "$corpus/adjoint/galois_half.json"
+expect_refusal "--right-adjoint= a missing folder" \
+    "$work/missing: no folder to write the right adjoint into; expected an existing folder after --right-adjoint=" \
+    --right-adjoint="$work/missing" "$corpus/adjoint/galois_half.json"
+
 # The bad files, from their folder so that the messages name them as the table does.
 cd "$corpus/bad" || exit 1
 listed=0
@@ -262,6 +324,7 @@ while IFS=$'\t' read -r file message; do
     case "$file" in '#'* | '') continue ;; esac
     case "$file" in
     functor_*) expect_refusal "$file" "$message" --functor "$file" ;;
+    adjunction_*) expect_refusal "$file" "$message" --adjunction "$file" ;;
     natural_*) expect_refusal "$file" "$message" --natural "$file" ;;
     *) expect_refusal "$file" "$message" "$file" ;;
     esac
@@ -721,6 +784,12 @@ extra operand '--json'|--functor -- $functor --json
 extra operand '--help'|-- --json --help
 extra operand '-'|- -
 extra operand 'c.json'|--json a.json c.json --dot
+--functor, --natural, --compose, --adjunction and --right-adjoint read different files; expected one of them|--functor --adjunction a.json
+--functor, --natural, --compose, --adjunction and --right-adjoint read different files; expected one of them|a.json --right-adjoint --adjunction
+option '--right-adjoint=' without a folder; expected --right-adjoint or --right-adjoint=DIR|--right-adjoint= a.json
+option '--adjunction' doesn't allow an argument|--adjunction=x a.json
+--dot and --cartesian-closed ask of a category; expected them without --adjunction or --right-adjoint|--adjunction --dot a.json
+--dot and --cartesian-closed ask of a category; expected them without --adjunction or --right-adjoint|--cartesian-closed --right-adjoint a.json
 unrecognized option '--functors'|--functors $z3
 unrecognized option '--jso'|--jso $z3
 unrecognized option '--x'|$z3 --x

@@ -66,6 +66,19 @@ for file in "$corpus"/functor/json/*.expected; do
     write "functor/json/$(basename "$file")" steady --json --functor \
         "$corpus/functor/$(basename "$file" .expected).json"
 done
+# Adjunction files, checked with --adjunction, and functor files searched with --right-adjoint
+# (their category files are in categories/ below them).
+for folder in adjunction adjoint; do
+    option=--adjunction
+    [ "$folder" = adjoint ] && option=--right-adjoint
+    for file in "$corpus/$folder"/*.json; do
+        write "$folder/$(basename "$file" .json).expected" steady "$option" "$file"
+    done
+    for file in "$corpus/$folder"/json/*.expected; do
+        write "$folder/json/$(basename "$file")" steady --json "$option" \
+            "$corpus/$folder/$(basename "$file" .expected).json"
+    done
+done
 for file in "$corpus"/natural/json/*.expected; do
     write "natural/json/$(basename "$file")" steady --json --natural \
         "$corpus/natural/$(basename "$file" .expected).json"

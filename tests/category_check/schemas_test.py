@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The JSON Schemas of docs/ describe the corpus: every expected JSON output of category_check
 validates against the output's schema, every good category file, every functor file, every
-natural transformation file and the composite --compose writes against the input's, and each file of a table of faults the program refuses is refused by the input's
+natural transformation file, every adjunction file and the composite --compose writes against the input's, and each file of a table of faults the program refuses is refused by the input's
 schema too. Exit status 77 (skipped) where Python's jsonschema is missing, except under CI=true.
 Usage: schemas_test.py SOURCE_DIR"""
 import json
@@ -48,7 +48,8 @@ def first_error(checker, document):
 
 output = validator("category-check-output.schema.json")
 output_forms = {form: validator("category-check-output.schema.json", form)
-                for form in ("category_report", "functor_report", "natural_report")}
+                for form in ("category_report", "functor_report", "natural_report",
+                             "adjunction_report", "right_adjoint_report")}
 category_file = validator("category-file.schema.json")
 
 # The expected outputs hold the figures that change from run to run as letters (steady, in
@@ -58,6 +59,7 @@ run_to_run = re.compile(
     r'|enumeration_seconds)": [GTRCSPE]\b')
 outputs = sorted(corpus.glob("json/*.expected")) + sorted(corpus.glob("closed/json/*.expected")) \
     + sorted(corpus.glob("functor/json/*.expected")) + sorted(corpus.glob("natural/json/*.expected"))
+outputs += sorted(corpus.glob("adjunction/json/*.expected")) + sorted(corpus.glob("adjoint/json/*.expected"))
 for path in outputs:
     text = run_to_run.sub(lambda m: f'"{m.group(1)}": 0', path.read_text(encoding="utf-8"))
     try:
@@ -67,7 +69,9 @@ for path in outputs:
         continue
     error = first_error(output, document)
     if error:
-        form = "natural_report" if "first" in document else \
+        form = "adjunction_report" if "triangles" in document else \
+            "right_adjoint_report" if "right_adjoint" in document else \
+            "natural_report" if "first" in document else \
             "functor_report" if "source" in document else "category_report"
         error = first_error(output_forms[form], document) or error
         fail(f"{path.relative_to(source)} does not fit the output's schema: {error}")
@@ -77,6 +81,8 @@ inputs = sorted(corpus.glob("good/*.json")) + sorted(corpus.glob("closed/*.json"
     + sorted(corpus.glob("natural/*.json")) + sorted(corpus.glob("natural/categories/*.json")) \
     + sorted((source / "examples" / "natural_transformations").glob("*.json")) \
     + [corpus / "natural" / "compose.expected"]
+for folder in ("adjunction", "adjoint"):
+    inputs += sorted(corpus.glob(f"{folder}/*.json")) + sorted(corpus.glob(f"{folder}/categories/*.json"))
 for path in inputs:
     error = first_error(category_file, json.loads(path.read_text(encoding="utf-8")))
     if error:
@@ -95,6 +101,13 @@ refused = {
     "a transformation without components": {"first": "f.json", "second": "g.json"},
     "a component that is no reference": {"first": "f.json", "second": "g.json",
                                          "components": {"X": [0]}},
+    "an adjunction without its counit": {"source": "c.json", "target": "d.json", "objects": {},
+                                         "morphisms": {}, "right": {"objects": {}, "morphisms": {}},
+                                         "unit": {}},
+    "a right adjoint with another member": {"source": "c.json", "target": "d.json",
+                                            "objects": {}, "morphisms": {},
+                                            "right": {"objects": {}, "arrows": {}},
+                                            "unit": {}, "counit": {}},
 }
 for what, document in refused.items():
     if category_file.is_valid(document):
