@@ -23,6 +23,7 @@
 #include "functor_sentences.hpp"
 #include "functor_table.hpp"
 #include "functor_verdict.hpp"
+#include "limits.hpp"
 #include "morphism.hpp"
 #include "names.hpp"
 #include "sentence_names.hpp"
