@@ -38,6 +38,7 @@ constexpr Tarvelic::MonoidTable<2> z2{{{{0, 1}, {1, 0}}}, 0, {"e", "s"}};
 static_assert(Tarvelic::check_category(z2).valid);
 static_assert(Tarvelic::check_functor(z2, z2, {{0, 1}}).valid);
 static_assert(!Tarvelic::search_cartesian_closed(z2).valid);
+static_assert(Tarvelic::morphism_properties(z2).counts[4] == 2);
 static_assert(Tarvelic::verdict_word(Tarvelic::LawVerdict::holds) == "holds");
 static_assert(!Tarvelic::property_statement(Tarvelic::ClosedProperty::exponentials).empty());
 static_assert(!Tarvelic::law_statement(Tarvelic::FunctorLaw::identities_are_preserved).empty());
