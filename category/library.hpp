@@ -24,6 +24,7 @@
 #include "functor_table.hpp"
 #include "functor_verdict.hpp"
 #include "limits.hpp"
+#include "limits_table.hpp"
 #include "morphism.hpp"
 #include "morphism_properties.hpp"
 #include "morphism_properties_data.hpp"

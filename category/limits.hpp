@@ -54,9 +54,18 @@ struct LimitQuestion {
 namespace detail {
 template <std::size_t Legs> struct LegsOf {
     using type = std::array<std::size_t, Legs>;
+    static constexpr type none()
+    {
+        type legs{};
+        for (std::size_t& leg : legs) {
+            leg = no_morphism;
+        }
+        return legs;
+    }
 };
 template <> struct LegsOf<legs_at_run_time> {
     using type = std::vector<std::size_t>;
+    static type none() { return {}; }
 };
 } // namespace detail
 
@@ -64,7 +73,7 @@ template <> struct LegsOf<legs_at_run_time> {
 // as it has, in a constant expression Legs of them, those past the diagram no_morphism.
 template <std::size_t Legs = legs_at_run_time> struct Cone {
     std::size_t apex = no_object;
-    typename detail::LegsOf<Legs>::type legs{};
+    typename detail::LegsOf<Legs>::type legs = detail::LegsOf<Legs>::none();
 };
 
 // Why a limit is missing, asked in this order; in a finite category one of them always holds.

@@ -1,0 +1,539 @@
+// SPDX-License-Identifier: MIT
+// The limits and colimits engine at run time against a reference from the definitions alone
+// (reference_limits.hpp): every answer of every property on finite sets of sizes 0 to 3, a group,
+// posets, the parallel pair, the simplex category up to [2] and random preorders, by both routes
+// where the category is a preorder; and what each of those is known to have.
+
+#include "category/category_table.hpp"
+#include "category/detail/limit_driver.hpp"
+#include "category/limits.hpp"
+#include "category/limits_table.hpp"
+#include "tests/laws/reference_limits.hpp"
+#include "tests/laws/storages.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ReferenceLimits::Diagram;
+using ReferenceLimits::Reference;
+using Tarvelic::CategoryTable;
+using Tarvelic::LawVerdict;
+using Tarvelic::LimitAnswer;
+using Tarvelic::LimitFault;
+using Tarvelic::LimitKind;
+using Tarvelic::LimitProperty;
+using Tarvelic::LimitQuestion;
+using Tarvelic::LimitSide;
+
+constexpr std::size_t none = Tarvelic::no_morphism;
+
+// A category of functions between finite sets of the given sizes: every map between them that
+// `keep` keeps (with every identity and composite kept), composed as functions.
+struct Functions {
+    CategoryTable table;
+    std::vector<std::size_t> size;
+    std::vector<std::vector<std::size_t>> map;
+};
+
+Functions function_category(
+    const std::vector<std::size_t>& sizes,
+    const std::function<bool(std::size_t, std::size_t, const std::vector<std::size_t>&)>& keep)
+{
+    Functions c;
+    c.size = sizes;
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::map<std::pair<std::pair<std::size_t, std::size_t>, std::vector<std::size_t>>, std::size_t>
+        number;
+    for (std::size_t a = 0; a < sizes.size(); ++a) {
+        for (std::size_t b = 0; b < sizes.size(); ++b) {
+            if (sizes[a] != 0 && sizes[b] == 0) {
+                continue;
+            }
+            std::vector<std::size_t> f(sizes[a], 0);
+            while (true) {
+                if (keep(a, b, f)) {
+                    number[{{a, b}, f}] = source.size();
+                    source.push_back(a);
+                    target.push_back(b);
+                    c.map.push_back(f);
+                }
+                std::size_t i = 0;
+                while (i < f.size() && ++f[i] == sizes[b]) {
+                    f[i++] = 0;
+                }
+                if (i == f.size()) {
+                    break;
+                }
+            }
+        }
+    }
+    std::vector<std::size_t> identity;
+    for (std::size_t a = 0; a < sizes.size(); ++a) {
+        std::vector<std::size_t> id(sizes[a]);
+        std::iota(id.begin(), id.end(), std::size_t{0});
+        identity.push_back(number.at({{a, a}, id}));
+    }
+    c.table = LawStorages::category(sizes.size(), source, target, identity,
+                                    [&](std::size_t f, std::size_t g) {
+                                        std::vector<std::size_t> h;
+                                        for (const std::size_t x : c.map[f]) {
+                                            h.push_back(c.map[g][x]);
+                                        }
+                                        return number.at({{source[f], target[g]}, h});
+                                    });
+    return c;
+}
+
+Functions finite_sets()
+{
+    return function_category({0, 1, 2, 3}, [](std::size_t, std::size_t,
+                                              const std::vector<std::size_t>&) { return true; });
+}
+
+Functions simplex()
+{
+    return function_category({1, 2, 3},
+                             [](std::size_t, std::size_t, const std::vector<std::size_t>& f) {
+                                 return std::is_sorted(f.begin(), f.end());
+                             });
+}
+
+CategoryTable monoid(std::size_t n,
+                     const std::function<std::size_t(std::size_t, std::size_t)>& times)
+{
+    return LawStorages::category(1, std::vector<std::size_t>(n, 0), std::vector<std::size_t>(n, 0),
+                                 {0}, times);
+}
+
+CategoryTable preorder(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& leq)
+{
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::vector<std::size_t> at(n * n, none);
+    for (std::size_t x = 0; x < n; ++x) {
+        for (std::size_t y = 0; y < n; ++y) {
+            if (leq(x, y)) {
+                at[x * n + y] = source.size();
+                source.push_back(x);
+                target.push_back(y);
+            }
+        }
+    }
+    std::vector<std::size_t> identity(n);
+    for (std::size_t x = 0; x < n; ++x) {
+        identity[x] = at[x * n + x];
+    }
+    const std::vector<std::size_t> from = source;
+    const std::vector<std::size_t> to = target;
+    return LawStorages::category(n, source, target, identity, [&](std::size_t f, std::size_t g) {
+        return at[from[f] * n + to[g]];
+    });
+}
+
+// Two objects A, B and two morphisms f, g: A -> B besides the identities.
+CategoryTable parallel_pair()
+{
+    return LawStorages::category(2, {0, 1, 0, 0}, {0, 1, 1, 1}, {0, 1},
+                                 [](std::size_t f, std::size_t g) { return f < 2 ? g : f; });
+}
+
+// The diagram of a named question, written from the kinds' definitions in the category's own
+// direction.
+Diagram diagram_of(const CategoryTable& t, const LimitQuestion& q)
+{
+    const std::size_t f = q.first;
+    const std::size_t g = q.second;
+    const bool colimit = q.side == LimitSide::colimit;
+    switch (q.kind) {
+    case LimitKind::terminal_object:
+    case LimitKind::diagram:
+        return {};
+    case LimitKind::binary_product:
+        return {{f, g}, {}};
+    case LimitKind::equalizer:
+        return {{t.source(f), t.target(f)}, {{0, 1, f}, {0, 1, g}}};
+    case LimitKind::pullback:
+        if (colimit) {
+            return {{t.target(f), t.target(g), t.source(f)}, {{2, 0, f}, {2, 1, g}}};
+        }
+        return {{t.source(f), t.source(g), t.target(f)}, {{0, 2, f}, {1, 2, g}}};
+    }
+    return {};
+}
+
+std::string describe(const LimitQuestion& q)
+{
+    return "property kind " + std::to_string(static_cast<int>(q.kind)) + " side " +
+           std::to_string(static_cast<int>(q.side)) + " of " +
+           (q.first == none ? std::string("-") : std::to_string(q.first)) + ", " +
+           (q.second == none ? std::string("-") : std::to_string(q.second));
+}
+
+// Every answer against the reference; cones: whether the engine enumerated them (not a meet).
+void expect_answers_hold(const CategoryTable& t,
+                         const std::array<std::vector<LimitAnswer<>>, 8>& answers, bool cones)
+{
+    for (const auto& property : answers) {
+        for (const LimitAnswer<>& a : property) {
+            const Reference r(t, diagram_of(t, a.question), a.question.side);
+            EXPECT_EQ(ReferenceLimits::check_answer(r, a), "") << describe(a.question);
+            if (cones) {
+                EXPECT_EQ(a.cones, r.cones.size()) << describe(a.question);
+            }
+        }
+    }
+}
+
+// The answers of the cone route, where search_limits would take the meets of a preorder.
+struct Collect {
+    std::array<std::vector<LimitAnswer<>>, 8>* answers;
+    void answer(LimitProperty p, const LimitQuestion& q, const Tarvelic::detail::ConeSearch& s)
+    {
+        (*answers)[static_cast<std::size_t>(p)].push_back(
+            Tarvelic::detail::answer_of<Tarvelic::legs_at_run_time>(s, q));
+    }
+};
+std::array<std::vector<LimitAnswer<>>, 8> by_cones(const CategoryTable& table)
+{
+    std::array<std::vector<LimitAnswer<>>, 8> answers;
+    Tarvelic::detail::with_law_table(table, [&](const auto& t) {
+        Collect sink{&answers};
+        Tarvelic::detail::search_limit_properties(t, {}, sink, Tarvelic::default_most_cones, false);
+    });
+    return answers;
+}
+
+// Checks every answer of both routes against the reference, and that the routes agree on which
+// limits exist.
+Tarvelic::LimitsVerdict checked(const CategoryTable& t)
+{
+    const Tarvelic::LimitsVerdict verdict = Tarvelic::search_limits(t);
+    EXPECT_TRUE(verdict.category.valid);
+    expect_answers_hold(t, verdict.answers, !verdict.preorder);
+    if (verdict.preorder) {
+        const auto cones = by_cones(t);
+        expect_answers_hold(t, cones, true);
+        for (std::size_t p = 0; p < 8; ++p) {
+            EXPECT_EQ(cones[p].size(), verdict.answers[p].size());
+            for (std::size_t i = 0; i < cones[p].size() && i < verdict.answers[p].size(); ++i) {
+                EXPECT_EQ(cones[p][i].exists, verdict.answers[p][i].exists);
+            }
+        }
+    }
+    return verdict;
+}
+
+std::size_t index(LimitProperty p)
+{
+    return static_cast<std::size_t>(p);
+}
+
+// The pushout of a span of functions as a set: the classes of A + B under f(c) ~ g(c).
+std::size_t pushout_size(const Functions& c, std::size_t f, std::size_t g)
+{
+    const std::size_t a = c.size[c.table.target(f)];
+    const std::size_t b = c.size[c.table.target(g)];
+    std::vector<std::size_t> parent(a + b);
+    std::iota(parent.begin(), parent.end(), std::size_t{0});
+    const std::function<std::size_t(std::size_t)> find = [&](std::size_t x) {
+        return parent[x] == x ? x : parent[x] = find(parent[x]);
+    };
+    for (std::size_t x = 0; x < c.map[f].size(); ++x) {
+        parent[find(c.map[f][x])] = find(a + c.map[g][x]);
+    }
+    std::size_t classes = 0;
+    for (std::size_t x = 0; x < a + b; ++x) {
+        classes += find(x) == x ? 1 : 0;
+    }
+    return classes;
+}
+
+TEST(Limits, FiniteSetsUpToThreeHaveWhatFitsInThreeElements)
+{
+    const Functions sets = finite_sets();
+    ASSERT_EQ(sets.table.morphism_count(), 60U);
+    const Tarvelic::LimitsVerdict v = checked(sets.table);
+    EXPECT_FALSE(v.preorder);
+    EXPECT_EQ(v.properties[index(LimitProperty::equalizers)], LawVerdict::holds);
+    EXPECT_EQ(v.properties[index(LimitProperty::coequalizers)], LawVerdict::holds);
+    EXPECT_EQ(v.properties[index(LimitProperty::terminal_object)], LawVerdict::holds);
+    EXPECT_EQ(v.properties[index(LimitProperty::initial_object)], LawVerdict::holds);
+    EXPECT_EQ(v.answers[index(LimitProperty::terminal_object)][0].limit.apex, 1U);
+    EXPECT_EQ(v.answers[index(LimitProperty::initial_object)][0].limit.apex, 0U);
+    for (const auto& a : v.answers[index(LimitProperty::binary_products)]) {
+        const std::size_t size = sets.size[a.question.first] * sets.size[a.question.second];
+        EXPECT_EQ(a.exists, size < 4) << describe(a.question);
+        if (a.exists) {
+            EXPECT_EQ(sets.size[a.limit.apex], size);
+        }
+    }
+    for (const auto& a : v.answers[index(LimitProperty::binary_coproducts)]) {
+        const std::size_t size = sets.size[a.question.first] + sets.size[a.question.second];
+        EXPECT_EQ(a.exists, size < 4) << describe(a.question);
+    }
+    std::size_t missing = 0;
+    for (const auto& a : v.answers[index(LimitProperty::pullbacks)]) {
+        std::size_t size = 0;
+        const auto& f = sets.map[a.question.first];
+        const auto& g = sets.map[a.question.second];
+        for (const std::size_t x : f) {
+            for (const std::size_t y : g) {
+                size += x == y ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(a.exists, size < 4) << describe(a.question);
+        missing += a.exists ? 0 : 1;
+    }
+    EXPECT_GT(missing, 0U);
+    missing = 0;
+    for (const auto& a : v.answers[index(LimitProperty::pushouts)]) {
+        const std::size_t size = pushout_size(sets, a.question.first, a.question.second);
+        EXPECT_EQ(a.exists, size < 4) << describe(a.question);
+        missing += a.exists ? 0 : 1;
+    }
+    EXPECT_GT(missing, 0U);
+    EXPECT_FALSE(v.valid);
+}
+
+TEST(Limits, AGroupHasNoTerminalObjectNoProductsAndNoEqualizers)
+{
+    // Z/3 on one object.
+    const CategoryTable z3 = monoid(3, [](std::size_t a, std::size_t b) { return (a + b) % 3; });
+    const Tarvelic::LimitsVerdict v = checked(z3);
+    const auto& terminal = v.answers[index(LimitProperty::terminal_object)][0];
+    EXPECT_FALSE(terminal.exists);
+    EXPECT_EQ(terminal.failure.fault, LimitFault::two_mediators);
+    ASSERT_EQ(terminal.failure.mediators.size(), 1U);
+    EXPECT_EQ(terminal.failure.mediators[0].onto.apex, 0U);
+    EXPECT_EQ(v.properties[index(LimitProperty::binary_products)], LawVerdict::fails);
+    EXPECT_EQ(v.answers[index(LimitProperty::binary_products)][0].failure.fault,
+              LimitFault::no_common_cone);
+    for (const auto& a : v.answers[index(LimitProperty::equalizers)]) {
+        EXPECT_EQ(a.failure.fault, LimitFault::no_cone);
+    }
+    EXPECT_EQ(v.properties[index(LimitProperty::initial_object)], LawVerdict::fails);
+    // Every morphism is invertible, so every pullback exists: the cones over f, g are the
+    // elements, by their leg to the second object.
+    EXPECT_EQ(v.properties[index(LimitProperty::pullbacks)], LawVerdict::holds);
+}
+
+TEST(Limits, APosetWithTwoMaximalLowerBoundsHasNoMeetThere)
+{
+    // c, d <= a, b: objects a 0, b 1, c 2, d 3.
+    const CategoryTable p =
+        preorder(4, [](std::size_t x, std::size_t y) { return x == y || (x >= 2 && y < 2); });
+    const Tarvelic::LimitsVerdict v = checked(p);
+    EXPECT_TRUE(v.preorder);
+    const auto& products = v.answers[index(LimitProperty::binary_products)];
+    // Pairs a <= b, a-major: (0, 0) then (0, 1).
+    const auto& ab = products[1];
+    ASSERT_EQ(ab.question.first, 0U);
+    ASSERT_EQ(ab.question.second, 1U);
+    EXPECT_FALSE(ab.exists);
+    EXPECT_EQ(ab.failure.fault, LimitFault::no_common_cone);
+    EXPECT_EQ(ab.failure.first.apex + ab.failure.second.apex, 5U);
+    EXPECT_NE(ab.failure.first.apex, ab.failure.second.apex);
+    // The two coproducts of c and d likewise.
+    const auto& cd = v.answers[index(LimitProperty::binary_coproducts)].back();
+    ASSERT_EQ(cd.question.first, 3U);
+    EXPECT_TRUE(cd.exists);
+    const auto& coproducts = v.answers[index(LimitProperty::binary_coproducts)];
+    bool found = false;
+    for (const auto& a : coproducts) {
+        if (a.question.first == 2 && a.question.second == 3) {
+            found = true;
+            EXPECT_EQ(a.failure.fault, LimitFault::no_common_cone);
+            EXPECT_EQ(a.failure.first.apex + a.failure.second.apex, 1U);
+        }
+    }
+    EXPECT_TRUE(found);
+    // The product of a and c is c.
+    EXPECT_TRUE(products[2].exists);
+    EXPECT_EQ(products[2].limit.apex, 2U);
+}
+
+TEST(Limits, AChainHasEveryFiniteLimitAndColimit)
+{
+    const CategoryTable chain = preorder(5, [](std::size_t x, std::size_t y) { return x <= y; });
+    const Tarvelic::LimitsVerdict v = checked(chain);
+    EXPECT_TRUE(v.valid);
+    EXPECT_EQ(v.answers[index(LimitProperty::terminal_object)][0].limit.apex, 4U);
+    EXPECT_EQ(v.answers[index(LimitProperty::initial_object)][0].limit.apex, 0U);
+}
+
+TEST(Limits, TheParallelPairHasNoEqualizerAndNoCoequalizer)
+{
+    const CategoryTable pair = parallel_pair();
+    const Tarvelic::LimitsVerdict v = checked(pair);
+    ASSERT_EQ(v.answers[index(LimitProperty::equalizers)].size(), 1U);
+    const auto& eq = v.answers[index(LimitProperty::equalizers)][0];
+    EXPECT_FALSE(eq.exists);
+    EXPECT_EQ(eq.failure.fault, LimitFault::no_cone);
+    const auto& coeq = v.answers[index(LimitProperty::coequalizers)][0];
+    EXPECT_FALSE(coeq.exists);
+    EXPECT_EQ(coeq.failure.fault, LimitFault::no_cone);
+}
+
+TEST(Limits, TheSimplexCategoryUpToTwo)
+{
+    const Functions delta = simplex();
+    ASSERT_EQ(delta.table.morphism_count(), 31U);
+    const Tarvelic::LimitsVerdict v = checked(delta.table);
+    // [0] is terminal; nothing is initial (no empty ordinal).
+    EXPECT_EQ(v.answers[index(LimitProperty::terminal_object)][0].limit.apex, 0U);
+    EXPECT_FALSE(v.answers[index(LimitProperty::initial_object)][0].exists);
+    EXPECT_FALSE(v.valid);
+}
+
+TEST(Limits, RandomPreordersAgreeByBothRoutes)
+{
+    std::mt19937 random(35);
+    for (int round = 0; round < 40; ++round) {
+        const std::size_t n = 2 + round % 5;
+        // A random relation closed to a preorder.
+        std::vector<bool> leq(n * n, false);
+        for (std::size_t x = 0; x < n; ++x) {
+            for (std::size_t y = 0; y < n; ++y) {
+                leq[x * n + y] = x == y || random() % 3 == 0;
+            }
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            for (std::size_t x = 0; x < n; ++x) {
+                for (std::size_t y = 0; y < n; ++y) {
+                    leq[x * n + y] = leq[x * n + y] || (leq[x * n + k] && leq[k * n + y]);
+                }
+            }
+        }
+        const CategoryTable p =
+            preorder(n, [&](std::size_t x, std::size_t y) { return leq[x * n + y]; });
+        SCOPED_TRACE("round " + std::to_string(round));
+        checked(p);
+    }
+}
+
+TEST(Limits, EveryStorageGivesTheSameAnswers)
+{
+    const Functions delta = simplex();
+    const Tarvelic::LimitsVerdict first = Tarvelic::search_limits(delta.table);
+    for (const auto storage : LawStorages::storages_of(delta.table)) {
+        const Tarvelic::LimitsVerdict v =
+            Tarvelic::search_limits(LawStorages::copy_in(delta.table, storage));
+        for (std::size_t p = 0; p < 8; ++p) {
+            ASSERT_EQ(v.answers[p].size(), first.answers[p].size());
+            for (std::size_t i = 0; i < v.answers[p].size(); ++i) {
+                EXPECT_EQ(v.answers[p][i].exists, first.answers[p][i].exists);
+                EXPECT_EQ(v.answers[p][i].limit.apex, first.answers[p][i].limit.apex);
+                EXPECT_EQ(v.answers[p][i].limit.legs, first.answers[p][i].limit.legs);
+            }
+        }
+    }
+}
+
+TEST(Limits, OneQuestionAnswersAsTheWholeSearch)
+{
+    const Functions sets = finite_sets();
+    const Tarvelic::LimitsVerdict v = Tarvelic::search_limits(sets.table);
+    for (const std::size_t p : {index(LimitProperty::pullbacks), index(LimitProperty::pushouts),
+                                index(LimitProperty::binary_products)}) {
+        for (std::size_t i = 0; i < v.answers[p].size(); i += 7) {
+            const LimitAnswer<>& whole = v.answers[p][i];
+            const LimitAnswer<> one = Tarvelic::limit_of(sets.table, whole.question);
+            EXPECT_EQ(one.exists, whole.exists);
+            EXPECT_EQ(one.limit.legs, whole.limit.legs);
+            EXPECT_EQ(one.failure.fault, whole.failure.fault);
+        }
+    }
+    EXPECT_THROW(
+        Tarvelic::limit_of(sets.table, {LimitKind::binary_product, LimitSide::limit, 4, 0}),
+        std::invalid_argument);
+    // 0 -> 1 and 1 -> 1 (morphisms 1 and 4) are not parallel.
+    EXPECT_THROW(Tarvelic::limit_of(sets.table, {LimitKind::equalizer, LimitSide::limit, 1, 4}),
+                 std::invalid_argument);
+    EXPECT_THROW(Tarvelic::limit_of(sets.table, {LimitKind::pullback, LimitSide::limit, 0, 99}),
+                 std::invalid_argument);
+}
+
+TEST(Limits, TooManyConesAreRefused)
+{
+    const Functions sets = finite_sets();
+    EXPECT_THROW(Tarvelic::search_limits(sets.table, {}, 10), std::length_error);
+}
+
+TEST(Limits, NothingIsAskedOfWhatIsNoCategory)
+{
+    // id then id given as f: 0 -> 1, which is not neutral.
+    const CategoryTable broken =
+        LawStorages::category(2, {0, 1, 0}, {0, 1, 1}, {0, 1}, [](std::size_t f, std::size_t g) {
+            return (f == 0 && g == 0) || f == 2 || g == 2 ? 2 : f;
+        });
+    const Tarvelic::LimitsVerdict v = Tarvelic::search_limits(broken);
+    ASSERT_FALSE(v.category.valid);
+    EXPECT_FALSE(v.valid);
+    for (std::size_t p = 0; p < 8; ++p) {
+        EXPECT_TRUE(v.answers[p].empty());
+        EXPECT_EQ(v.properties[p], LawVerdict::not_asked);
+    }
+}
+
+// A diagram given as a functor from a shape: the parallel pair onto two maps of finite sets, the
+// discrete category on two objects onto two sets, against the reference and the named kinds.
+TEST(Limits, DiagramsFromAShapeAgreeWithTheNamedKinds)
+{
+    const Functions sets = finite_sets();
+    const CategoryTable shape = parallel_pair();
+    const CategoryTable two = LawStorages::category(2, {0, 1}, {0, 1}, {0, 1},
+                                                    [](std::size_t f, std::size_t) { return f; });
+    const CategoryTable& t = sets.table;
+    std::size_t asked = 0;
+    for (std::size_t f = 0; f < t.morphism_count(); ++f) {
+        for (std::size_t g = 0; g < t.morphism_count(); ++g) {
+            if (t.source(f) != t.source(g) || t.target(f) != t.target(g)) {
+                continue;
+            }
+            for (const LimitSide side : {LimitSide::limit, LimitSide::colimit}) {
+                const std::size_t a = t.source(f);
+                const std::size_t b = t.target(f);
+                const auto verdict = Tarvelic::limit_of_diagram(
+                    shape, t, {a, b}, {t.identity(a), t.identity(b), f, g}, side);
+                ASSERT_TRUE(verdict.functor.valid);
+                const Reference r(t, {{a, b}, {{0, 1, f}, {0, 1, g}}}, side);
+                EXPECT_EQ(ReferenceLimits::check_answer(r, verdict.answer), "");
+                EXPECT_EQ(verdict.valid, verdict.answer.exists);
+                if (f < g) {
+                    const LimitAnswer<> named =
+                        Tarvelic::limit_of(t, {LimitKind::equalizer, side, f, g});
+                    EXPECT_EQ(named.limit.legs, verdict.answer.limit.legs);
+                }
+                ++asked;
+            }
+        }
+    }
+    EXPECT_GT(asked, 100U);
+    for (std::size_t a = 0; a < 4; ++a) {
+        for (std::size_t b = 0; b < 4; ++b) {
+            const auto verdict =
+                Tarvelic::limit_of_diagram(two, t, {a, b}, {t.identity(a), t.identity(b)});
+            const Reference r(t, {{a, b}, {}}, LimitSide::limit);
+            EXPECT_EQ(ReferenceLimits::check_answer(r, verdict.answer), "");
+        }
+    }
+    // A map that is no functor: nothing is asked.
+    const auto bad = Tarvelic::limit_of_diagram(shape, t, {0, 1}, {0, 1, 2, 3});
+    EXPECT_FALSE(bad.functor.valid);
+    EXPECT_FALSE(bad.valid);
+}
+
+} // namespace
