@@ -127,7 +127,12 @@ template <class View>
 constexpr ConeSearch decide_diagram(const View& v, const MeetRows* rows, const LimitDiagram& d,
                                     std::size_t most)
 {
-    return rows != nullptr ? search_meets(v, *rows, d) : search_cones(v, d, most);
+    // Not a conditional expression: GCC destroys the arms' temporaries twice in constant
+    // evaluation.
+    if (rows != nullptr) {
+        return search_meets(v, *rows, d);
+    }
+    return search_cones(v, d, most);
 }
 
 constexpr LimitSide side_of(LimitProperty property)
