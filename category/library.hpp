@@ -18,6 +18,8 @@
 #include "closed_table.hpp"
 #include "closed_verdict.hpp"
 #include "failures.hpp"
+#include "finite_limits.hpp"
+#include "finite_limits_sentences.hpp"
 #include "functor.hpp"
 #include "functor_data.hpp"
 #include "functor_sentences.hpp"
