@@ -34,6 +34,7 @@
 #include "morphism_properties_data.hpp"
 #include "morphism_properties_sentences.hpp"
 #include "morphism_properties_table.hpp"
+#include "morphism_properties_types.hpp"
 #include "names.hpp"
 #include "sentence_names.hpp"
 #include "type_list.hpp"
