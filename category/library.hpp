@@ -27,6 +27,7 @@
 #include "functor_verdict.hpp"
 #include "limits.hpp"
 #include "limits_data.hpp"
+#include "limits_sentences.hpp"
 #include "limits_table.hpp"
 #include "limits_types.hpp"
 #include "morphism.hpp"

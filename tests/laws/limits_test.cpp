@@ -7,6 +7,7 @@
 #include "category/category_table.hpp"
 #include "category/detail/limit_driver.hpp"
 #include "category/limits.hpp"
+#include "category/limits_sentences.hpp"
 #include "category/limits_table.hpp"
 #include "tests/laws/reference_limits.hpp"
 #include "tests/laws/storages.hpp"
@@ -534,6 +535,64 @@ TEST(Limits, DiagramsFromAShapeAgreeWithTheNamedKinds)
     const auto bad = Tarvelic::limit_of_diagram(shape, t, {0, 1}, {0, 1, 2, 3});
     EXPECT_FALSE(bad.functor.valid);
     EXPECT_FALSE(bad.valid);
+}
+
+// The sentences of each answer, with the category's names: one of each kind and fault.
+TEST(Limits, EachAnswerSaysItselfWithTheNames)
+{
+    // c, d <= a, b, morphisms x-major as preorder() numbers them.
+    const CategoryTable p =
+        preorder(4, [](std::size_t x, std::size_t y) { return x == y || (x >= 2 && y < 2); });
+    const std::vector<std::string> objects{"a", "b", "c", "d"};
+    const std::vector<std::string> morphisms{"1a", "1b", "ca", "cb", "1c", "da", "db", "1d"};
+    const Tarvelic::NameLists<std::string> names{objects, morphisms};
+    const auto say = [&](const LimitQuestion& q) {
+        return Tarvelic::limit_sentence(Tarvelic::limit_of(p, q), p, names);
+    };
+    EXPECT_EQ(say({LimitKind::binary_product, LimitSide::limit, 0, 2}),
+              "the product of a and c is c, with legs ca to a and 1c to c");
+    EXPECT_EQ(say({LimitKind::binary_product, LimitSide::limit, 0, 1}),
+              "the product of a and b does not exist: no cone receives a mediating morphism from "
+              "both the cone at c (legs ca to a and cb to b) and the cone at d (legs da to a and "
+              "db to b)");
+    EXPECT_EQ(say({LimitKind::binary_product, LimitSide::colimit, 2, 3}),
+              "the coproduct of c and d does not exist: no cocone has a mediating morphism to both "
+              "the cocone at a (legs ca from c and da from d) and the cocone at b (legs cb from c "
+              "and db from d)");
+    EXPECT_EQ(say({LimitKind::terminal_object, LimitSide::limit}),
+              "the terminal object does not exist: no object has a morphism from both a and b");
+    EXPECT_EQ(say({LimitKind::terminal_object, LimitSide::colimit}),
+              "the initial object does not exist: no object has a morphism to both c and d");
+    EXPECT_EQ(
+        say({LimitKind::pullback, LimitSide::limit, 2, 5}),
+        "the pullback of ca and da does not exist: there is no cone: no object has a morphism "
+        "to each object of the diagram that commutes with it");
+
+    const CategoryTable z2 = monoid(2, [](std::size_t a, std::size_t b) { return a ^ b; });
+    const std::vector<std::string> star{"*"};
+    const std::vector<std::string> elements{"e", "s"};
+    const Tarvelic::NameLists<std::string> z2_names{star, elements};
+    EXPECT_EQ(
+        Tarvelic::limit_sentence(
+            Tarvelic::limit_of(z2, {LimitKind::terminal_object, LimitSide::limit}), z2, z2_names),
+        "the terminal object does not exist: every object has a morphism to *, but * has "
+        "two, e and s");
+    EXPECT_EQ(
+        Tarvelic::limit_sentence(
+            Tarvelic::limit_of(z2, {LimitKind::equalizer, LimitSide::colimit, 0, 1}), z2, z2_names),
+        "the coequalizer of e and s does not exist: there is no cocone: no object has a "
+        "morphism from each object of the diagram that commutes with it");
+    const Tarvelic::LimitsVerdict v = Tarvelic::search_limits(z2);
+    EXPECT_EQ(Tarvelic::limits_sentence(v, z2, z2_names),
+              "the terminal object does not exist: every object has a morphism to *, but * has "
+              "two, e and s");
+    const Functions sets = finite_sets();
+    const auto pullback =
+        Tarvelic::limit_of(sets.table, {LimitKind::pullback, LimitSide::limit,
+                                        sets.table.identity(3), sets.table.identity(3)});
+    EXPECT_TRUE(pullback.exists);
+    EXPECT_EQ(Tarvelic::property_statement(LimitProperty::pushouts), "has pushouts");
+    EXPECT_EQ(Tarvelic::fault_name(LimitFault::two_mediators), "two_mediators");
 }
 
 } // namespace
