@@ -123,6 +123,50 @@ TEST(FiniteLimits, OfFiniteSetsALatticeAndAGroup)
     }
 }
 
+TEST(FiniteLimits, SayEachPropertyAsAWhole)
+{
+    // Z/3 on one object, its elements 0, 1, 2; the walking arrow A -> B.
+    const Tarvelic::CategoryTable z3 = LawStorages::category(
+        1, {0, 0, 0}, {0, 0, 0}, {0}, [](std::size_t f, std::size_t g) { return (f + g) % 3; });
+    const Tarvelic::CategoryTable arrow =
+        LawStorages::category(2, {0, 1, 0}, {0, 1, 1}, {0, 1},
+                              [](std::size_t f, std::size_t g) { return f < 2 ? g : f; });
+    const std::vector<std::string> z3_objects{"Z3"};
+    const std::vector<std::string> z3_morphisms{"0", "1", "2"};
+    const std::vector<std::string> arrow_objects{"A", "B"};
+    const std::vector<std::string> arrow_morphisms{"1A", "1B", "f"};
+    const Tarvelic::NameLists<std::string> z3_names{z3_objects, z3_morphisms};
+    const Tarvelic::NameLists<std::string> arrow_names{arrow_objects, arrow_morphisms};
+    const Tarvelic::LimitsVerdict of_z3 = Tarvelic::search_limits(z3);
+    const Tarvelic::LimitsVerdict of_arrow = Tarvelic::search_limits(arrow);
+    struct Case {
+        const Tarvelic::LimitsVerdict& verdict;
+        bool group;
+        LimitProperty property;
+        std::string starts;
+    };
+    const Case cases[] = {
+        {of_z3, true, LimitProperty::pullbacks, "each of the 6 cospans has one"},
+        {of_z3, true, LimitProperty::equalizers,
+         "none of the 3 parallel pairs has one; the equalizer of 0 and 1 does not exist: "},
+        {of_z3, true, LimitProperty::binary_products,
+         "the one pair of objects has none; the product of Z3 and Z3 does not exist: "},
+        {of_z3, true, LimitProperty::terminal_object, "the terminal object does not exist: "},
+        {of_arrow, false, LimitProperty::terminal_object, "the terminal object is B"},
+        {of_arrow, false, LimitProperty::equalizers, "there is no parallel pair"},
+        {of_arrow, false, LimitProperty::binary_products, "each of the 3 pairs of objects has one"},
+    };
+    for (const Case& c : cases) {
+        const std::string said =
+            c.group ? Tarvelic::property_sentence(c.verdict, c.property, z3, z3_names)
+                    : Tarvelic::property_sentence(c.verdict, c.property, arrow, arrow_names);
+        EXPECT_EQ(said.substr(0, c.starts.size()), c.starts) << said;
+    }
+    // Where the laws fail, nothing is asked, and nothing said.
+    Tarvelic::LimitsVerdict unasked;
+    EXPECT_EQ(Tarvelic::property_sentence(unasked, LimitProperty::pullbacks, z3, z3_names), "");
+}
+
 // In a constant expression: Z/2 has neither; the category of one object and its identity both.
 constexpr Tarvelic::MonoidTable<2> z2{{{{0, 1}, {1, 0}}}};
 constexpr Tarvelic::MonoidTable<1> point{{{{0}}}};
