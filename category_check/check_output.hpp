@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <ostream>
+#include <string>
 
 namespace CategoryCheck {
 
@@ -42,5 +43,16 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
 // its counterexample, and its morphisms drawn in red whether among those or not.
 void write_dot(std::ostream& out, const CategoryFile& file,
                const Tarvelic::CategoryVerdict& verdict);
+
+// The parts of the category's report that the report of its limits shares: the laws' lines, and
+// the figures without their line's end (text), or the members "laws" and "figures" up to the
+// figures' closing brace (JSON), the times after the figures.
+void write_law_lines(std::ostream& out, const CategoryFile& file,
+                     const Tarvelic::CategoryVerdict& verdict);
+void write_figures_text(std::ostream& out, const Tarvelic::CategoryFigures& figures);
+void write_laws_json(std::ostream& out, const CategoryFile& file,
+                     const Tarvelic::CategoryVerdict& verdict);
+std::string milliseconds_text(std::chrono::duration<double> time);
+void write_times_json(std::ostream& out, const CheckTimes& times, bool searched);
 
 } // namespace CategoryCheck

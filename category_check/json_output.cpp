@@ -205,4 +205,15 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
     out << "}\n}\n";
 }
 
+void write_laws_json(std::ostream& out, const CategoryFile& file,
+                     const Tarvelic::CategoryVerdict& verdict)
+{
+    write_laws(out, file, verdict, "  ");
+}
+
+void write_times_json(std::ostream& out, const CheckTimes& times, bool searched)
+{
+    write_times(out, times, searched);
+}
+
 } // namespace CategoryCheck

@@ -7,6 +7,7 @@
 #include "category_check/check_output.hpp"
 #include "category_check/fault.hpp"
 #include "category_check/input_text.hpp"
+#include "category_check/limits_report.hpp"
 #include "category_check/memory_policy.hpp"
 #include "category_check/options.hpp"
 #include "category_check/progress_line.hpp"
@@ -114,6 +115,18 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
     const Tarvelic::CategoryVerdict verdict =
         Tarvelic::check_category(file.table, progress_on(line));
     const auto check_end = Clock::now();
+    if (options.limits) {
+        const LimitsReport report = ask_limits(file, verdict, shown_name(options.file));
+        end_progress(line);
+        const CheckTimes times{read_end - line.start, check_end - read_end,
+                               Clock::now() - check_end};
+        return write_report(limits_hold(report), [&](std::ostream& out) {
+            if (options.form == OutputForm::json)
+                write_limits_json(out, file, report, times);
+            else
+                write_limits_text(out, file, report, times);
+        });
+    }
     // The properties presuppose a category: where a law fails they are not asked.
     std::optional<Tarvelic::ClosedVerdict<>> closed;
     if (options.cartesian_closed) {

@@ -107,6 +107,9 @@ parse_options(const std::vector<std::string>& arguments)
         case OptionName::dot:
             dot = true;
             break;
+        case OptionName::limits:
+            options.limits = true;
+            break;
         }
     }
     if (operands.empty())
@@ -128,6 +131,15 @@ parse_options(const std::vector<std::string>& arguments)
     if (options.cartesian_closed && options.form == OutputForm::dot)
         return UsageFault{"--dot draws a category, not its cartesian closed structure; expected "
                           "--dot or --cartesian-closed"};
+    // Limits are asked of one category, as its own report; the structure of a cartesian closed
+    // one is another report.
+    if (options.limits && options.functor)
+        return UsageFault{"--limits asks of a category, not a functor; expected --limits or "
+                          "--functor"};
+    if (options.limits && options.form == OutputForm::dot)
+        return UsageFault{"--dot draws a category, not its limits; expected --dot or --limits"};
+    if (options.limits && options.cartesian_closed)
+        return UsageFault{"--limits and --cartesian-closed exclude each other"};
     return options;
 }
 

@@ -20,9 +20,10 @@ struct Options {
     OutputForm form = OutputForm::text;
     bool functor = false;          // the file is a functor file
     bool cartesian_closed = false; // search for a cartesian closed structure too
+    bool limits = false;           // ask for limits, colimits and what each morphism is
 };
 
-enum class OptionName { functor, cartesian_closed, json, dot, help, version };
+enum class OptionName { functor, cartesian_closed, json, dot, help, version, limits };
 
 // No option takes an argument: each is a flag, wherever it stands among the operands.
 struct OptionDefinition {
@@ -40,6 +41,13 @@ inline constexpr std::array option_definitions{
                      "where the laws hold, search for a terminal object, a product of every pair "
                      "of objects and an exponential of every pair, by their universal properties "
                      "(not with --functor or --dot)"},
+    OptionDefinition{OptionName::limits, "--limits",
+                     "where the laws hold, look for a terminal and an initial object, binary "
+                     "products and coproducts, equalizers and coequalizers, pullbacks and pushouts "
+                     "by their universal properties, with a proof for each one missing; say "
+                     "whether there are finite limits and colimits, and what each morphism is: "
+                     "monic, epic, a split mono or epi, an isomorphism (not with --functor, --dot "
+                     "or --cartesian-closed)"},
     OptionDefinition{OptionName::json, "--json", "write the verdicts and counterexamples as JSON"},
     OptionDefinition{OptionName::dot, "--dot",
                      "write the category as a Graphviz graph: its objects, and morphisms that "

@@ -106,4 +106,20 @@ void write_functor_text(std::ostream& out, const FunctorFile& file,
     write_times(out, times);
 }
 
+void write_law_lines(std::ostream& out, const CategoryFile& file,
+                     const Tarvelic::CategoryVerdict& verdict)
+{
+    write_laws(out, file, verdict, "");
+}
+
+void write_figures_text(std::ostream& out, const Tarvelic::CategoryFigures& figures)
+{
+    write_figures(out, figures);
+}
+
+std::string milliseconds_text(std::chrono::duration<double> time)
+{
+    return milliseconds(time);
+}
+
 } // namespace CategoryCheck

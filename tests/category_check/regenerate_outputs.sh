@@ -65,6 +65,21 @@ for file in "$corpus"/functor/json/*.expected; do
     write "functor/json/$(basename "$file")" steady --json --functor \
         "$corpus/functor/$(basename "$file" .expected).json"
 done
+# --limits on its corpus and on the examples of examples/limits, each expected output here.
+for file in "$corpus"/limits/*.json; do
+    write "limits/$(basename "$file" .json).expected" steady --limits "$file"
+done
+for file in "$corpus"/../../examples/limits/*.json; do
+    write "limits/examples/$(basename "$file" .json).expected" steady --limits "$file"
+done
+for file in "$corpus"/limits/json/*.json.expected; do
+    write "limits/json/$(basename "$file")" steady --limits --json \
+        "$corpus/limits/$(basename "$file" .expected)"
+done
+for file in "$corpus"/limits/examples/json/*.json.expected; do
+    write "limits/examples/json/$(basename "$file")" steady --limits --json \
+        "$corpus/../../examples/limits/$(basename "$file" .expected)"
+done
 for file in "$corpus"/dot/*.dot; do
     write "dot/$(basename "$file")" cat --dot "$corpus/good/$(basename "$file" .dot).json"
 done

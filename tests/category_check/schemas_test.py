@@ -56,7 +56,8 @@ category_file = validator("category-file.schema.json")
 run_to_run = re.compile(
     r'"(generators|triples_walked|read_seconds|check_seconds|search_seconds)": [GTRCS]\b')
 outputs = sorted(corpus.glob("json/*.expected")) + sorted(corpus.glob("closed/json/*.expected")) \
-    + sorted(corpus.glob("functor/json/*.expected"))
+    + sorted(corpus.glob("functor/json/*.expected")) + sorted(corpus.glob("limits/json/*.expected")) \
+    + sorted(corpus.glob("limits/examples/json/*.expected"))
 for path in outputs:
     text = run_to_run.sub(lambda m: f'"{m.group(1)}": 0', path.read_text(encoding="utf-8"))
     try:
@@ -71,7 +72,8 @@ for path in outputs:
         fail(f"{path.relative_to(source)} does not fit the output's schema: {error}")
 
 inputs = sorted(corpus.glob("good/*.json")) + sorted(corpus.glob("closed/*.json")) \
-    + sorted(corpus.glob("functor/*.json")) + sorted(corpus.glob("functor/categories/*.json"))
+    + sorted(corpus.glob("functor/*.json")) + sorted(corpus.glob("functor/categories/*.json")) \
+    + sorted(corpus.glob("limits/*.json")) + sorted((source / "examples" / "limits").glob("*.json"))
 for path in inputs:
     error = first_error(category_file, json.loads(path.read_text(encoding="utf-8")))
     if error:
