@@ -150,3 +150,16 @@ for compiler in "${compilers[@]}"; do
     fi
     echo "$line"
 done
+
+# What each morphism is, in a constant expression (bench/morphism_summaries.cpp): the 60 maps of
+# the finite sets up to 3 and the 27 maps on three points, summarized, against deciding their
+# category laws alone (-DLAWS_ONLY) in the same run.
+echo
+echo "Morphism summaries at compile time (seconds | MB), against the laws alone:"
+cp "$bench/morphism_summaries.cpp" "$work/summaries.cpp"
+{ echo "#define LAWS_ONLY"; cat "$bench/morphism_summaries.cpp"; } >"$work/summaries_laws.cpp"
+for compiler in "${compilers[@]}"; do
+    read -r summaries summaries_mb < <(measure "$compiler" "$work/summaries.cpp")
+    read -r laws laws_mb < <(measure "$compiler" "$work/summaries_laws.cpp")
+    echo "  $compiler: summaries $summaries | $summaries_mb, laws alone $laws | $laws_mb"
+done
