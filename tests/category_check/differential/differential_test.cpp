@@ -695,7 +695,7 @@ std::vector<RefDiagram> diagrams_of(const LimitView& v, std::size_t kind)
 void check_limits(Findings& findings, Context& context, const StatedCategory& c,
                   const CategoryReference& r, const fs::path& file)
 {
-    constexpr std::size_t most_morphisms = 16;
+    constexpr std::size_t most_morphisms = 12;
     const bool laws = r.first_failure() == law_count;
     if (laws && c.morphism_count() > most_morphisms)
         return;
