@@ -150,3 +150,18 @@ for compiler in "${compilers[@]}"; do
     fi
     echo "$line"
 done
+
+# Limits and colimits at compile time: the law group tests/laws/limits_data.cpp (finite sets of
+# up to two elements with every property, Z/2, the parallel pair, a poset without a meet, the
+# simplex category's terminal and initial objects, three categories of types), against its
+# headers alone.
+echo
+echo "Limits at compile time (seconds | MB), tests/laws/limits_data.cpp and its headers alone:"
+printf '#include "category/limits_data.hpp"\n#include "category/limits_types.hpp"\n' \
+    >"$work/limits_base.cpp"
+printf '#include "tests/laws/law_models.hpp"\nint main() {}\n' >>"$work/limits_base.cpp"
+for compiler in "${compilers[@]}"; do
+    read -r whole whole_mb < <(measure "$compiler" "$root/tests/laws/limits_data.cpp")
+    read -r base base_mb < <(measure "$compiler" "$work/limits_base.cpp")
+    echo "  $compiler: $whole | $whole_mb, headers $base | $base_mb"
+done

@@ -186,14 +186,19 @@ static_assert(no_meet.question.first == 0 && no_meet.question.second == 1);
 static_assert(no_meet.failure.fault == LimitFault::no_common_cone);
 static_assert(no_meet.failure.first.apex + no_meet.failure.second.apex == 5);
 
-// The simplex category up to [2]: [0] terminal, nothing initial (its products and the rest are
-// asked at run time: their cones take more than one constant evaluation's budget).
+// The simplex category up to [2]: [0] terminal, nothing initial; the products with [0] exist and
+// none of [1] and [2] among themselves (as the run-time test finds too), and no coproduct. Its
+// equalizers and the rest are asked at run time: their cones take more than clang's budget for one
+// constant evaluation.
 constexpr auto delta = functions<3, 31>({1, 2, 3}, monotone);
 constexpr Tarvelic::LimitsSummary delta_limits =
-    Tarvelic::search_limits(delta, {{true, false, false, false, true, false, false, false}});
+    Tarvelic::search_limits(delta, {{true, true, false, false, true, true, false, false}});
 static_assert(delta_limits.category.valid);
 static_assert(delta_limits.properties[at(LimitProperty::terminal_object)] == LawVerdict::holds);
 static_assert(delta_limits.properties[at(LimitProperty::initial_object)] == LawVerdict::fails);
+static_assert(delta_limits.diagrams[at(LimitProperty::binary_products)] == 6);
+static_assert(delta_limits.found[at(LimitProperty::binary_products)] == 3);
+static_assert(delta_limits.found[at(LimitProperty::binary_coproducts)] == 0);
 static_assert(delta_limits.properties[at(LimitProperty::equalizers)] == LawVerdict::not_asked);
 
 // A diagram from a shape: the parallel pair onto the two maps 2 -> 2 that swap and fix, whose
