@@ -4,6 +4,7 @@
 // tests (finite sets, a group, a poset without a meet, the parallel pair, the simplex category).
 
 #include "category/limits_data.hpp"
+#include "category/functor.hpp"
 #include "category/limits_types.hpp"
 #include "tests/laws/law_models.hpp"
 
@@ -237,5 +238,17 @@ static_assert(discrete.first_missing[at(LimitProperty::binary_products)].failure
 static_assert(
     Tarvelic::limits_of<LawModels::Group2>.first_missing[at(LimitProperty::terminal_object)].failure.fault ==
     LimitFault::two_mediators);
+
+// A diagram of types: the two objects of Discrete onto Left and Right of the walking arrow, whose
+// limit is their product, Left, and colimit their coproduct, Right.
+template <class X> using Same = X;
+using Pair = Tarvelic::Functor<LawModels::Discrete, Arrow, Same, Same>;
+static_assert(Pair::valid);
+constexpr auto pair_limit = Tarvelic::limit_of_functor<Pair>();
+static_assert(pair_limit.valid && pair_limit.answer.limit.apex == 0);
+static_assert(pair_limit.answer.limit.legs[1] ==
+              Tarvelic::morphism_number<Arrow, LawModels::Arrow<Left, Right>>);
+constexpr auto pair_colimit = Tarvelic::limit_of_functor<Pair>(LimitSide::colimit);
+static_assert(pair_colimit.valid && pair_colimit.answer.limit.apex == 1);
 
 } // namespace
