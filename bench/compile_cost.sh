@@ -153,8 +153,8 @@ done
 
 # Limits and colimits at compile time: the law group tests/laws/limits_data.cpp (finite sets of
 # up to two elements with every property, Z/2, the parallel pair, a poset without a meet, the
-# simplex category's terminal and initial objects, three categories of types), against its
-# headers alone.
+# simplex category's terminal and initial objects, products and coproducts, and categories and a
+# diagram of types), against its headers alone.
 echo
 echo "Limits at compile time (seconds | MB), tests/laws/limits_data.cpp and its headers alone:"
 printf '#include "category/limits_data.hpp"\n#include "category/limits_types.hpp"\n' \
