@@ -11,11 +11,13 @@
 //         {Tarvelic::LimitKind::binary_product, Tarvelic::LimitSide::limit,
 //          Tarvelic::object_number<MyCategory, A>, Tarvelic::object_number<MyCategory, B>});
 //
-// Positions in the answers are those numbers; morphism_number gives a morphism's.
+// Positions in the answers are those numbers; morphism_number gives a morphism's. The limit of a
+// functor of types F (functor.hpp), its source the shape: limit_of_functor<F>(side).
 
 #include "category.hpp"
 #include "category_data.hpp"
 #include "detail/type_index.hpp"
+#include "functor.hpp"
 #include "limits.hpp"
 #include "limits_data.hpp"
 #include "morphism.hpp"
@@ -65,6 +67,41 @@ template <FiniteCategory C, class X>
 inline constexpr std::size_t object_number = detail::position<typename C::objects, X>;
 template <FiniteCategory C, class M>
 inline constexpr std::size_t morphism_number = detail::position<typename C::morphisms, M>;
+
+namespace detail {
+
+template <class F, class Objects> struct ObjectImages;
+template <class F, class... Os> struct ObjectImages<F, TypeList<Os...>> {
+    static constexpr std::array<std::size_t, sizeof...(Os)> value{
+        {position<typename F::TargetCategory::objects, typename F::template object<Os>>...}};
+};
+template <class F, class Morphisms> struct MorphismImages;
+template <class F, class... Ms> struct MorphismImages<F, TypeList<Ms...>> {
+    static constexpr std::array<std::size_t, sizeof...(Ms)> value{
+        {position<typename F::TargetCategory::morphisms, typename F::template morphism<Ms>>...}};
+};
+
+} // namespace detail
+
+// A functor of types (functor.hpp) whose limit is asked: its source the shape, its target the
+// category, both finite categories of types.
+template <class F>
+concept DiagramOfTypes =
+    FiniteCategory<typename F::SourceCategory> && FiniteCategory<typename F::TargetCategory>;
+
+// The limit, or colimit, of the diagram F: a leg for each object of F's source, in its order,
+// and the functor laws decided first, on the data. Images that are not listed in the target
+// fail those laws.
+template <DiagramOfTypes F>
+constexpr DiagramLimitVerdict<F::SourceCategory::objects::size>
+limit_of_functor(LimitSide side = LimitSide::limit)
+{
+    using S = typename F::SourceCategory;
+    using T = typename F::TargetCategory;
+    return limit_of_diagram(limits_data<S>, limits_data<T>,
+                            detail::ObjectImages<F, typename S::objects>::value,
+                            detail::MorphismImages<F, typename S::morphisms>::value, side);
+}
 
 // Every property of C (the category laws decided first, on the data).
 template <FiniteCategory C>

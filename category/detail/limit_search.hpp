@@ -11,10 +11,9 @@
 // are counted up to two. The first W that every cone maps to exactly once is the limit. Where
 // none is:
 //   - no cone at all: no_cone;
-//   - no cone is weakly terminal (every cone maps to it): then two cones have no cone above both
-//     (were every two bounded above, so would be all of them, the cones being finitely many): the
-//     first such pair, each raised to a maximal cone above it (one whose cones above map back to
-//     it), is no_common_cone;
+//   - no cone is weakly terminal (every cone maps to it): then two maximal cones (every cone
+//     above one maps back to it) have no cone above both: no_common_cone, found by climbing
+//     (find_unbounded_pair);
 //   - else every weakly terminal cone receives two mediating morphisms from some cone (it is
 //     reached at least once by every cone and not exactly once by all): two_mediators, the first
 //     such cone for each.
@@ -262,50 +261,48 @@ constexpr std::size_t count_mediators(const View& v, const ConeStore& cones, std
     return count;
 }
 
-// Two cones with no cone above both, each raised to a maximal cone above it, where no cone is
-// weakly terminal (so that such a pair exists).
+// Whether cone c has a mediating morphism into cone w.
+template <class View>
+constexpr bool maps_to(const View& v, const ConeStore& cones, std::size_t c, std::size_t w)
+{
+    std::size_t first = no_index;
+    std::size_t second = no_index;
+    return count_mediators(v, cones, c, w, 1, first, second) != 0;
+}
+
+// A maximal cone above c (every cone it maps to maps back to it), by climbing: while some cone
+// above the one reached does not map back, go there. Each step is strictly higher, so the climb
+// ends within the cones' count.
+template <class View>
+constexpr std::size_t maximal_above(const View& v, const ConeStore& cones, std::size_t c)
+{
+    std::size_t m = c;
+    for (bool climbed = true; climbed;) {
+        climbed = false;
+        for (std::size_t w = 0; w < cones.size() && !climbed; ++w) {
+            if (w != m && maps_to(v, cones, m, w) && !maps_to(v, cones, w, m)) {
+                m = w;
+                climbed = true;
+            }
+        }
+    }
+    return m;
+}
+
+// Where no cone is weakly terminal: M, maximal above the first cone, and N, maximal above the
+// first cone d that does not map to M (there is one, M not being weakly terminal). A cone above
+// both would be above M, so map back to M, and d would map to M through N and it: none is.
 template <class View> constexpr void find_unbounded_pair(const View& v, ConeSearch& s)
 {
     const ConeStore& cones = s.cones;
-    const std::size_t count = cones.size();
-    const std::size_t words = bit_words(count);
-    LimitBuffer<ObjectBits> up(count * words);
-    LimitBuffer<std::size_t> reach(count);
-    for (std::size_t c = 0; c < count; ++c) {
-        for (std::size_t w = 0; w < count; ++w) {
-            std::size_t first = no_index;
-            std::size_t second = no_index;
-            if (count_mediators(v, cones, c, w, 1, first, second) != 0) {
-                set_bit(up.data() + c * words, w);
-                ++reach[c];
-            }
-        }
+    const std::size_t m = maximal_above(v, cones, 0);
+    std::size_t d = 0;
+    while (d < cones.size() && maps_to(v, cones, d, m)) {
+        ++d;
     }
-    // The cone above c that reaches fewest cones: every cone above it reaches no fewer and only
-    // cones it reaches, so the same ones, itself among them.
-    auto maximal = [&](std::size_t c) {
-        std::size_t best = c;
-        for (std::size_t w = 0; w < count; ++w) {
-            if (has_bit(up.data() + c * words, w) && reach[w] < reach[best]) {
-                best = w;
-            }
-        }
-        return best;
-    };
-    for (std::size_t a = 0; a < count; ++a) {
-        for (std::size_t b = a + 1; b < count; ++b) {
-            bool meet = false;
-            for (std::size_t i = 0; i < words && !meet; ++i) {
-                meet = (up[a * words + i] & up[b * words + i]) != 0;
-            }
-            if (!meet) {
-                s.fault = LimitFault::no_common_cone;
-                s.first = maximal(a);
-                s.second = maximal(b);
-                return;
-            }
-        }
-    }
+    s.fault = LimitFault::no_common_cone;
+    s.first = m;
+    s.second = maximal_above(v, cones, d);
 }
 
 // The limit of d by enumerating its cones: `most` bounds the cones kept.

@@ -4,6 +4,7 @@
 // tests (finite sets, a group, a poset without a meet, the parallel pair, the simplex category).
 
 #include "category/limits_data.hpp"
+#include "category/functor.hpp"
 #include "category/limits_types.hpp"
 #include "tests/laws/law_models.hpp"
 
@@ -186,14 +187,19 @@ static_assert(no_meet.question.first == 0 && no_meet.question.second == 1);
 static_assert(no_meet.failure.fault == LimitFault::no_common_cone);
 static_assert(no_meet.failure.first.apex + no_meet.failure.second.apex == 5);
 
-// The simplex category up to [2]: [0] terminal, nothing initial (its products and the rest are
-// asked at run time: their cones take more than one constant evaluation's budget).
+// The simplex category up to [2]: [0] terminal, nothing initial; the products with [0] exist and
+// none of [1] and [2] among themselves (as the run-time test finds too), and no coproduct. Its
+// equalizers and the rest are asked at run time: their cones take more than clang's budget for one
+// constant evaluation.
 constexpr auto delta = functions<3, 31>({1, 2, 3}, monotone);
 constexpr Tarvelic::LimitsSummary delta_limits =
-    Tarvelic::search_limits(delta, {{true, false, false, false, true, false, false, false}});
+    Tarvelic::search_limits(delta, {{true, true, false, false, true, true, false, false}});
 static_assert(delta_limits.category.valid);
 static_assert(delta_limits.properties[at(LimitProperty::terminal_object)] == LawVerdict::holds);
 static_assert(delta_limits.properties[at(LimitProperty::initial_object)] == LawVerdict::fails);
+static_assert(delta_limits.diagrams[at(LimitProperty::binary_products)] == 6);
+static_assert(delta_limits.found[at(LimitProperty::binary_products)] == 3);
+static_assert(delta_limits.found[at(LimitProperty::binary_coproducts)] == 0);
 static_assert(delta_limits.properties[at(LimitProperty::equalizers)] == LawVerdict::not_asked);
 
 // A diagram from a shape: the parallel pair onto the two maps 2 -> 2 that swap and fix, whose
@@ -232,5 +238,17 @@ static_assert(discrete.first_missing[at(LimitProperty::binary_products)].failure
 static_assert(
     Tarvelic::limits_of<LawModels::Group2>.first_missing[at(LimitProperty::terminal_object)].failure.fault ==
     LimitFault::two_mediators);
+
+// A diagram of types: the two objects of Discrete onto Left and Right of the walking arrow, whose
+// limit is their product, Left, and colimit their coproduct, Right.
+template <class X> using Same = X;
+using Pair = Tarvelic::Functor<LawModels::Discrete, Arrow, Same, Same>;
+static_assert(Pair::valid);
+constexpr auto pair_limit = Tarvelic::limit_of_functor<Pair>();
+static_assert(pair_limit.valid && pair_limit.answer.limit.apex == 0);
+static_assert(pair_limit.answer.limit.legs[1] ==
+              Tarvelic::morphism_number<Arrow, LawModels::Arrow<Left, Right>>);
+constexpr auto pair_colimit = Tarvelic::limit_of_functor<Pair>(LimitSide::colimit);
+static_assert(pair_colimit.valid && pair_colimit.answer.limit.apex == 1);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "category/limits.hpp"
 #include "category/limits_sentences.hpp"
 #include "category/limits_table.hpp"
+#include "tests/laws/limit_models.hpp"
 #include "tests/laws/reference_limits.hpp"
 #include "tests/laws/storages.hpp"
 
@@ -20,6 +21,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,7 +29,13 @@
 
 namespace {
 
-using ReferenceLimits::Diagram;
+using LimitModels::finite_sets;
+using LimitModels::Functions;
+using LimitModels::monoid;
+using LimitModels::parallel_pair;
+using LimitModels::preorder;
+using LimitModels::simplex;
+using ReferenceLimits::diagram_of;
 using ReferenceLimits::Reference;
 using Tarvelic::CategoryTable;
 using Tarvelic::LawVerdict;
@@ -39,141 +47,7 @@ using Tarvelic::LimitQuestion;
 using Tarvelic::LimitSide;
 
 constexpr std::size_t none = Tarvelic::no_morphism;
-
-// A category of functions between finite sets of the given sizes: every map between them that
-// `keep` keeps (with every identity and composite kept), composed as functions.
-struct Functions {
-    CategoryTable table;
-    std::vector<std::size_t> size;
-    std::vector<std::vector<std::size_t>> map;
-};
-
-Functions function_category(
-    const std::vector<std::size_t>& sizes,
-    const std::function<bool(std::size_t, std::size_t, const std::vector<std::size_t>&)>& keep)
-{
-    Functions c;
-    c.size = sizes;
-    std::vector<std::size_t> source;
-    std::vector<std::size_t> target;
-    std::map<std::pair<std::pair<std::size_t, std::size_t>, std::vector<std::size_t>>, std::size_t>
-        number;
-    for (std::size_t a = 0; a < sizes.size(); ++a) {
-        for (std::size_t b = 0; b < sizes.size(); ++b) {
-            if (sizes[a] != 0 && sizes[b] == 0) {
-                continue;
-            }
-            std::vector<std::size_t> f(sizes[a], 0);
-            while (true) {
-                if (keep(a, b, f)) {
-                    number[{{a, b}, f}] = source.size();
-                    source.push_back(a);
-                    target.push_back(b);
-                    c.map.push_back(f);
-                }
-                std::size_t i = 0;
-                while (i < f.size() && ++f[i] == sizes[b]) {
-                    f[i++] = 0;
-                }
-                if (i == f.size()) {
-                    break;
-                }
-            }
-        }
-    }
-    std::vector<std::size_t> identity;
-    for (std::size_t a = 0; a < sizes.size(); ++a) {
-        std::vector<std::size_t> id(sizes[a]);
-        std::iota(id.begin(), id.end(), std::size_t{0});
-        identity.push_back(number.at({{a, a}, id}));
-    }
-    c.table = LawStorages::category(sizes.size(), source, target, identity,
-                                    [&](std::size_t f, std::size_t g) {
-                                        std::vector<std::size_t> h;
-                                        for (const std::size_t x : c.map[f]) {
-                                            h.push_back(c.map[g][x]);
-                                        }
-                                        return number.at({{source[f], target[g]}, h});
-                                    });
-    return c;
-}
-
-Functions finite_sets()
-{
-    return function_category({0, 1, 2, 3}, [](std::size_t, std::size_t,
-                                              const std::vector<std::size_t>&) { return true; });
-}
-
-Functions simplex()
-{
-    return function_category({1, 2, 3},
-                             [](std::size_t, std::size_t, const std::vector<std::size_t>& f) {
-                                 return std::is_sorted(f.begin(), f.end());
-                             });
-}
-
-CategoryTable monoid(std::size_t n,
-                     const std::function<std::size_t(std::size_t, std::size_t)>& times)
-{
-    return LawStorages::category(1, std::vector<std::size_t>(n, 0), std::vector<std::size_t>(n, 0),
-                                 {0}, times);
-}
-
-CategoryTable preorder(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& leq)
-{
-    std::vector<std::size_t> source;
-    std::vector<std::size_t> target;
-    std::vector<std::size_t> at(n * n, none);
-    for (std::size_t x = 0; x < n; ++x) {
-        for (std::size_t y = 0; y < n; ++y) {
-            if (leq(x, y)) {
-                at[x * n + y] = source.size();
-                source.push_back(x);
-                target.push_back(y);
-            }
-        }
-    }
-    std::vector<std::size_t> identity(n);
-    for (std::size_t x = 0; x < n; ++x) {
-        identity[x] = at[x * n + x];
-    }
-    const std::vector<std::size_t> from = source;
-    const std::vector<std::size_t> to = target;
-    return LawStorages::category(n, source, target, identity, [&](std::size_t f, std::size_t g) {
-        return at[from[f] * n + to[g]];
-    });
-}
-
-// Two objects A, B and two morphisms f, g: A -> B besides the identities.
-CategoryTable parallel_pair()
-{
-    return LawStorages::category(2, {0, 1, 0, 0}, {0, 1, 1, 1}, {0, 1},
-                                 [](std::size_t f, std::size_t g) { return f < 2 ? g : f; });
-}
-
-// The diagram of a named question, written from the kinds' definitions in the category's own
-// direction.
-Diagram diagram_of(const CategoryTable& t, const LimitQuestion& q)
-{
-    const std::size_t f = q.first;
-    const std::size_t g = q.second;
-    const bool colimit = q.side == LimitSide::colimit;
-    switch (q.kind) {
-    case LimitKind::terminal_object:
-    case LimitKind::diagram:
-        return {};
-    case LimitKind::binary_product:
-        return {{f, g}, {}};
-    case LimitKind::equalizer:
-        return {{t.source(f), t.target(f)}, {{0, 1, f}, {0, 1, g}}};
-    case LimitKind::pullback:
-        if (colimit) {
-            return {{t.target(f), t.target(g), t.source(f)}, {{2, 0, f}, {2, 1, g}}};
-        }
-        return {{t.source(f), t.source(g), t.target(f)}, {{0, 2, f}, {1, 2, g}}};
-    }
-    return {};
-}
+using ReferenceLimits::Diagram;
 
 std::string describe(const LimitQuestion& q)
 {
@@ -423,6 +297,68 @@ TEST(Limits, RandomPreordersAgreeByBothRoutes)
         SCOPED_TRACE("round " + std::to_string(round));
         checked(p);
     }
+}
+
+// Categories of functions generated by a few random maps between sets of 1 to 3 elements: no
+// kind of category is picked for what it has, so every fault and route shows up, and every
+// answer must be a limit or a proof that holds.
+TEST(Limits, RandomCategoriesOfFunctionsAlwaysGetALimitOrAProof)
+{
+    std::mt19937 random(3535);
+    std::array<std::size_t, 3> faults{};
+    for (int round = 0; round < 40; ++round) {
+        const std::vector<std::size_t> sizes =
+            round % 3 == 0 ? std::vector<std::size_t>{3} : std::vector<std::size_t>{1, 2, 3};
+        using Map = std::pair<std::pair<std::size_t, std::size_t>, std::vector<std::size_t>>;
+        std::set<Map> kept;
+        for (std::size_t a = 0; a < sizes.size(); ++a) {
+            std::vector<std::size_t> id(sizes[a]);
+            std::iota(id.begin(), id.end(), std::size_t{0});
+            kept.insert({{a, a}, id});
+        }
+        for (int g = 0; g < 1 + round % 4; ++g) {
+            const std::size_t a = random() % sizes.size();
+            const std::size_t b = random() % sizes.size();
+            std::vector<std::size_t> f(sizes[a]);
+            for (std::size_t& x : f) {
+                x = random() % sizes[b];
+            }
+            kept.insert({{a, b}, f});
+        }
+        for (bool grew = true; grew;) {
+            grew = false;
+            const std::vector<Map> now(kept.begin(), kept.end());
+            for (const Map& f : now) {
+                for (const Map& g : now) {
+                    if (f.first.second != g.first.first) {
+                        continue;
+                    }
+                    std::vector<std::size_t> h;
+                    for (const std::size_t x : f.second) {
+                        h.push_back(g.second[x]);
+                    }
+                    grew = kept.insert({{f.first.first, g.first.second}, h}).second || grew;
+                }
+            }
+        }
+        const Functions c = LimitModels::function_category(
+            sizes, [&](std::size_t a, std::size_t b, const std::vector<std::size_t>& f) {
+                return kept.count({{a, b}, f}) != 0;
+            });
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Tarvelic::LimitsVerdict v = checked(c.table);
+        for (const auto& property : v.answers) {
+            for (const auto& a : property) {
+                if (!a.exists) {
+                    ++faults[static_cast<std::size_t>(a.failure.fault)];
+                }
+            }
+        }
+    }
+    // Every fault was proved somewhere.
+    EXPECT_GT(faults[0], 0U);
+    EXPECT_GT(faults[1], 0U);
+    EXPECT_GT(faults[2], 0U);
 }
 
 TEST(Limits, EveryStorageGivesTheSameAnswers)

@@ -43,8 +43,16 @@ struct Reference {
     Diagram diagram;
     LimitSide side;
     std::vector<RefCone> cones;
-    // mediators[c][w]: how many mediating morphisms from cone c into cone w.
-    std::vector<std::vector<std::size_t>> mediators;
+    // How many mediating morphisms from cone c into cone w, counted where first asked.
+    mutable std::vector<std::size_t> counted;
+    std::size_t mediators(std::size_t c, std::size_t w) const
+    {
+        std::size_t& at = counted[c * cones.size() + w];
+        if (at == Tarvelic::no_morphism) {
+            at = count(cones[c], cones[w]);
+        }
+        return at;
+    }
 
     bool colimit() const { return side == LimitSide::colimit; }
     // The hom-sets of the side's category, each found by scanning every morphism.
@@ -137,12 +145,7 @@ struct Reference {
                 more = j < k;
             }
         }
-        for (const RefCone& c : cones) {
-            mediators.emplace_back();
-            for (const RefCone& w : cones) {
-                mediators.back().push_back(count(c, w));
-            }
-        }
+        counted.assign(cones.size() * cones.size(), Tarvelic::no_morphism);
     }
 
     std::size_t index_of(const RefCone& c) const
@@ -153,7 +156,7 @@ struct Reference {
     bool weakly_terminal(std::size_t w) const
     {
         for (std::size_t c = 0; c < cones.size(); ++c) {
-            if (mediators[c][w] == 0) {
+            if (mediators(c, w) == 0) {
                 return false;
             }
         }
@@ -162,7 +165,7 @@ struct Reference {
     bool terminal(std::size_t w) const
     {
         for (std::size_t c = 0; c < cones.size(); ++c) {
-            if (mediators[c][w] != 1) {
+            if (mediators(c, w) != 1) {
                 return false;
             }
         }
@@ -186,6 +189,30 @@ struct Reference {
         return found;
     }
 };
+
+// The diagram of a named question, written from the kinds' definitions in the category's own
+// direction.
+inline Diagram diagram_of(const CategoryTable& t, const Tarvelic::LimitQuestion& q)
+{
+    const std::size_t f = q.first;
+    const std::size_t g = q.second;
+    const bool colimit = q.side == LimitSide::colimit;
+    switch (q.kind) {
+    case Tarvelic::LimitKind::terminal_object:
+    case Tarvelic::LimitKind::diagram:
+        return {};
+    case Tarvelic::LimitKind::binary_product:
+        return {{f, g}, {}};
+    case Tarvelic::LimitKind::equalizer:
+        return {{t.source(f), t.target(f)}, {{0, 1, f}, {0, 1, g}}};
+    case Tarvelic::LimitKind::pullback:
+        if (colimit) {
+            return {{t.target(f), t.target(g), t.source(f)}, {{2, 0, f}, {2, 1, g}}};
+        }
+        return {{t.source(f), t.source(g), t.target(f)}, {{0, 2, f}, {1, 2, g}}};
+    }
+    return {};
+}
 
 inline RefCone as_ref(const Tarvelic::Cone<>& c)
 {
@@ -225,11 +252,11 @@ inline std::string check_answer(const Reference& r, const Tarvelic::LimitAnswer<
             return "a cone of the pair is no cone";
         }
         for (std::size_t w = 0; w < r.cones.size(); ++w) {
-            if (r.mediators[c][w] != 0 && r.mediators[d][w] != 0) {
+            if (r.mediators(c, w) != 0 && r.mediators(d, w) != 0) {
                 return "the pair has a cone above both";
             }
-            if ((r.mediators[c][w] != 0 && r.mediators[w][c] == 0) ||
-                (r.mediators[d][w] != 0 && r.mediators[w][d] == 0)) {
+            if ((r.mediators(c, w) != 0 && r.mediators(w, c) == 0) ||
+                (r.mediators(d, w) != 0 && r.mediators(w, d) == 0)) {
                 return "a cone of the pair is not maximal";
             }
         }
