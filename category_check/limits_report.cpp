@@ -259,7 +259,7 @@ void write_limits_text(std::ostream& out, const CategoryFile& file, const Limits
                 << Tarvelic::morphism_sentence(report.morphisms, f, file.table, names_of(file))
                 << '\n';
     } else {
-        out << "morphisms: not asked\n";
+        out << "morphisms: " << Tarvelic::verdict_word(Tarvelic::LawVerdict::not_asked) << '\n';
     }
     write_figures_text(out, report.category.figures);
     out << ", limits found " <<

@@ -31,10 +31,6 @@ using Tarvelic::MorphismProperty;
 using Tarvelic::MorphismSummary;
 using Tarvelic::no_morphism;
 
-constexpr MorphismProperty every_property[] = {
-    MorphismProperty::monic, MorphismProperty::epic, MorphismProperty::split_mono,
-    MorphismProperty::split_epi, MorphismProperty::isomorphism};
-
 // A preorder on n points, x <= y where leq(x, y), a morphism for each, x-major.
 template <class Leq> CategoryTable preorder(std::size_t n, Leq leq)
 {
