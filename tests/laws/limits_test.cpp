@@ -7,6 +7,7 @@
 #include "category/category_table.hpp"
 #include "category/detail/limit_driver.hpp"
 #include "category/limits.hpp"
+#include "category/limits_data.hpp"
 #include "category/limits_sentences.hpp"
 #include "category/limits_table.hpp"
 #include "tests/laws/limit_models.hpp"
@@ -19,6 +20,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <set>
@@ -359,6 +361,52 @@ TEST(Limits, RandomCategoriesOfFunctionsAlwaysGetALimitOrAProof)
     EXPECT_GT(faults[0], 0U);
     EXPECT_GT(faults[1], 0U);
     EXPECT_GT(faults[2], 0U);
+}
+
+// The constant-expression front end, run at run time on finite sets of up to three elements (too
+// large for a constant evaluation): its summary is the table's verdict, counted.
+TEST(Limits, TheDataFrontEndSummarizesWhatTheTableFinds)
+{
+    const Functions sets = finite_sets();
+    const CategoryTable& t = sets.table;
+    auto data = std::make_unique<Tarvelic::CategoryData<4, 60>>();
+    for (std::size_t f = 0; f < 60; ++f) {
+        data->source[f] = t.source(f);
+        data->target[f] = t.target(f);
+        for (std::size_t g = 0; g < 60; ++g) {
+            data->composite[f][g] = t.composite(f, g);
+        }
+    }
+    for (std::size_t x = 0; x < 4; ++x) {
+        data->identity[x] = t.identity(x);
+    }
+    const Tarvelic::LimitsSummary summary = Tarvelic::search_limits(*data);
+    const Tarvelic::LimitsVerdict verdict = Tarvelic::search_limits(t);
+    EXPECT_EQ(summary.valid, verdict.valid);
+    for (std::size_t p = 0; p < 8; ++p) {
+        EXPECT_EQ(summary.properties[p], verdict.properties[p]);
+        EXPECT_EQ(summary.diagrams[p], verdict.answers[p].size());
+        std::size_t found = 0;
+        const LimitAnswer<>* first_missing = nullptr;
+        for (const auto& a : verdict.answers[p]) {
+            found += a.exists ? 1 : 0;
+            if (!a.exists && first_missing == nullptr) {
+                first_missing = &a;
+            }
+        }
+        EXPECT_EQ(summary.found[p], found);
+        if (first_missing != nullptr) {
+            const auto& kept = summary.first_missing[p];
+            EXPECT_EQ(kept.question.first, first_missing->question.first);
+            EXPECT_EQ(kept.question.second, first_missing->question.second);
+            EXPECT_EQ(kept.failure.fault, first_missing->failure.fault);
+            EXPECT_EQ(kept.failure.first.apex, first_missing->failure.first.apex);
+            for (std::size_t j = 0; j < first_missing->failure.first.legs.size(); ++j) {
+                EXPECT_EQ(kept.failure.first.legs[j], first_missing->failure.first.legs[j]);
+                EXPECT_EQ(kept.failure.second.legs[j], first_missing->failure.second.legs[j]);
+            }
+        }
+    }
 }
 
 TEST(Limits, EveryStorageGivesTheSameAnswers)
