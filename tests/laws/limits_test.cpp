@@ -26,6 +26,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,11 @@ void expect_answers_hold(const CategoryTable& t,
 // The answers of the cone route, where search_limits would take the meets of a preorder.
 struct Collect {
     std::array<std::vector<LimitAnswer<>>, 8>* answers;
+    std::array<std::size_t, 8> announced{};
+    void start(LimitProperty p, std::size_t diagrams)
+    {
+        announced[static_cast<std::size_t>(p)] = diagrams;
+    }
     void answer(LimitProperty p, const LimitQuestion& q, const Tarvelic::detail::ConeSearch& s)
     {
         (*answers)[static_cast<std::size_t>(p)].push_back(
@@ -89,6 +95,10 @@ std::array<std::vector<LimitAnswer<>>, 8> by_cones(const CategoryTable& table)
     Tarvelic::detail::with_law_table(table, [&](const auto& t) {
         Collect sink{&answers};
         Tarvelic::detail::search_limit_properties(t, {}, sink, Tarvelic::default_most_cones, false);
+        // Each property announces as many diagrams as it answers.
+        for (std::size_t p = 0; p < 8; ++p) {
+            EXPECT_EQ(sink.announced[p], answers[p].size()) << "property " << p;
+        }
     });
     return answers;
 }
@@ -406,6 +416,36 @@ TEST(Limits, TheDataFrontEndSummarizesWhatTheTableFinds)
                 EXPECT_EQ(kept.failure.second.legs[j], first_missing->failure.second.legs[j]);
             }
         }
+    }
+}
+
+// The cone route answers every category as search_limits does, and the progress report hears of
+// each property with its number of diagrams.
+TEST(Limits, TheProgressReportCountsTheDiagrams)
+{
+    const Functions delta = simplex();
+    const auto cones = by_cones(delta.table);
+    // What the report hears at the start of each stage, the category laws' stages among them.
+    std::vector<std::pair<std::string, std::size_t>> heard;
+    const Tarvelic::Progress progress{
+        [](void* context, std::string_view stage, std::size_t done, std::size_t total) {
+            if (done == 0) {
+                static_cast<std::vector<std::pair<std::string, std::size_t>>*>(context)
+                    ->emplace_back(stage, total);
+            }
+        },
+        &heard};
+    const Tarvelic::LimitsVerdict v =
+        Tarvelic::search_limits(delta.table, {}, Tarvelic::default_most_cones, progress);
+    const std::vector<std::string> stages{"terminal object", "products",       "equalizers",
+                                          "pullbacks",       "initial object", "coproducts",
+                                          "coequalizers",    "pushouts"};
+    ASSERT_GE(heard.size(), 8U);
+    for (std::size_t p = 0; p < 8; ++p) {
+        const auto& [stage, total] = heard[heard.size() - 8 + p];
+        EXPECT_EQ(stage, stages[p]);
+        EXPECT_EQ(total, v.answers[p].size());
+        EXPECT_EQ(cones[p].size(), v.answers[p].size());
     }
 }
 
