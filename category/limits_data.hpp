@@ -56,6 +56,8 @@ namespace detail {
 struct SummarySink {
     LimitsSummary* summary;
 
+    constexpr void start(LimitProperty, std::size_t) {}
+
     constexpr void answer(LimitProperty property, const LimitQuestion& question,
                           const ConeSearch& search)
     {

@@ -10,8 +10,9 @@
 // category/limits.hpp states the answers and proofs. In a preorder each limit is a meet on
 // bitsets, n^2 bits for n objects and k ceil(n / 64) words a diagram of k objects; elsewhere the
 // cones of each diagram are enumerated once and the mediating morphisms between them counted,
-// c^2 hom-sets walked for c cones. A diagram with more cones than `most_cones` is refused with
-// std::length_error.
+// at most c^2 hom-sets walked for c cones. A diagram with more cones than `most_cones` is refused
+// with std::length_error. `progress` hears of each property as a stage ("pullbacks", its diagrams
+// done of their number) at its start and every 65536 diagrams and cones or so.
 
 #include "category_table.hpp"
 #include "category_verdict.hpp"
@@ -21,6 +22,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace Tarvelic {
@@ -29,9 +31,30 @@ inline constexpr std::size_t default_most_cones = std::size_t{1} << 14;
 
 namespace detail {
 
+// The names of the properties as the progress report's stages.
+inline constexpr std::string_view limit_stage[limit_property_count] = {
+    "terminal object", "products",   "equalizers",   "pullbacks",
+    "initial object",  "coproducts", "coequalizers", "pushouts"};
+
 struct RunLimitSink {
     LimitsVerdict* verdict;
+    Progress progress;
+    std::string_view stage;
+    std::size_t done = 0;
+    std::size_t total = 0;
+    std::size_t steps = 0;
 
+    void start(LimitProperty property, std::size_t diagrams)
+    {
+        stage = limit_stage[static_cast<std::size_t>(property)];
+        done = 0;
+        total = diagrams;
+        steps = 0;
+        verdict->answers[static_cast<std::size_t>(property)].reserve(diagrams);
+        if (progress.report != nullptr) {
+            progress.report(progress.context, stage, 0, total);
+        }
+    }
     void answer(LimitProperty property, const LimitQuestion& question, const ConeSearch& search)
     {
         if (search.too_many) {
@@ -39,6 +62,13 @@ struct RunLimitSink {
         }
         verdict->answers[static_cast<std::size_t>(property)].push_back(
             answer_of<legs_at_run_time>(search, question));
+        ++done;
+        // A step for each diagram and each cone enumerated: a report every 65536 or so.
+        steps += search.enumerated + 1;
+        if (progress.report != nullptr && steps >= (std::size_t{1} << 16)) {
+            progress.report(progress.context, stage, done, total);
+            steps = 0;
+        }
     }
 };
 
@@ -48,7 +78,8 @@ struct RunLimitSink {
 // unless it is valid.
 inline LimitsVerdict search_limits(const CategoryTable& table, const CategoryVerdict& laws,
                                    const LimitProperties& which = {},
-                                   std::size_t most_cones = default_most_cones)
+                                   std::size_t most_cones = default_most_cones,
+                                   Progress progress = {})
 {
     LimitsVerdict verdict;
     verdict.category = laws;
@@ -57,7 +88,7 @@ inline LimitsVerdict search_limits(const CategoryTable& table, const CategoryVer
     }
     detail::with_law_table(table, [&](const auto& t) {
         verdict.preorder = detail::is_preorder_table(t);
-        detail::RunLimitSink sink{&verdict};
+        detail::RunLimitSink sink{&verdict, progress, {}};
         detail::search_limit_properties(t, which, sink, most_cones);
     });
     verdict.valid = true;
@@ -77,9 +108,10 @@ inline LimitsVerdict search_limits(const CategoryTable& table, const CategoryVer
 
 // The same, deciding the category laws first.
 inline LimitsVerdict search_limits(const CategoryTable& table, const LimitProperties& which = {},
-                                   std::size_t most_cones = default_most_cones)
+                                   std::size_t most_cones = default_most_cones,
+                                   Progress progress = {})
 {
-    return search_limits(table, check_category(table), which, most_cones);
+    return search_limits(table, check_category(table, progress), which, most_cones, progress);
 }
 
 // One question of a named kind (not `diagram`), in a table whose laws hold. Throws

@@ -144,8 +144,52 @@ constexpr LimitKind kind_of(LimitProperty property)
     return static_cast<LimitKind>(static_cast<std::size_t>(property) % 4);
 }
 
+// How many diagrams a property has: 1, the pairs a <= b, the pairs f < g of each hom-set, the
+// pairs f <= g of each group of morphisms with one end in the view.
+template <class Table> constexpr std::size_t diagram_count(const Table& t, LimitProperty property)
+{
+    const std::size_t n = t.object_count;
+    std::size_t count = 0;
+    switch (kind_of(property)) {
+    case LimitKind::terminal_object:
+    case LimitKind::diagram:
+        return 1;
+    case LimitKind::binary_product:
+        return n * (n + 1) / 2;
+    case LimitKind::equalizer:
+        for (std::size_t x = 0; x < n; ++x) {
+            std::size_t run = 0;
+            for (std::size_t k = t.out_begin[x]; k < t.out_begin[x + 1]; ++k) {
+                run = k > t.out_begin[x] && t.out_target[k] == t.out_target[k - 1] ? run + 1 : 0;
+                count += run;
+            }
+        }
+        return count;
+    case LimitKind::pullback:
+        if (side_of(property) == LimitSide::colimit) {
+            for (std::size_t x = 0; x < n; ++x) {
+                const std::size_t d = t.out_count(x);
+                count += d * (d + 1) / 2;
+            }
+            return count;
+        }
+        {
+            LimitBuffer<std::size_t> into(n);
+            for (std::size_t f = 0; f < t.morphism_count; ++f) {
+                ++into[t.target[f]];
+            }
+            for (std::size_t x = 0; x < n; ++x) {
+                count += into[x] * (into[x] + 1) / 2;
+            }
+        }
+        return count;
+    }
+    return count;
+}
+
 // Every diagram of each property asked, in the order limits.hpp states, handed to
-// sink.answer(property, question, search). `use_meets` lets a preorder take the bitset route.
+// sink.answer(property, question, search), after sink.start(property, diagram_count) for each
+// property. `use_meets` lets a preorder take the bitset route.
 template <class Table, class Sink>
 constexpr void search_limit_properties(const Table& t, const LimitProperties& which, Sink& sink,
                                        std::size_t most, bool use_meets = true)
@@ -158,6 +202,7 @@ constexpr void search_limit_properties(const Table& t, const LimitProperties& wh
             continue;
         }
         const LimitProperty property = static_cast<LimitProperty>(p);
+        sink.start(property, diagram_count(t, property));
         const LimitSide side = side_of(property);
         const LimitView<Table> v{&t, side == LimitSide::colimit};
         MeetRows rows;

@@ -24,7 +24,6 @@
 #include "closed_walks.hpp"
 #include "law_table.hpp"
 #include "limit_buffer.hpp"
-#include "object_bits.hpp"
 #include "walk_values.hpp"
 
 #include <cstddef>

@@ -7,6 +7,7 @@
 #include "category/category_table.hpp"
 #include "category/detail/limit_driver.hpp"
 #include "category/limits.hpp"
+#include "category/limits_data.hpp"
 #include "category/limits_sentences.hpp"
 #include "category/limits_table.hpp"
 #include "tests/laws/limit_models.hpp"
@@ -19,11 +20,13 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,6 +78,11 @@ void expect_answers_hold(const CategoryTable& t,
 // The answers of the cone route, where search_limits would take the meets of a preorder.
 struct Collect {
     std::array<std::vector<LimitAnswer<>>, 8>* answers;
+    std::array<std::size_t, 8> announced{};
+    void start(LimitProperty p, std::size_t diagrams)
+    {
+        announced[static_cast<std::size_t>(p)] = diagrams;
+    }
     void answer(LimitProperty p, const LimitQuestion& q, const Tarvelic::detail::ConeSearch& s)
     {
         (*answers)[static_cast<std::size_t>(p)].push_back(
@@ -87,6 +95,10 @@ std::array<std::vector<LimitAnswer<>>, 8> by_cones(const CategoryTable& table)
     Tarvelic::detail::with_law_table(table, [&](const auto& t) {
         Collect sink{&answers};
         Tarvelic::detail::search_limit_properties(t, {}, sink, Tarvelic::default_most_cones, false);
+        // Each property announces as many diagrams as it answers.
+        for (std::size_t p = 0; p < 8; ++p) {
+            EXPECT_EQ(sink.announced[p], answers[p].size()) << "property " << p;
+        }
     });
     return answers;
 }
@@ -359,6 +371,82 @@ TEST(Limits, RandomCategoriesOfFunctionsAlwaysGetALimitOrAProof)
     EXPECT_GT(faults[0], 0U);
     EXPECT_GT(faults[1], 0U);
     EXPECT_GT(faults[2], 0U);
+}
+
+// The constant-expression front end, run at run time on finite sets of up to three elements (too
+// large for a constant evaluation): its summary is the table's verdict, counted.
+TEST(Limits, TheDataFrontEndSummarizesWhatTheTableFinds)
+{
+    const Functions sets = finite_sets();
+    const CategoryTable& t = sets.table;
+    auto data = std::make_unique<Tarvelic::CategoryData<4, 60>>();
+    for (std::size_t f = 0; f < 60; ++f) {
+        data->source[f] = t.source(f);
+        data->target[f] = t.target(f);
+        for (std::size_t g = 0; g < 60; ++g) {
+            data->composite[f][g] = t.composite(f, g);
+        }
+    }
+    for (std::size_t x = 0; x < 4; ++x) {
+        data->identity[x] = t.identity(x);
+    }
+    const Tarvelic::LimitsSummary summary = Tarvelic::search_limits(*data);
+    const Tarvelic::LimitsVerdict verdict = Tarvelic::search_limits(t);
+    EXPECT_EQ(summary.valid, verdict.valid);
+    for (std::size_t p = 0; p < 8; ++p) {
+        EXPECT_EQ(summary.properties[p], verdict.properties[p]);
+        EXPECT_EQ(summary.diagrams[p], verdict.answers[p].size());
+        std::size_t found = 0;
+        const LimitAnswer<>* first_missing = nullptr;
+        for (const auto& a : verdict.answers[p]) {
+            found += a.exists ? 1 : 0;
+            if (!a.exists && first_missing == nullptr) {
+                first_missing = &a;
+            }
+        }
+        EXPECT_EQ(summary.found[p], found);
+        if (first_missing != nullptr) {
+            const auto& kept = summary.first_missing[p];
+            EXPECT_EQ(kept.question.first, first_missing->question.first);
+            EXPECT_EQ(kept.question.second, first_missing->question.second);
+            EXPECT_EQ(kept.failure.fault, first_missing->failure.fault);
+            EXPECT_EQ(kept.failure.first.apex, first_missing->failure.first.apex);
+            for (std::size_t j = 0; j < first_missing->failure.first.legs.size(); ++j) {
+                EXPECT_EQ(kept.failure.first.legs[j], first_missing->failure.first.legs[j]);
+                EXPECT_EQ(kept.failure.second.legs[j], first_missing->failure.second.legs[j]);
+            }
+        }
+    }
+}
+
+// The cone route answers every category as search_limits does, and the progress report hears of
+// each property with its number of diagrams.
+TEST(Limits, TheProgressReportCountsTheDiagrams)
+{
+    const Functions delta = simplex();
+    const auto cones = by_cones(delta.table);
+    // What the report hears at the start of each stage, the category laws' stages among them.
+    std::vector<std::pair<std::string, std::size_t>> heard;
+    const Tarvelic::Progress progress{
+        [](void* context, std::string_view stage, std::size_t done, std::size_t total) {
+            if (done == 0) {
+                static_cast<std::vector<std::pair<std::string, std::size_t>>*>(context)
+                    ->emplace_back(stage, total);
+            }
+        },
+        &heard};
+    const Tarvelic::LimitsVerdict v =
+        Tarvelic::search_limits(delta.table, {}, Tarvelic::default_most_cones, progress);
+    const std::vector<std::string> stages{"terminal object", "products",       "equalizers",
+                                          "pullbacks",       "initial object", "coproducts",
+                                          "coequalizers",    "pushouts"};
+    ASSERT_GE(heard.size(), 8U);
+    for (std::size_t p = 0; p < 8; ++p) {
+        const auto& [stage, total] = heard[heard.size() - 8 + p];
+        EXPECT_EQ(stage, stages[p]);
+        EXPECT_EQ(total, v.answers[p].size());
+        EXPECT_EQ(cones[p].size(), v.answers[p].size());
+    }
 }
 
 TEST(Limits, EveryStorageGivesTheSameAnswers)

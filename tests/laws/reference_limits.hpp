@@ -76,11 +76,15 @@ struct Reference {
                 return false;
             }
         }
+        return commutes(c.legs);
+    }
+    // leg_from then D(u) = leg_to for every arrow u; for a colimit D(u) runs the other way.
+    bool commutes(const std::vector<std::size_t>& legs) const
+    {
         for (const Diagram::Arrow& u : diagram.arrows) {
-            // leg_from then D(u) = leg_to; for a colimit D(u) runs the other way.
             const std::size_t earlier = colimit() ? u.to : u.from;
             const std::size_t later = colimit() ? u.from : u.to;
-            if (then(c.legs[earlier], u.image) != c.legs[later]) {
+            if (then(legs[earlier], u.image) != legs[later]) {
                 return false;
             }
         }
@@ -130,13 +134,14 @@ struct Reference {
             for (const auto& h : homs) {
                 more = more && !h.empty();
             }
+            // Each tuple's legs come from the hom-sets, so only commuting is left to ask.
+            std::vector<std::size_t> legs(k);
             while (more) {
-                RefCone c{x, {}};
                 for (std::size_t j = 0; j < k; ++j) {
-                    c.legs.push_back(homs[j][at[j]]);
+                    legs[j] = homs[j][at[j]];
                 }
-                if (is_cone(c)) {
-                    cones.push_back(c);
+                if (commutes(legs)) {
+                    cones.push_back({x, legs});
                 }
                 std::size_t j = 0;
                 while (j < k && ++at[j] == homs[j].size()) {
