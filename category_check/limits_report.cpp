@@ -213,14 +213,15 @@ bool limits_hold(const LimitsReport& report)
 }
 
 LimitsReport ask_limits(const CategoryFile& file, const Tarvelic::CategoryVerdict& verdict,
-                        std::string_view shown)
+                        std::string_view shown, Tarvelic::Progress progress)
 {
     LimitsReport report;
     report.category = verdict;
     // Each diagram's cones are kept while its limit is decided: a category with a diagram of
     // more than the search keeps is refused, saying so, rather than left to exhaust memory.
     try {
-        report.limits = Tarvelic::search_limits(file.table, verdict);
+        report.limits = Tarvelic::search_limits(file.table, verdict, {},
+                                                Tarvelic::default_most_cones, progress);
     } catch (const std::length_error&) {
         throw Fault{std::string(shown), 0, 0,
                     "a diagram has more than " + with_commas(Tarvelic::default_most_cones) +

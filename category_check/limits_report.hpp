@@ -23,10 +23,11 @@ struct LimitsReport {
 // Every property asked holds (the laws first): what the exit status says.
 bool limits_hold(const LimitsReport& report);
 
-// The questions, asked where the laws hold; a Fault for `shown`, the file as the user knows it,
-// where a diagram has more cones than the search keeps.
+// The questions, asked where the laws hold, the search's stages reported to `progress`; a Fault
+// for `shown`, the file as the user knows it, where a diagram has more cones than the search
+// keeps.
 LimitsReport ask_limits(const CategoryFile& file, const Tarvelic::CategoryVerdict& verdict,
-                        std::string_view shown);
+                        std::string_view shown, Tarvelic::Progress progress);
 
 // The laws as write_text writes them, then one line for each limit property with the proof of
 // its first missing limit, the two summaries, the counts of the morphisms and a line for each,

@@ -116,7 +116,8 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
         Tarvelic::check_category(file.table, progress_on(line));
     const auto check_end = Clock::now();
     if (options.limits) {
-        const LimitsReport report = ask_limits(file, verdict, shown_name(options.file));
+        const LimitsReport report =
+            ask_limits(file, verdict, shown_name(options.file), progress_on(line));
         end_progress(line);
         const CheckTimes times{read_end - line.start, check_end - read_end,
                                Clock::now() - check_end};
