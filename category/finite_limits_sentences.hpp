@@ -25,6 +25,13 @@
 
 namespace Tarvelic {
 
+// What the limit, or colimit, of one diagram (limit_of_diagram) states: "the diagram has a
+// limit".
+constexpr std::string_view diagram_statement(LimitSide side)
+{
+    return side == LimitSide::limit ? "the diagram has a limit" : "the diagram has a colimit";
+}
+
 constexpr std::string_view property_statement(FiniteLimits summary)
 {
     return summary == FiniteLimits::finite_limits ? "has finite limits" : "has finite colimits";

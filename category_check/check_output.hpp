@@ -54,5 +54,13 @@ void write_laws_json(std::ostream& out, const CategoryFile& file,
                      const Tarvelic::CategoryVerdict& verdict);
 std::string milliseconds_text(std::chrono::duration<double> time);
 void write_times_json(std::ostream& out, const CheckTimes& times, bool searched);
+// Likewise of a functor's report: the laws' lines of both categories and of the functor, and the
+// figures of both without their times (text); the JSON object up to its "laws" member, with
+// `holds` as given.
+void write_functor_law_lines(std::ostream& out, const FunctorFile& file,
+                             const Tarvelic::FunctorVerdict& verdict);
+void write_functor_figures(std::ostream& out, const Tarvelic::FunctorVerdict& verdict);
+void write_functor_json_laws(std::ostream& out, const FunctorFile& file,
+                             const Tarvelic::FunctorVerdict& verdict, bool holds);
 
 } // namespace CategoryCheck

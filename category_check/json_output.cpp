@@ -159,10 +159,10 @@ void write_json(std::ostream& out, const CategoryFile& file,
     out << "\n}\n";
 }
 
-void write_functor_json(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times)
+void write_functor_json_laws(std::ostream& out, const FunctorFile& file,
+                             const Tarvelic::FunctorVerdict& verdict, bool holds)
 {
-    out << "{\n  \"holds\": " << (verdict.valid ? "true" : "false") << ",\n";
+    out << "{\n  \"holds\": " << (holds ? "true" : "false") << ",\n";
     for (const auto& [name, category, category_verdict] :
          {std::tuple{"source", &file.source, &verdict.source},
           std::tuple{"target", &file.target, &verdict.target}}) {
@@ -200,7 +200,14 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
         }
         out << "}" << (k + 1 < verdict.laws.size() ? "," : "") << "\n";
     }
-    out << "  ],\n  \"figures\": {";
+    out << "  ]";
+}
+
+void write_functor_json(std::ostream& out, const FunctorFile& file,
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times)
+{
+    write_functor_json_laws(out, file, verdict, verdict.valid);
+    out << ",\n  \"figures\": {";
     write_times(out, times);
     out << "}\n}\n";
 }

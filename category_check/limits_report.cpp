@@ -212,6 +212,13 @@ bool limits_hold(const LimitsReport& report)
     return report.category.valid && report.limits.valid;
 }
 
+Fault too_many_cones(std::string_view shown)
+{
+    return Fault{std::string(shown), 0, 0,
+                 "a diagram has more than " + with_commas(Tarvelic::default_most_cones) +
+                     " cones, the most that the search for limits keeps"};
+}
+
 LimitsReport ask_limits(const CategoryFile& file, const Tarvelic::CategoryVerdict& verdict,
                         std::string_view shown, Tarvelic::Progress progress)
 {
@@ -223,9 +230,7 @@ LimitsReport ask_limits(const CategoryFile& file, const Tarvelic::CategoryVerdic
         report.limits = Tarvelic::search_limits(file.table, verdict, {},
                                                 Tarvelic::default_most_cones, progress);
     } catch (const std::length_error&) {
-        throw Fault{std::string(shown), 0, 0,
-                    "a diagram has more than " + with_commas(Tarvelic::default_most_cones) +
-                        " cones, the most that the search for limits keeps"};
+        throw too_many_cones(shown);
     }
     report.morphisms = Tarvelic::morphism_properties(file.table, verdict);
     return report;
@@ -291,6 +296,73 @@ void write_limits_json(std::ostream& out, const CategoryFile& file, const Limits
     out << ",\n";
     write_morphisms_json(out, file, report.morphisms);
     out << "\n}\n";
+}
+
+bool limits_hold(const DiagramLimitsReport& report)
+{
+    return report.limit.valid && report.colimit.valid;
+}
+
+DiagramLimitsReport ask_diagram_limits(const FunctorFile& file, std::string_view shown)
+{
+    DiagramLimitsReport report;
+    try {
+        for (const auto side : {Tarvelic::LimitSide::limit, Tarvelic::LimitSide::colimit}) {
+            (side == Tarvelic::LimitSide::limit ? report.limit : report.colimit) =
+                Tarvelic::limit_of_diagram(file.source.table, file.target.table, file.object_image,
+                                           file.morphism_image, side);
+        }
+    } catch (const std::length_error&) {
+        throw too_many_cones(shown);
+    }
+    return report;
+}
+
+void write_diagram_limits_text(std::ostream& out, const FunctorFile& file,
+                               const DiagramLimitsReport& report, const CheckTimes& times)
+{
+    write_functor_law_lines(out, file, report.limit.functor);
+    for (const Tarvelic::DiagramLimitVerdict<>* verdict : {&report.limit, &report.colimit}) {
+        const bool asked = verdict->functor.valid;
+        out << Tarvelic::diagram_statement(verdict->answer.question.side) << ": "
+            << Tarvelic::verdict_word(!asked                   ? Tarvelic::LawVerdict::not_asked
+                                      : verdict->answer.exists ? Tarvelic::LawVerdict::holds
+                                                               : Tarvelic::LawVerdict::fails);
+        if (asked)
+            out << ": "
+                << Tarvelic::limit_sentence(verdict->answer, file.target.table,
+                                            names_of(file.target));
+        out << '\n';
+    }
+    write_functor_figures(out, report.limit.functor);
+    out << ", cones enumerated " << report.limit.answer.cones + report.colimit.answer.cones
+        << "; read in " << milliseconds_text(times.read) << ", checked in "
+        << milliseconds_text(times.check) << ", searched in " << milliseconds_text(times.search)
+        << '\n';
+}
+
+void write_diagram_limits_json(std::ostream& out, const FunctorFile& file,
+                               const DiagramLimitsReport& report, const CheckTimes& times)
+{
+    write_functor_json_laws(out, file, report.limit.functor, limits_hold(report));
+    for (const Tarvelic::DiagramLimitVerdict<>* verdict : {&report.limit, &report.colimit}) {
+        const bool asked = verdict->functor.valid;
+        const bool limit = verdict->answer.question.side == Tarvelic::LimitSide::limit;
+        out << ",\n  \"" << (limit ? "limit" : "colimit") << "\": {\"verdict\": "
+            << json_string(Tarvelic::verdict_word(!asked ? Tarvelic::LawVerdict::not_asked
+                                                  : verdict->answer.exists
+                                                      ? Tarvelic::LawVerdict::holds
+                                                      : Tarvelic::LawVerdict::fails));
+        if (asked) {
+            out << ", \"answer\": ";
+            write_answer(out, file.target, verdict->answer);
+        }
+        out << "}";
+    }
+    out << ",\n  \"figures\": {\"cones_enumerated\": "
+        << report.limit.answer.cones + report.colimit.answer.cones << ", ";
+    write_times_json(out, times, true);
+    out << "}\n}\n";
 }
 
 } // namespace CategoryCheck

@@ -8,6 +8,7 @@
 #include "category/morphism_properties.hpp"
 #include "category_check/category_file.hpp"
 #include "category_check/check_output.hpp"
+#include "category_check/functor_file.hpp"
 
 #include <ostream>
 #include <string_view>
@@ -37,5 +38,25 @@ void write_limits_text(std::ostream& out, const CategoryFile& file, const Limits
 
 void write_limits_json(std::ostream& out, const CategoryFile& file, const LimitsReport& report,
                        const CheckTimes& times);
+
+// The limit and the colimit of a functor file's functor, taken as a diagram in its target.
+struct DiagramLimitsReport {
+    Tarvelic::DiagramLimitVerdict<> limit;
+    Tarvelic::DiagramLimitVerdict<> colimit;
+};
+
+// The functor's laws and both: the exit status holds where all hold and both exist.
+bool limits_hold(const DiagramLimitsReport& report);
+
+// Asked where the functor's laws hold; a Fault for `shown` where the diagram has more cones than
+// the search keeps.
+DiagramLimitsReport ask_diagram_limits(const FunctorFile& file, std::string_view shown);
+
+// The functor's report, then a line for the limit and one for the colimit, and the figures.
+void write_diagram_limits_text(std::ostream& out, const FunctorFile& file,
+                               const DiagramLimitsReport& report, const CheckTimes& times);
+
+void write_diagram_limits_json(std::ostream& out, const FunctorFile& file,
+                               const DiagramLimitsReport& report, const CheckTimes& times);
 
 } // namespace CategoryCheck

@@ -91,6 +91,18 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
                                     memory.size_limit, true, progress_on(line)}));
     text = InputText{};
     const auto read_end = Clock::now();
+    if (options.limits) {
+        const DiagramLimitsReport report = ask_diagram_limits(file, shown_name(options.file));
+        end_progress(line);
+        // The functor's laws and its limits are decided in one call: the check's time is theirs.
+        const CheckTimes times{read_end - line.start, {}, Clock::now() - read_end};
+        return write_report(limits_hold(report), [&](std::ostream& out) {
+            if (options.form == OutputForm::json)
+                write_diagram_limits_json(out, file, report, times);
+            else
+                write_diagram_limits_text(out, file, report, times);
+        });
+    }
     const Tarvelic::FunctorVerdict verdict =
         Tarvelic::check_functor(file.source.table, file.target.table, file.object_image,
                                 file.morphism_image, progress_on(line));

@@ -131,11 +131,8 @@ parse_options(const std::vector<std::string>& arguments)
     if (options.cartesian_closed && options.form == OutputForm::dot)
         return UsageFault{"--dot draws a category, not its cartesian closed structure; expected "
                           "--dot or --cartesian-closed"};
-    // Limits are asked of one category, as its own report; the structure of a cartesian closed
-    // one is another report.
-    if (options.limits && options.functor)
-        return UsageFault{"--limits asks of a category, not a functor; expected --limits or "
-                          "--functor"};
+    // Limits are asked of one category, or of a functor's diagram, as their own report; the
+    // structure of a cartesian closed category is another report.
     if (options.limits && options.form == OutputForm::dot)
         return UsageFault{"--dot draws a category, not its limits; expected --dot or --limits"};
     if (options.limits && options.cartesian_closed)

@@ -46,7 +46,8 @@ inline constexpr std::array option_definitions{
                      "products and coproducts, equalizers and coequalizers, pullbacks and pushouts "
                      "by their universal properties, with a proof for each one missing; say "
                      "whether there are finite limits and colimits, and what each morphism is: "
-                     "monic, epic, a split mono or epi, an isomorphism (not with --functor, --dot "
+                     "monic, epic, a split mono or epi, an isomorphism; with --functor, the "
+                     "limit and colimit of the functor as a diagram in its target (not with --dot "
                      "or --cartesian-closed)"},
     OptionDefinition{OptionName::json, "--json", "write the verdicts and counterexamples as JSON"},
     OptionDefinition{OptionName::dot, "--dot",

@@ -82,8 +82,8 @@ void write_text(std::ostream& out, const CategoryFile& file,
     write_times(out, times, closed != nullptr);
 }
 
-void write_functor_text(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times)
+void write_functor_law_lines(std::ostream& out, const FunctorFile& file,
+                             const Tarvelic::FunctorVerdict& verdict)
 {
     // A functor presupposes two categories: their laws come first, each line marked with its
     // category.
@@ -98,10 +98,21 @@ void write_functor_text(std::ostream& out, const FunctorFile& file,
             out << ": " << failure_sentence(file, verdict.failure);
         out << '\n';
     }
+}
+
+void write_functor_figures(std::ostream& out, const Tarvelic::FunctorVerdict& verdict)
+{
     out << "source ";
     write_figures(out, verdict.source.figures);
     out << "; target ";
     write_figures(out, verdict.target.figures);
+}
+
+void write_functor_text(std::ostream& out, const FunctorFile& file,
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times)
+{
+    write_functor_law_lines(out, file, verdict);
+    write_functor_figures(out, verdict);
     out << "; ";
     write_times(out, times);
 }

@@ -186,6 +186,28 @@ for file in "$corpus"/limits/json/*.expected "$corpus"/limits/examples/json/*.ex
         echo "$differences"
     fi
 done
+# A functor file's functor as a diagram: its laws, then its limit and colimit in its target.
+for file in "$corpus"/limits/diagrams/*.json; do
+    name=$(basename "$file" .json)
+    expected=$corpus/limits/diagrams/$name.expected
+    expected_status=0
+    grep -q ': fails\|: not asked' "$expected" && expected_status=1
+    run --limits --functor "$file"
+    [ "$status" -eq "$expected_status" ] || fail "diagram $name: exit status $status, not $expected_status"
+    [ -z "$err" ] || fail "diagram $name: wrote to standard error: $err"
+    if ! differences=$(diff -u "$expected" <(steady <<<"$out")); then
+        fail "diagram $name: the report differs from $name.expected"
+        echo "$differences"
+    fi
+done
+for file in "$corpus"/limits/diagrams/json/*.expected; do
+    name=$(basename "$file" .json.expected)
+    run --json --functor --limits "$corpus/limits/diagrams/$name.json"
+    if ! differences=$(diff -u "$file" <(steady <<<"$out")); then
+        fail "--json --functor --limits $name differs from $(basename "$file")"
+        echo "$differences"
+    fi
+done
 run --limits "$corpus/good/monoid_not_associative.json"
 [ "$status" -eq 1 ] && [ "$(grep -c ': not asked$' <<<"$out")" -eq 11 ] ||
     fail "--limits on a table that is no category: exit status $status, report: $out"
@@ -554,8 +576,8 @@ option '--help' doesn't allow an argument|--help=all
 --cartesian-closed searches a category, not a functor; expected --cartesian-closed or --functor|--cartesian-closed --json --functor a.json
 --dot draws a category, not its cartesian closed structure; expected --dot or --cartesian-closed|--cartesian-closed --dot a.json
 --dot draws a category, not its cartesian closed structure; expected --dot or --cartesian-closed|a.json --dot --cartesian-closed
---limits asks of a category, not a functor; expected --limits or --functor|--limits --functor a.json
---limits asks of a category, not a functor; expected --limits or --functor|--functor --json a.json --limits
+--dot draws a category, not a functor; expected --dot or --functor|--limits --dot --functor a.json
+--limits and --cartesian-closed exclude each other|a.json --cartesian-closed --json --limits
 --dot draws a category, not its limits; expected --dot or --limits|--limits --dot a.json
 --limits and --cartesian-closed exclude each other|--cartesian-closed a.json --limits
 EOF_CASES

@@ -65,12 +65,20 @@ for file in "$corpus"/functor/json/*.expected; do
     write "functor/json/$(basename "$file")" steady --json --functor \
         "$corpus/functor/$(basename "$file" .expected).json"
 done
-# --limits on its corpus and on the examples of examples/limits, each expected output here.
+# --limits on its corpus, on the examples of examples/limits and, with --functor, on diagrams,
+# each expected output here.
 for file in "$corpus"/limits/*.json; do
     write "limits/$(basename "$file" .json).expected" steady --limits "$file"
 done
 for file in "$corpus"/../../examples/limits/*.json; do
     write "limits/examples/$(basename "$file" .json).expected" steady --limits "$file"
+done
+for file in "$corpus"/limits/diagrams/*.json; do
+    write "limits/diagrams/$(basename "$file" .json).expected" steady --limits --functor "$file"
+done
+for file in "$corpus"/limits/diagrams/json/*.json.expected; do
+    write "limits/diagrams/json/$(basename "$file")" steady --limits --functor --json \
+        "$corpus/limits/diagrams/$(basename "$file" .expected)"
 done
 for file in "$corpus"/limits/json/*.json.expected; do
     write "limits/json/$(basename "$file")" steady --limits --json \

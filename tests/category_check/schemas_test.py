@@ -57,7 +57,8 @@ run_to_run = re.compile(
     r'"(generators|triples_walked|read_seconds|check_seconds|search_seconds)": [GTRCS]\b')
 outputs = sorted(corpus.glob("json/*.expected")) + sorted(corpus.glob("closed/json/*.expected")) \
     + sorted(corpus.glob("functor/json/*.expected")) + sorted(corpus.glob("limits/json/*.expected")) \
-    + sorted(corpus.glob("limits/examples/json/*.expected"))
+    + sorted(corpus.glob("limits/examples/json/*.expected")) \
+    + sorted(corpus.glob("limits/diagrams/json/*.expected"))
 for path in outputs:
     text = run_to_run.sub(lambda m: f'"{m.group(1)}": 0', path.read_text(encoding="utf-8"))
     try:
