@@ -74,7 +74,8 @@ for path in outputs:
 
 inputs = sorted(corpus.glob("good/*.json")) + sorted(corpus.glob("closed/*.json")) \
     + sorted(corpus.glob("functor/*.json")) + sorted(corpus.glob("functor/categories/*.json")) \
-    + sorted(corpus.glob("limits/*.json")) + sorted((source / "examples" / "limits").glob("*.json"))
+    + sorted(corpus.glob("limits/*.json")) + sorted((source / "examples" / "limits").glob("*.json")) \
+    + sorted(corpus.glob("limits/diagrams/*.json"))
 for path in inputs:
     error = first_error(category_file, json.loads(path.read_text(encoding="utf-8")))
     if error:
