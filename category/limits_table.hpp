@@ -114,13 +114,17 @@ inline LimitsVerdict search_limits(const CategoryTable& table, const LimitProper
     return search_limits(table, check_category(table, progress), which, most_cones, progress);
 }
 
-// One question of a named kind (not `diagram`), in a table whose laws hold. Throws
-// std::invalid_argument where the question's positions do not make its diagram: an object or
-// morphism out of range, an equalizer's morphisms not parallel, a pullback's without a common
-// target (a pushout's, source).
-inline LimitAnswer<> limit_of(const CategoryTable& table, const LimitQuestion& question,
+// One question of a named kind (not `diagram`), given the verdict of check_category on the
+// table. Throws std::invalid_argument where the laws do not hold, or the question's positions do
+// not make its diagram: an object or morphism out of range, an equalizer's morphisms not
+// parallel, a pullback's without a common target (a pushout's, source).
+inline LimitAnswer<> limit_of(const CategoryTable& table, const CategoryVerdict& laws,
+                              const LimitQuestion& question,
                               std::size_t most_cones = default_most_cones)
 {
+    if (!laws.valid) {
+        throw std::invalid_argument("a limit asked of a table that is no category");
+    }
     const std::size_t n = table.object_count();
     const std::size_t m = table.morphism_count();
     const bool colimit = question.side == LimitSide::colimit;
@@ -171,9 +175,17 @@ inline LimitAnswer<> limit_of(const CategoryTable& table, const LimitQuestion& q
     });
 }
 
+// The same, deciding the category laws first.
+inline LimitAnswer<> limit_of(const CategoryTable& table, const LimitQuestion& question,
+                              std::size_t most_cones = default_most_cones)
+{
+    return limit_of(table, check_category(table), question, most_cones);
+}
+
 // The limit, or colimit, of a diagram: a functor from `shape` to `table`, object_image with an
 // entry for each object of the shape and morphism_image for each morphism, as check_functor takes
-// it. The functor laws are decided first; nothing else is asked unless they hold.
+// it. The functor laws are decided first; nothing else is asked unless they hold. Throws
+// std::invalid_argument where the images are not one for each object and morphism of the shape.
 inline DiagramLimitVerdict<> limit_of_diagram(const CategoryTable& shape,
                                               const CategoryTable& table,
                                               const std::vector<std::size_t>& object_image,
@@ -181,6 +193,10 @@ inline DiagramLimitVerdict<> limit_of_diagram(const CategoryTable& shape,
                                               LimitSide side = LimitSide::limit,
                                               std::size_t most_cones = default_most_cones)
 {
+    if (object_image.size() != shape.object_count() ||
+        morphism_image.size() != shape.morphism_count()) {
+        throw std::invalid_argument("a diagram without one image for each part of its shape");
+    }
     DiagramLimitVerdict<> verdict;
     verdict.functor = check_functor(shape, table, object_image, morphism_image);
     verdict.answer.question = {LimitKind::diagram, side};

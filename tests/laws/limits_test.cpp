@@ -489,6 +489,18 @@ TEST(Limits, OneQuestionAnswersAsTheWholeSearch)
                  std::invalid_argument);
     EXPECT_THROW(Tarvelic::limit_of(sets.table, {LimitKind::pullback, LimitSide::limit, 0, 99}),
                  std::invalid_argument);
+    // A table whose laws fail: id then id given as the arrow.
+    const CategoryTable broken =
+        LawStorages::category(2, {0, 1, 0}, {0, 1, 1}, {0, 1}, [](std::size_t f, std::size_t g) {
+            return (f == 0 && g == 0) || f == 2 || g == 2 ? 2 : f;
+        });
+    EXPECT_THROW(Tarvelic::limit_of(broken, {LimitKind::binary_product, LimitSide::limit, 0, 1}),
+                 std::invalid_argument);
+    // A diagram with too few images.
+    EXPECT_THROW(Tarvelic::limit_of_diagram(parallel_pair(), sets.table, {0}, {0, 0, 0, 0}),
+                 std::invalid_argument);
+    EXPECT_THROW(Tarvelic::limit_of_diagram(parallel_pair(), sets.table, {0, 0}, {0, 0, 0}),
+                 std::invalid_argument);
 }
 
 TEST(Limits, TooManyConesAreRefused)
