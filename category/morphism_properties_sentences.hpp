@@ -241,12 +241,20 @@ std::string morphisms_sentence(const MorphismsVerdict<Morphisms>& verdict, const
     const auto count = [&](MorphismProperty property) {
         return std::to_string(verdict.counts[static_cast<std::size_t>(property)]);
     };
-    const std::string parts[] = {count(MorphismProperty::monic) + " are monic",
+    const auto one = [&](MorphismProperty property) {
+        return verdict.counts[static_cast<std::size_t>(property)] == 1;
+    };
+    const std::size_t m = detail::morphisms_in(value);
+    const std::string parts[] = {count(MorphismProperty::monic) +
+                                     (one(MorphismProperty::monic) ? " is" : " are") + " monic",
                                  count(MorphismProperty::epic) + " epic",
-                                 count(MorphismProperty::split_mono) + " split monos",
-                                 count(MorphismProperty::split_epi) + " split epis",
-                                 count(MorphismProperty::isomorphism) + " isomorphisms"};
-    return "of " + std::to_string(detail::morphisms_in(value)) + " morphisms, " +
+                                 count(MorphismProperty::split_mono) + " split mono" +
+                                     (one(MorphismProperty::split_mono) ? "" : "s"),
+                                 count(MorphismProperty::split_epi) + " split epi" +
+                                     (one(MorphismProperty::split_epi) ? "" : "s"),
+                                 count(MorphismProperty::isomorphism) + " isomorphism" +
+                                     (one(MorphismProperty::isomorphism) ? "" : "s")};
+    return "of " + std::to_string(m) + (m == 1 ? " morphism, " : " morphisms, ") +
            detail::listed(parts, morphism_property_count);
 }
 template <std::size_t Morphisms, detail::SelfNamed Data>

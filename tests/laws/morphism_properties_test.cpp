@@ -357,6 +357,10 @@ TEST(MorphismProperties, SaysEachProperty)
     EXPECT_EQ(Tarvelic::morphism_sentence(two_point_verdict, 3, two_point_maps),
               "one from 0 to 0 is not monic, not epic, no split mono, no split epi and no "
               "isomorphism");
+    // One of each, in the category of one object and its identity.
+    constexpr Tarvelic::MonoidTable<1> point{{{{0}}}, 0, {"1"}};
+    EXPECT_EQ(Tarvelic::morphisms_sentence(Tarvelic::morphism_properties(point), point),
+              "of 1 morphism, 1 is monic, 1 epic, 1 split mono, 1 split epi and 1 isomorphism");
     EXPECT_EQ(Tarvelic::morphisms_sentence(two_point_verdict, two_point_maps),
               "of 4 morphisms, 2 are monic, 2 epic, 2 split monos, 2 split epis and 2 "
               "isomorphisms");
