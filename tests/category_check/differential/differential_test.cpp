@@ -3,8 +3,8 @@
 // categories (tables of monoids, preorders and lattices, subcategories of finite sets, free
 // categories on graphs, disjoint unions, a terminal object added) and functors between them, each
 // also with one entry changed, written as files and checked by the program in text, --json, --dot
-// --cartesian-closed and --limits, and functors by --functor; every verdict, exit status and
-// counterexample is held to the reference's.
+// --cartesian-closed and --limits, and functors by --functor and --limits --functor; every verdict,
+// exit status and counterexample is held to the reference's.
 //
 //     category_check_differential PROGRAM [--seed N] [--first K] [--count N]
 //
@@ -702,6 +702,7 @@ void check_limits(Findings& findings, Context& context, const StatedCategory& c,
     std::array<bool, 8> property_holds{};
     std::array<std::vector<RefDiagram>, 8> diagrams;
     std::array<std::vector<std::vector<RefCone>>, 8> cones;
+    std::array<std::vector<bool>, 8> has_limit;
     bool all = laws;
     for (std::size_t p = 0; p < 8 && laws; ++p) {
         const LimitView v{r, p >= 4};
@@ -712,6 +713,7 @@ void check_limits(Findings& findings, Context& context, const StatedCategory& c,
             bool exists = false;
             for (const RefCone& cone : cones[p].back())
                 exists = exists || is_limit(v, cones[p].back(), cone);
+            has_limit[p].push_back(exists);
             property_holds[p] = property_holds[p] && exists;
         }
         all = all && property_holds[p];
@@ -749,9 +751,7 @@ void check_limits(Findings& findings, Context& context, const StatedCategory& c,
             const RefDiagram& d = diagrams[p][k];
             const std::vector<RefCone>& all_of = cones[p][k];
             const std::string at = where + "diagram " + std::to_string(k) + ": ";
-            bool exists = false;
-            for (const RefCone& cone : all_of)
-                exists = exists || is_limit(v, all_of, cone);
+            const bool exists = has_limit[p][k];
             const bool said = get_or<bool>(answer["exists"], !exists);
             findings.expect(said == exists, at + "exists is " + (said ? "true" : "false"));
             if (said && exists) {
@@ -900,6 +900,61 @@ void check_category(Findings& findings, Context& context, const StatedCategory& 
     check_limits(findings, context, c, r, file);
 }
 
+// --limits --functor against the reference, where the functor holds and its target is small:
+// the diagram of the images of the source's objects and morphisms, its limit and colimit each
+// found or not as the reference finds it, a limit given that is one, and the exit status.
+void check_diagram_limits(Findings& findings, Context& context, const StatedFunctor& functor,
+                          const FunctorReference& r, bool holds, const fs::path& file)
+{
+    constexpr std::size_t most_morphisms = 12;
+    if (holds && functor.target.morphism_count() > most_morphisms)
+        return;
+    const StatedCategory& s = functor.source;
+    std::array<bool, 2> exists{};
+    std::array<RefDiagram, 2> diagrams;
+    std::array<std::vector<RefCone>, 2> cones;
+    for (std::size_t side = 0; side < 2 && holds; ++side) {
+        const LimitView v{r.target, side == 1};
+        RefDiagram& d = diagrams[side];
+        d.objects = functor.object_image;
+        for (std::size_t u = 0; u < s.morphism_count(); ++u) {
+            // In the opposite an arrow runs the other way.
+            const std::size_t i = side == 0 ? s.source[u] : s.target[u];
+            const std::size_t j = side == 0 ? s.target[u] : s.source[u];
+            d.arrows.push_back({i, j, r.image(u)});
+        }
+        cones[side] = all_cones(v, d, functor.target.object_count());
+        for (const RefCone& cone : cones[side])
+            exists[side] = exists[side] || is_limit(v, cones[side], cone);
+    }
+    const Run json =
+        run(with(context.program, {"--limits", "--functor", "--json"}, file), context.folder);
+    expect_status(findings, json, exit_for(holds && exists[0] && exists[1]),
+                  "--limits --functor --json");
+    const auto document = parse(findings, context.parser, json.out, "--limits --functor --json");
+    if (!findings.faults.empty())
+        return;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const char* key = side == 0 ? "limit" : "colimit";
+        const std::string at = std::string("--limits --functor: the ") + key + ": ";
+        simdjson::dom::element member;
+        if (document[key].get(member) != simdjson::SUCCESS) {
+            findings.add(at + "missing");
+            continue;
+        }
+        const std::string verdict = get_or<std::string_view>(member["verdict"], "").data();
+        findings.expect(verdict == verdict_word(holds, exists[side]),
+                        at + "the verdict is " + verdict);
+        if (!holds || !exists[side])
+            continue;
+        const LimitView v{r.target, side == 1};
+        const auto limit = cone_of(member["answer"]["limit"], functor.target);
+        findings.expect(limit && is_cone(v, diagrams[side], *limit) &&
+                            is_limit(v, cones[side], *limit),
+                        at + "the one given is none");
+    }
+}
+
 void check_functor(Findings& findings, Context& context, const StatedFunctor& functor,
                    const fs::path& file)
 {
@@ -1001,6 +1056,7 @@ void check_functor(Findings& findings, Context& context, const StatedFunctor& fu
     for (std::size_t law = 0; law < functor_law_count; ++law)
         expect_line(findings, lines, 2 * law_count + law, std::string(functor_statements[law]),
                     expected[law], law == first ? &sentence : nullptr);
+    check_diagram_limits(findings, context, functor, r, holds, file);
 }
 
 // One case: its kind, whether an entry was changed, and what it found.

@@ -14,10 +14,17 @@
 
 namespace Differential {
 
-// The category, or its opposite.
+// The category, or its opposite, with its hom-sets listed once.
 struct LimitView {
     const CategoryReference& r;
     bool opposite = false;
+    std::vector<std::vector<std::size_t>> homs = [this] {
+        const std::size_t n = r.c.object_count();
+        std::vector<std::vector<std::size_t>> all(n * n);
+        for (std::size_t f = 0; f < r.m(); ++f)
+            all[source(f) * n + target(f)].push_back(f);
+        return all;
+    }();
 
     std::size_t source(std::size_t f) const { return opposite ? r.c.target[f] : r.c.source[f]; }
     std::size_t target(std::size_t f) const { return opposite ? r.c.source[f] : r.c.target[f]; }
@@ -26,13 +33,9 @@ struct LimitView {
     {
         return opposite ? r.compose(g, f) : r.compose(f, g);
     }
-    std::vector<std::size_t> hom(std::size_t x, std::size_t y) const
+    const std::vector<std::size_t>& hom(std::size_t x, std::size_t y) const
     {
-        std::vector<std::size_t> found;
-        for (std::size_t f = 0; f < r.m(); ++f)
-            if (source(f) == x && target(f) == y)
-                found.push_back(f);
-        return found;
+        return homs[x * r.c.object_count() + y];
     }
 };
 
