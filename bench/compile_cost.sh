@@ -229,3 +229,31 @@ for sample in "codiscrete 8" "codiscrete 16" "chain 16" "boolean 4" "cyclic 64 3
     done
     echo "$line"
 done
+
+# Limits and colimits at compile time: the law group tests/laws/limits_data.cpp (finite sets of
+# up to two elements with every property, Z/2, the parallel pair, a poset without a meet, the
+# simplex category's terminal and initial objects, products and coproducts, and categories and a
+# diagram of types), against its headers alone.
+echo
+echo "Limits at compile time (seconds | MB), tests/laws/limits_data.cpp and its headers alone:"
+printf '#include "category/limits_data.hpp"\n#include "category/limits_types.hpp"\n' \
+    >"$work/limits_base.cpp"
+printf '#include "tests/laws/law_models.hpp"\nint main() {}\n' >>"$work/limits_base.cpp"
+for compiler in "${compilers[@]}"; do
+    read -r whole whole_mb < <(measure "$compiler" "$root/tests/laws/limits_data.cpp")
+    read -r base base_mb < <(measure "$compiler" "$work/limits_base.cpp")
+    echo "  $compiler: $whole | $whole_mb, headers $base | $base_mb"
+done
+
+# What each morphism is, in a constant expression (bench/morphism_summaries.cpp): the 60 maps of
+# the finite sets up to 3 and the 27 maps on three points, summarized, against deciding their
+# category laws alone (-DLAWS_ONLY) in the same run.
+echo
+echo "Morphism summaries at compile time (seconds | MB), against the laws alone:"
+cp "$bench/morphism_summaries.cpp" "$work/summaries.cpp"
+{ echo "#define LAWS_ONLY"; cat "$bench/morphism_summaries.cpp"; } >"$work/summaries_laws.cpp"
+for compiler in "${compilers[@]}"; do
+    read -r summaries summaries_mb < <(measure "$compiler" "$work/summaries.cpp")
+    read -r laws laws_mb < <(measure "$compiler" "$work/summaries_laws.cpp")
+    echo "  $compiler: summaries $summaries | $summaries_mb, laws alone $laws | $laws_mb"
+done

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <ostream>
+#include <string>
 
 namespace CategoryCheck {
 
@@ -54,5 +55,26 @@ void write_dot(std::ostream& out, const CategoryFile& file,
 // each y just above x with nothing between, labelled x<=y; each class of isomorphic objects drawn
 // as a cycle of its members, and a cover between two classes from the first member of each.
 void write_hasse_dot(std::ostream& out, const CategoryFile& file);
+
+// The parts of the category's report that the report of its limits shares: the laws' lines, and
+// the figures without their line's end (text), or the members "laws" and "figures" up to the
+// figures' closing brace (JSON), the times after the figures.
+void write_law_lines(std::ostream& out, const CategoryFile& file,
+                     const Tarvelic::CategoryVerdict& verdict);
+void write_figures_text(std::ostream& out, const Tarvelic::CategoryFigures& figures);
+void write_laws_json(std::ostream& out, const CategoryFile& file,
+                     const Tarvelic::CategoryVerdict& verdict);
+std::string milliseconds_text(std::chrono::duration<double> time);
+void write_times_json(std::ostream& out, const CheckTimes& times, bool searched);
+// Likewise of a functor's report: the laws' lines of both categories and of the functor, and the
+// figures of both without their times (text); the JSON object up to its "laws" member, with
+// `holds` as given.
+void write_functor_law_lines(std::ostream& out, const FunctorFile& file,
+                             const Tarvelic::FunctorVerdict& verdict,
+                             const std::function<void(std::ostream&)>& before_laws = {});
+void write_functor_figures(std::ostream& out, const Tarvelic::FunctorVerdict& verdict);
+void write_functor_json_laws(std::ostream& out, const FunctorFile& file,
+                             const Tarvelic::FunctorVerdict& verdict, bool holds,
+                             const Tarvelic::GeneratorFunctorVerdict* on_generators = nullptr);
 
 } // namespace CategoryCheck

@@ -207,11 +207,11 @@ void write_json(std::ostream& out, const CategoryFile& file,
     out << "\n}\n";
 }
 
-void write_functor_json(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
-                        const Tarvelic::GeneratorFunctorVerdict* on_generators)
+void write_functor_json_laws(std::ostream& out, const FunctorFile& file,
+                             const Tarvelic::FunctorVerdict& verdict, bool holds,
+                             const Tarvelic::GeneratorFunctorVerdict* on_generators)
 {
-    out << "{\n  \"holds\": " << (verdict.valid ? "true" : "false") << ",\n";
+    out << "{\n  \"holds\": " << (holds ? "true" : "false") << ",\n";
     for (const auto& [name, category, category_verdict] :
          {std::tuple{"source", &file.source, &verdict.source},
           std::tuple{"target", &file.target, &verdict.target}}) {
@@ -251,9 +251,28 @@ void write_functor_json(std::ostream& out, const FunctorFile& file,
         }
         out << "}" << (k + 1 < verdict.laws.size() ? "," : "") << "\n";
     }
-    out << "  ],\n  \"figures\": {";
+    out << "  ]";
+}
+
+void write_functor_json(std::ostream& out, const FunctorFile& file,
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
+                        const Tarvelic::GeneratorFunctorVerdict* on_generators)
+{
+    write_functor_json_laws(out, file, verdict, verdict.valid, on_generators);
+    out << ",\n  \"figures\": {";
     write_times(out, times);
     out << "}\n}\n";
+}
+
+void write_laws_json(std::ostream& out, const CategoryFile& file,
+                     const Tarvelic::CategoryVerdict& verdict)
+{
+    write_laws(out, file, verdict, "  ");
+}
+
+void write_times_json(std::ostream& out, const CheckTimes& times, bool searched)
+{
+    write_times(out, times, searched);
 }
 
 } // namespace CategoryCheck

@@ -10,6 +10,7 @@
 #include "category_check/fault.hpp"
 #include "category_check/generator_functor_check.hpp"
 #include "category_check/input_text.hpp"
+#include "category_check/limits_report.hpp"
 #include "category_check/memory_policy.hpp"
 #include "category_check/natural_check.hpp"
 #include "category_check/options.hpp"
@@ -18,6 +19,7 @@
 #include "category_check/progress_line.hpp"
 #include "category_check/read_category.hpp"
 #include "category_check/read_functor.hpp"
+#include "category_check/read_preorder.hpp"
 #include "category_check/search_memory.hpp"
 
 #include <cerrno>
@@ -96,6 +98,18 @@ int check_functor_file(const Options& options, const MemoryPolicy& memory, Input
                             progress_on(line), completion_limits(options)}));
     text = InputText{};
     const auto read_end = Clock::now();
+    if (options.limits) {
+        const DiagramLimitsReport report = ask_diagram_limits(file, shown_name(options.file));
+        end_progress(line);
+        // The functor's laws and its limits are decided in one call: the check's time is theirs.
+        const CheckTimes times{read_end - line.start, {}, Clock::now() - read_end};
+        return write_report(limits_hold(report), [&](std::ostream& out) {
+            if (options.form == OutputForm::json)
+                write_diagram_limits_json(out, file, report, times);
+            else
+                write_diagram_limits_text(out, file, report, times);
+        });
+    }
     Tarvelic::FunctorVerdict verdict =
         Tarvelic::check_functor(file.source.table, file.target.table, file.object_image,
                                 file.morphism_image, progress_on(line));
@@ -136,11 +150,30 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
         if (const auto answer = run_presentation(options, file, memory.read.max_pairs, line))
             return write_report(true, answer->write) == all_laws_hold ? answer->status
                                                                       : bad_usage_or_input;
+    // The search for limits asks of a table: a category by its order is made one first, each
+    // pair x <= y a morphism named x<=y.
+    if (options.limits && file.preorder)
+        if (const auto refusal =
+                detail::order_to_table(file, memory.read, "the table of the search for limits"))
+            throw Fault{shown_name(options.file), 0, 0, *refusal};
     const auto read_end = Clock::now();
     const Tarvelic::CategoryVerdict verdict = with_category(file, [&](const auto& category) {
         return Tarvelic::check_category(category, progress_on(line));
     });
     const auto check_end = Clock::now();
+    if (options.limits) {
+        const LimitsReport report =
+            ask_limits(file, verdict, shown_name(options.file), progress_on(line));
+        end_progress(line);
+        const CheckTimes times{read_end - line.start, check_end - read_end,
+                               Clock::now() - check_end};
+        return write_report(limits_hold(report), [&](std::ostream& out) {
+            if (options.form == OutputForm::json)
+                write_limits_json(out, file, report, times);
+            else
+                write_limits_text(out, file, report, times);
+        });
+    }
     // The properties presuppose a category: where a law fails they are not asked.
     std::optional<Tarvelic::ClosedVerdict<>> closed;
     if (options.cartesian_closed) {

@@ -177,6 +177,9 @@ parse_options(const std::vector<std::string>& arguments)
         case OptionName::compose:
             options.compose = true;
             break;
+        case OptionName::limits:
+            options.limits = true;
+            break;
         }
     }
     if (wrong)
@@ -227,6 +230,7 @@ parse_options(const std::vector<std::string>& arguments)
                                        : options.compose                  ? "--compose"
                                        : options.adjunction               ? "--adjunction"
                                        : options.right_adjoint            ? "--right-adjoint"
+                                       : options.limits                   ? "--limits"
                                        : options.cartesian_closed         ? "--cartesian-closed"
                                        : options.form == OutputForm::json ? "--json"
                                        : options.form == OutputForm::dot  ? "--dot"
@@ -248,6 +252,16 @@ parse_options(const std::vector<std::string>& arguments)
         (options.form == OutputForm::dot || options.cartesian_closed))
         return UsageFault{"--dot and --cartesian-closed ask of a category; expected them without "
                           "--adjunction or --right-adjoint"};
+    // Limits are asked of one category, or of a functor's diagram, as their own report; the
+    // structure of a cartesian closed category is another report.
+    if (options.limits && options.form == OutputForm::dot)
+        return UsageFault{"--dot draws a category, not its limits; expected --dot or --limits"};
+    if (options.limits && options.cartesian_closed)
+        return UsageFault{"--limits and --cartesian-closed exclude each other"};
+    if (options.limits &&
+        (options.natural || options.compose || options.adjunction || options.right_adjoint))
+        return UsageFault{"--limits asks of a category or, with --functor, of a diagram; expected "
+                          "it without --natural, --compose, --adjunction or --right-adjoint"};
     return options;
 }
 

@@ -36,6 +36,7 @@ struct Options {
     bool adjunction = false;    // the file is an adjunction file
     bool right_adjoint = false; // search the functor file for a right adjoint
     std::string adjoint_folder; // where the search writes what it finds; empty for nowhere
+    bool limits = false;        // ask for limits, colimits and what each morphism is
 };
 
 enum class OptionName {
@@ -45,6 +46,7 @@ enum class OptionName {
     compose,
     adjunction,
     right_adjoint,
+    limits,
     json,
     dot,
     write_category,
@@ -84,6 +86,14 @@ inline constexpr std::array option_definitions{
                      "read FILE and a second operand SECOND as functor files, F and G, and write "
                      "the functor file of their composite, F then G (X to G(F(X))), its source "
                      "and target inline"},
+    OptionDefinition{OptionName::limits, "--limits",
+                     "where the laws hold, look for a terminal and an initial object, binary "
+                     "products and coproducts, equalizers and coequalizers, pullbacks and pushouts "
+                     "by their universal properties, with a proof for each one missing; say "
+                     "whether there are finite limits and colimits, and what each morphism is: "
+                     "monic, epic, a split mono or epi, an isomorphism; with --functor, the "
+                     "limit and colimit of the functor as a diagram in its target (not with --dot "
+                     "or --cartesian-closed)"},
     OptionDefinition{OptionName::json, "--json", "write the verdicts and counterexamples as JSON"},
     OptionDefinition{OptionName::dot, "--dot",
                      "write the category as a Graphviz graph: its objects, and morphisms that "

@@ -52,16 +52,16 @@ PreorderForm close_order(std::size_t objects,
     return {std::move(order), std::move(pairs)};
 }
 
-void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file,
-                    const ReadLimits& limits)
+std::optional<std::string> order_to_table(CategoryFile& file, const ReadLimits& limits,
+                                          std::string_view holder)
 {
     const Tarvelic::Preorder& order = file.preorder->order;
     const std::size_t n = order.object_count();
     const std::size_t pairs = order.pair_count();
     if (pairs > limits.max_pairs)
-        values.fail(at, "a category by its order with " + std::to_string(pairs) +
-                            " composable pairs, more than the " + std::to_string(limits.max_pairs) +
-                            " that a functor's table may hold here; expected a smaller order");
+        return "a category by its order with " + std::to_string(pairs) +
+               " composable pairs, more than the " + std::to_string(limits.max_pairs) + " that " +
+               std::string(holder) + " may hold here; expected a smaller order";
     Tarvelic::CategoryBuilder builder(n);
     for (std::size_t x = 0; x < n; ++x) {
         for (std::size_t y = 0; y < n; ++y) {
@@ -79,6 +79,14 @@ void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file
     builder.imply_composites();
     file.table = std::move(builder).finish();
     file.preorder.reset();
+    return std::nullopt;
+}
+
+void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file,
+                    const ReadLimits& limits)
+{
+    if (const auto refusal = order_to_table(file, limits, "a functor's table"))
+        values.fail(at, *refusal);
 }
 
 } // namespace CategoryCheck::detail

@@ -8,6 +8,9 @@
 #include "category_check/memory_policy.hpp"
 
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace CategoryCheck::detail {
 
@@ -23,8 +26,13 @@ std::vector<std::pair<std::size_t, std::size_t>> read_order(const JsonValues& va
 PreorderForm close_order(std::size_t objects,
                          std::vector<std::pair<std::size_t, std::size_t>> pairs);
 
-// The preorder of a file as a table with a morphism "x<=y" for each pair, where a functor file
-// names one: refused at `at` where its composable pairs would not fit.
+// The preorder of a file as a table with a morphism "x<=y" for each pair, for a check that
+// asks of a table: the refusal's words where its composable pairs would not fit in what
+// `holder` names ("a functor's table").
+std::optional<std::string> order_to_table(CategoryFile& file, const ReadLimits& limits,
+                                          std::string_view holder);
+
+// Likewise where a functor file names one: refused at `at`.
 void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file,
                     const ReadLimits& limits);
 

@@ -94,9 +94,9 @@ void write_text(std::ostream& out, const CategoryFile& file,
     write_times(out, times, closed != nullptr);
 }
 
-void write_functor_text(std::ostream& out, const FunctorFile& file,
-                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
-                        const std::function<void(std::ostream&)>& before_laws)
+void write_functor_law_lines(std::ostream& out, const FunctorFile& file,
+                             const Tarvelic::FunctorVerdict& verdict,
+                             const std::function<void(std::ostream&)>& before_laws)
 {
     // A functor presupposes two categories: their laws come first, each line marked with its
     // category.
@@ -113,12 +113,40 @@ void write_functor_text(std::ostream& out, const FunctorFile& file,
             out << ": " << failure_sentence(file, verdict.failure);
         out << '\n';
     }
+}
+
+void write_functor_figures(std::ostream& out, const Tarvelic::FunctorVerdict& verdict)
+{
     out << "source ";
     write_figures(out, verdict.source.figures);
     out << "; target ";
     write_figures(out, verdict.target.figures);
+}
+
+void write_functor_text(std::ostream& out, const FunctorFile& file,
+                        const Tarvelic::FunctorVerdict& verdict, const CheckTimes& times,
+                        const std::function<void(std::ostream&)>& before_laws)
+{
+    write_functor_law_lines(out, file, verdict, before_laws);
+    write_functor_figures(out, verdict);
     out << "; ";
     write_times(out, times);
+}
+
+void write_law_lines(std::ostream& out, const CategoryFile& file,
+                     const Tarvelic::CategoryVerdict& verdict)
+{
+    write_laws(out, file, verdict, "");
+}
+
+void write_figures_text(std::ostream& out, const Tarvelic::CategoryFigures& figures)
+{
+    write_figures(out, figures);
+}
+
+std::string milliseconds_text(std::chrono::duration<double> time)
+{
+    return milliseconds(time);
 }
 
 } // namespace CategoryCheck

@@ -158,6 +158,60 @@ run --cartesian-closed "$corpus/good/monoid_not_associative.json"
 [ "$status" -eq 1 ] && [ "$(grep -c ': not asked$' <<<"$out")" -eq 3 ] ||
     fail "--cartesian-closed on a table that is no category: exit status $status, report: $out"
 
+# --limits, on its corpus and on the examples: the laws, each property of limits and colimits
+# with the proof of its first missing limit, the two summaries and each morphism; exit status 1
+# where a property fails, and nothing is asked where a law fails.
+examples=$(cd "$corpus/../../examples/limits" && pwd)
+for file in "$corpus"/limits/*.json "$examples"/*.json; do
+    name=$(basename "$file" .json)
+    expected=$corpus/limits/$name.expected
+    [ "$(dirname "$file")" = "$examples" ] && expected=$corpus/limits/examples/$name.expected
+    expected_status=0
+    grep -q ': fails' "$expected" && expected_status=1
+    run --limits "$file"
+    [ "$status" -eq "$expected_status" ] || fail "limits $name: exit status $status, not $expected_status"
+    [ -z "$err" ] || fail "limits $name: wrote to standard error: $err"
+    if ! differences=$(diff -u "$expected" <(steady <<<"$out")); then
+        fail "limits $name: the report differs from $(basename "$expected")"
+        echo "$differences"
+    fi
+done
+for file in "$corpus"/limits/json/*.expected "$corpus"/limits/examples/json/*.expected; do
+    name=$(basename "$file" .json.expected)
+    input=$corpus/limits/$name.json
+    [ -f "$input" ] || input=$examples/$name.json
+    run --json --limits "$input"
+    if ! differences=$(diff -u "$file" <(steady <<<"$out")); then
+        fail "--json --limits $name differs from $(basename "$file")"
+        echo "$differences"
+    fi
+done
+# A functor file's functor as a diagram: its laws, then its limit and colimit in its target.
+for file in "$corpus"/limits/diagrams/*.json; do
+    name=$(basename "$file" .json)
+    expected=$corpus/limits/diagrams/$name.expected
+    expected_status=0
+    grep -q ': fails\|: not asked' "$expected" && expected_status=1
+    run --limits --functor "$file"
+    [ "$status" -eq "$expected_status" ] || fail "diagram $name: exit status $status, not $expected_status"
+    [ -z "$err" ] || fail "diagram $name: wrote to standard error: $err"
+    if ! differences=$(diff -u "$expected" <(steady <<<"$out")); then
+        fail "diagram $name: the report differs from $name.expected"
+        echo "$differences"
+    fi
+done
+for file in "$corpus"/limits/diagrams/json/*.expected; do
+    name=$(basename "$file" .json.expected)
+    run --json --functor --limits "$corpus/limits/diagrams/$name.json"
+    if ! differences=$(diff -u "$file" <(steady <<<"$out")); then
+        fail "--json --functor --limits $name differs from $(basename "$file")"
+        echo "$differences"
+    fi
+done
+run --limits "$corpus/good/monoid_not_associative.json"
+[ "$status" -eq 1 ] && [ "$(grep -c ': not asked$' <<<"$out")" -eq 11 ] ||
+    fail "--limits on a table that is no category: exit status $status, report: $out"
+
 # The functor files, likewise; the category files they name are found from the functor file's
 # folder, not the working one.
 cd "$work" || exit 1
@@ -326,6 +380,7 @@ while IFS=$'\t' read -r file message; do
     functor_*) expect_refusal "$file" "$message" --functor "$file" ;;
     adjunction_*) expect_refusal "$file" "$message" --adjunction "$file" ;;
     natural_*) expect_refusal "$file" "$message" --natural "$file" ;;
+    limits_*) expect_refusal "$file" "$message" --limits "$file" ;;
     *) expect_refusal "$file" "$message" "$file" ;;
     esac
     listed=$((listed + 1))
@@ -725,6 +780,7 @@ cp "$corpus/good/monoid_z3.json" ./--json
 z3=corpus/good/monoid_z3.json
 functor=corpus/functor/z3_to_z6_composition_fails.json
 chain=corpus/closed/chain_3.json
+pair=corpus/limits/parallel_pair.json
 # Accepted: STATUS|EXPECTED OUTPUT (below the corpus)|ARGUMENTS
 while IFS='|' read -r expected_status expected arguments; do
     case "$expected_status" in '#'* | '') continue ;; esac
@@ -756,6 +812,9 @@ done <<EOF_CASES
 0|closed/json/chain_3.json.expected|$chain --json --cartesian-closed
 0|closed/json/chain_3.json.expected|--json $chain --cartesian-closed --cartesian-closed
 0|closed/chain_3.expected|$chain --cartesian-closed
+1|limits/parallel_pair.expected|--limits $pair
+1|limits/parallel_pair.expected|$pair --limits --limits
+1|limits/json/parallel_pair.json.expected|--json $pair --limits
 0|dot/poset_divisors_6.dot|corpus/good/poset_divisors_6.json --dot
 0|dot/poset_divisors_6.dot|--dot --dot corpus/good/poset_divisors_6.json
 EOF_CASES
@@ -823,6 +882,10 @@ the value 'inf' of --max-seconds; expected a number of seconds, 0 or more|--max-
 the value '1.5' of --max-morphisms; expected a count, 0 or more|--max-morphisms=1.5 a.json
 option '--write-category' doesn't allow an argument|--write-category=1 a.json
 option '--same' requires an argument, --same=PATH|--same a.json
+--dot draws a category, not a functor; expected --dot or --functor|--limits --dot --functor a.json
+--limits and --cartesian-closed exclude each other|a.json --cartesian-closed --json --limits
+--dot draws a category, not its limits; expected --dot or --limits|--limits --dot a.json
+--limits and --cartesian-closed exclude each other|--cartesian-closed a.json --limits
 EOF_CASES
 
 # --help and --version, wherever they stand, end the reading of the options.

@@ -87,6 +87,29 @@ done
 cd "$corpus/natural/categories" || exit 1
 write natural/compose.expected cat --compose f_as_u.json collapse.json
 cd "$work" || exit 1
+# --limits on its corpus, on the examples of examples/limits and, with --functor, on diagrams,
+# each expected output here.
+for file in "$corpus"/limits/*.json; do
+    write "limits/$(basename "$file" .json).expected" steady --limits "$file"
+done
+for file in "$corpus"/../../examples/limits/*.json; do
+    write "limits/examples/$(basename "$file" .json).expected" steady --limits "$file"
+done
+for file in "$corpus"/limits/diagrams/*.json; do
+    write "limits/diagrams/$(basename "$file" .json).expected" steady --limits --functor "$file"
+done
+for file in "$corpus"/limits/diagrams/json/*.json.expected; do
+    write "limits/diagrams/json/$(basename "$file")" steady --limits --functor --json \
+        "$corpus/limits/diagrams/$(basename "$file" .expected)"
+done
+for file in "$corpus"/limits/json/*.json.expected; do
+    write "limits/json/$(basename "$file")" steady --limits --json \
+        "$corpus/limits/$(basename "$file" .expected)"
+done
+for file in "$corpus"/limits/examples/json/*.json.expected; do
+    write "limits/examples/json/$(basename "$file")" steady --limits --json \
+        "$corpus/../../examples/limits/$(basename "$file" .expected)"
+done
 for file in "$corpus"/dot/*.dot; do
     write "dot/$(basename "$file")" cat --dot "$corpus/good/$(basename "$file" .dot).json"
 done

@@ -60,6 +60,9 @@ run_to_run = re.compile(
 outputs = sorted(corpus.glob("json/*.expected")) + sorted(corpus.glob("closed/json/*.expected")) \
     + sorted(corpus.glob("functor/json/*.expected")) + sorted(corpus.glob("natural/json/*.expected"))
 outputs += sorted(corpus.glob("adjunction/json/*.expected")) + sorted(corpus.glob("adjoint/json/*.expected"))
+outputs += sorted(corpus.glob("limits/json/*.expected")) \
+    + sorted(corpus.glob("limits/examples/json/*.expected")) \
+    + sorted(corpus.glob("limits/diagrams/json/*.expected"))
 for path in outputs:
     text = run_to_run.sub(lambda m: f'"{m.group(1)}": 0', path.read_text(encoding="utf-8"))
     try:
@@ -83,6 +86,8 @@ inputs = sorted(corpus.glob("good/*.json")) + sorted(corpus.glob("closed/*.json"
     + [corpus / "natural" / "compose.expected"]
 for folder in ("adjunction", "adjoint"):
     inputs += sorted(corpus.glob(f"{folder}/*.json")) + sorted(corpus.glob(f"{folder}/categories/*.json"))
+inputs += sorted(corpus.glob("limits/*.json")) + sorted((source / "examples" / "limits").glob("*.json")) \
+    + sorted(corpus.glob("limits/diagrams/*.json"))
 for path in inputs:
     error = first_error(category_file, json.loads(path.read_text(encoding="utf-8")))
     if error:

@@ -71,7 +71,7 @@ int main()
     std::cout << Tarvelic::closed_sentence(Tarvelic::search_cartesian_closed(chain), chain) << '\n';
 }
 CPP
-if cmake -S "$project" -B "$project/build" "$@" -DCMAKE_PREFIX_PATH="$prefix" \
+if cmake -S "$project" -B "$project/build" "$@" -DCMAKE_PREFIX_PATH="$prefix;$prefix/$libdir/cmake" \
     >"$project.log" 2>&1 && cmake --build "$project/build" >>"$project.log" 2>&1; then
     said=$("$project/build/chain")
     [ "$said" = "the category is cartesian closed" ] || fail "the consumer says: $said"
@@ -87,7 +87,7 @@ cmake_minimum_required(VERSION 3.25)
 project(writer_consumer LANGUAGES CXX)
 find_package(quantum_report 1.0 CONFIG REQUIRED COMPONENTS reporting)
 CMAKE
-if cmake -S "$work/writer" -B "$work/writer/build" "$@" -DCMAKE_PREFIX_PATH="$prefix" \
+if cmake -S "$work/writer" -B "$work/writer/build" "$@" -DCMAKE_PREFIX_PATH="$prefix;$prefix/$libdir/cmake" \
     >"$work/writer.log" 2>&1; then
     fail "the package gives a writer it does not have"
 elif ! tr -s ' \n' ' ' <"$work/writer.log" |

@@ -97,11 +97,13 @@ foreach(mode add_subdirectory fetch_content)
                 -- ${build_settings})
     list(APPEND consumer_tests parent_with_${mode})
 endforeach()
-# The category library installed alone, from a build of its own.
+# The category library installed alone, from a build of its own, into the folders this build
+# installs into (the layout's), whatever library folder it was given.
 add_test(NAME category_library_alone
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/category_only_test.sh ${layout}
             ${PROJECT_SOURCE_DIR} "${CMAKE_CURRENT_BINARY_DIR}/category library alone"
-            -- ${build_settings})
+            -- ${build_settings} -DCMAKE_INSTALL_LIBDIR=${CMAKE_INSTALL_LIBDIR}
+            -DCMAKE_INSTALL_INCLUDEDIR=${CMAKE_INSTALL_INCLUDEDIR})
 list(APPEND consumer_tests category_library_alone)
 set(install_tests install_into_a_prefix ${consumer_tests})
 

@@ -41,6 +41,9 @@ constexpr Tarvelic::MonoidTable<2> z2{{{{0, 1}, {1, 0}}}, 0, {"e", "s"}};
 static_assert(Tarvelic::check_category(z2).valid);
 static_assert(Tarvelic::check_functor(z2, z2, {{0, 1}}).valid);
 static_assert(!Tarvelic::search_cartesian_closed(z2).valid);
+static_assert(!Tarvelic::search_limits(z2).valid);
+static_assert(Tarvelic::limits_of<Walking>.valid);
+static_assert(Tarvelic::morphism_properties(z2).counts[4] == 2);
 static_assert(Tarvelic::verdict_word(Tarvelic::LawVerdict::holds) == "holds");
 static_assert(!Tarvelic::property_statement(Tarvelic::ClosedProperty::exponentials).empty());
 static_assert(!Tarvelic::law_statement(Tarvelic::FunctorLaw::identities_are_preserved).empty());
@@ -74,6 +77,14 @@ int main()
         Tarvelic::check_functor(table, table, {0, 1}, {id0, id1, arrow});
     expect(same.valid, "the identity on the walking arrow's table is a functor");
     expect(Tarvelic::search_cartesian_closed(table).valid, "the walking arrow is cartesian closed");
+    const Tarvelic::LimitsVerdict limits = Tarvelic::search_limits(table);
+    expect(limits.valid, "the walking arrow has every limit and colimit");
+    const std::string_view objects[] = {"P0", "P1"};
+    const std::string_view morphisms[] = {"id0", "id1", "arrow"};
+    expect(Tarvelic::limit_sentence(limits.answers[0][0], table,
+                                    Tarvelic::NameLists<>{objects, morphisms}) ==
+               "the terminal object is P1",
+           "a limit says itself");
     expect(Tarvelic::names_of(z2).morphism_name(1) == "s", "z2 names its morphisms");
     // A functor given on generators: the walking arrow presented by its one arrow, onto itself.
     const Tarvelic::Presentation walking{2, {{0, 1}}, {}};

@@ -3,9 +3,9 @@
 // categories (tables of monoids, preorders and lattices, subcategories of finite sets, free
 // categories on graphs, disjoint unions, a terminal object added) and functors between them, each
 // also with one entry changed, written as files and checked by the program in text, --json, --dot
-// and --cartesian-closed, functors by --functor, and a transformation of each functor that holds
-// to itself by --natural; preorders by their order likewise; every verdict, exit status and
-// counterexample is held to the reference's.
+// and --cartesian-closed and --limits, functors by --functor and --limits --functor, and a
+// transformation of each functor that holds to itself by --natural; preorders by their order
+// likewise; every verdict, exit status and counterexample is held to the reference's.
 //
 //     category_check_differential PROGRAM [--seed N] [--first K] [--count N]
 //
@@ -14,6 +14,7 @@
 #include "tests/category_check/differential/category_files.hpp"
 #include "tests/category_check/differential/program_run.hpp"
 #include "tests/category_check/differential/reference_laws.hpp"
+#include "tests/category_check/differential/reference_limits.hpp"
 
 #include <simdjson.h>
 
@@ -637,6 +638,242 @@ void check_closed(Findings& findings, Context& context, const StatedCategory& c,
     }
 }
 
+// A cone of the JSON report ({"apex": ..., "legs": [...]} or null) by positions; nullopt where it
+// names what the category has not.
+std::optional<RefCone> cone_of(simdjson::dom::element value, const StatedCategory& c)
+{
+    if (value.is_null())
+        return RefCone{};
+    std::string_view apex;
+    simdjson::dom::array legs;
+    if (value["apex"].get(apex) != simdjson::SUCCESS ||
+        value["legs"].get(legs) != simdjson::SUCCESS)
+        return std::nullopt;
+    RefCone cone{index_of(c.objects, std::string(apex)), {}};
+    for (simdjson::dom::element leg : legs) {
+        std::string_view name;
+        if (leg.get(name) != simdjson::SUCCESS)
+            return std::nullopt;
+        cone.legs.push_back(index_of(c.morphisms, std::string(name)));
+    }
+    return cone;
+}
+
+// The diagrams of each property in the program's order: a pair of objects a <= b, a-major; a
+// parallel pair f < g; a cospan (for a colimit, a span) f <= g; each with its legs in the order
+// the program gives them: a, b; A, B for f, g: A -> B; A, B, C for a cospan into C (a span from
+// C), that is the ends in the category itself, whatever the side.
+std::vector<RefDiagram> diagrams_of(const LimitView& v, std::size_t kind)
+{
+    const StatedCategory& c = v.r.c;
+    const std::size_t n = c.object_count();
+    const std::size_t m = c.morphism_count();
+    std::vector<RefDiagram> found;
+    if (kind == 0)
+        found.push_back({});
+    for (std::size_t a = 0; a < n && kind == 1; ++a)
+        for (std::size_t b = a; b < n; ++b)
+            found.push_back({{a, b}, {}});
+    for (std::size_t f = 0; f < m && kind == 2; ++f)
+        for (std::size_t g = f + 1; g < m; ++g)
+            if (c.source[f] == c.source[g] && c.target[f] == c.target[g]) {
+                // In the view f runs from index 0 to 1, or, in the opposite, from 1 to 0.
+                const std::size_t from = v.opposite ? 1 : 0;
+                found.push_back(
+                    {{c.source[f], c.target[f]}, {{{from, 1 - from, f}}, {{from, 1 - from, g}}}});
+            }
+    for (std::size_t f = 0; f < m && kind == 3; ++f)
+        for (std::size_t g = f; g < m; ++g)
+            if (v.target(f) == v.target(g))
+                found.push_back(
+                    {{v.source(f), v.source(g), v.target(f)}, {{{0, 2, f}}, {{1, 2, g}}}});
+    return found;
+}
+
+// --limits against the reference, on categories small enough for it to enumerate every cone:
+// the verdict of each property, each diagram's answer (a limit that is one, or a proof that
+// holds), the two summaries and each morphism's properties.
+void check_limits(Findings& findings, Context& context, const StatedCategory& c,
+                  const CategoryReference& r, const fs::path& file)
+{
+    constexpr std::size_t most_morphisms = 12;
+    const bool laws = r.first_failure() == law_count;
+    if (laws && c.morphism_count() > most_morphisms)
+        return;
+    std::array<bool, 8> property_holds{};
+    std::array<std::vector<RefDiagram>, 8> diagrams;
+    std::array<std::vector<std::vector<RefCone>>, 8> cones;
+    std::array<std::vector<bool>, 8> has_limit;
+    bool all = laws;
+    for (std::size_t p = 0; p < 8 && laws; ++p) {
+        const LimitView v{r, p >= 4};
+        diagrams[p] = diagrams_of(v, p % 4);
+        property_holds[p] = true;
+        for (const RefDiagram& d : diagrams[p]) {
+            cones[p].push_back(all_cones(v, d, c.object_count()));
+            bool exists = false;
+            for (const RefCone& cone : cones[p].back())
+                exists = exists || is_limit(v, cones[p].back(), cone);
+            has_limit[p].push_back(exists);
+            property_holds[p] = property_holds[p] && exists;
+        }
+        all = all && property_holds[p];
+    }
+    const Run json = run(with(context.program, {"--limits", "--json"}, file), context.folder);
+    expect_status(findings, json, exit_for(all), "--limits --json");
+    const auto document = parse(findings, context.parser, json.out, "--limits --json");
+    if (!findings.faults.empty())
+        return;
+    simdjson::dom::array properties;
+    if (document["limits"].get(properties) != simdjson::SUCCESS || properties.size() != 8) {
+        findings.add("--limits --json: no eight properties");
+        return;
+    }
+    std::size_t p = 0;
+    for (simdjson::dom::element property : properties) {
+        const LimitView v{r, p >= 4};
+        const std::string where = "--limits: property " + std::to_string(p) + ": ";
+        const std::string verdict = get_or<std::string_view>(property["verdict"], "").data();
+        findings.expect(verdict == verdict_word(laws, property_holds[p]),
+                        where + "the verdict is " + verdict);
+        simdjson::dom::array answers;
+        if (!laws || property["answers"].get(answers) != simdjson::SUCCESS) {
+            findings.expect(!laws, where + "no answers");
+            ++p;
+            continue;
+        }
+        findings.expect(answers.size() == diagrams[p].size(),
+                        where + std::to_string(answers.size()) + " answers, not " +
+                            std::to_string(diagrams[p].size()));
+        std::size_t k = 0;
+        for (simdjson::dom::element answer : answers) {
+            if (k >= diagrams[p].size())
+                break;
+            const RefDiagram& d = diagrams[p][k];
+            const std::vector<RefCone>& all_of = cones[p][k];
+            const std::string at = where + "diagram " + std::to_string(k) + ": ";
+            const bool exists = has_limit[p][k];
+            const bool said = get_or<bool>(answer["exists"], !exists);
+            findings.expect(said == exists, at + "exists is " + (said ? "true" : "false"));
+            if (said && exists) {
+                const auto limit = cone_of(answer["limit"], c);
+                findings.expect(limit && is_cone(v, d, *limit) && is_limit(v, all_of, *limit),
+                                at + "the limit given is none");
+            } else if (!said && !exists) {
+                const std::string fault =
+                    get_or<std::string_view>(answer["proof"]["fault"], "").data();
+                const auto first = cone_of(answer["proof"]["first"], c);
+                const auto second = cone_of(answer["proof"]["second"], c);
+                if (all_of.empty()) {
+                    findings.expect(fault == "no_cone", at + "no cone, but the fault is " + fault);
+                } else if (fault == "no_common_cone") {
+                    bool holds = first && second && is_cone(v, d, *first) && is_cone(v, d, *second);
+                    for (const RefCone& z : all_of)
+                        holds =
+                            holds && !(mediators(v, *first, z) > 0 && mediators(v, *second, z) > 0);
+                    findings.expect(holds,
+                                    at + "the two cones of no_common_cone have a common one");
+                } else if (fault == "two_mediators") {
+                    std::size_t weak = 0;
+                    for (const RefCone& w : all_of)
+                        weak += weakly_terminal(v, all_of, w) ? 1 : 0;
+                    simdjson::dom::array proofs;
+                    bool holds = answer["proof"]["mediators"].get(proofs) == simdjson::SUCCESS &&
+                                 proofs.size() == weak;
+                    std::vector<RefCone> ontos;
+                    for (simdjson::dom::element proof : proofs) {
+                        const auto onto = cone_of(proof["onto"], c);
+                        const auto from = cone_of(proof["from"], c);
+                        const std::size_t one = index_of(
+                            c.morphisms, std::string(get_or<std::string_view>(proof["first"], "")));
+                        const std::size_t two =
+                            index_of(c.morphisms,
+                                     std::string(get_or<std::string_view>(proof["second"], "")));
+                        holds = holds && onto && from && is_cone(v, d, *onto) &&
+                                is_cone(v, d, *from) && weakly_terminal(v, all_of, *onto) &&
+                                one != two && mediates(v, one, *from, *onto) &&
+                                mediates(v, two, *from, *onto) &&
+                                std::find(ontos.begin(), ontos.end(), *onto) == ontos.end();
+                        if (onto)
+                            ontos.push_back(*onto);
+                    }
+                    // Asked only where every two cones have a common one.
+                    if (all_of.size() <= 24)
+                        for (const RefCone& x : all_of)
+                            for (const RefCone& y : all_of) {
+                                bool common = false;
+                                for (const RefCone& z : all_of)
+                                    common = common ||
+                                             (mediators(v, x, z) > 0 && mediators(v, y, z) > 0);
+                                holds = holds && common;
+                            }
+                    findings.expect(holds, at + "the proof two_mediators does not hold");
+                } else {
+                    findings.add(at + "the fault " + fault + " where there are cones");
+                }
+            }
+            ++k;
+        }
+        ++p;
+    }
+    // The summaries, from the properties: finite limits are 0 and 3, finite colimits 4 and 7.
+    simdjson::dom::array finite;
+    if (document["finite"].get(finite) == simdjson::SUCCESS && finite.size() == 2) {
+        const std::array<bool, 2> want{property_holds[0] && property_holds[3],
+                                       property_holds[4] && property_holds[7]};
+        std::size_t k = 0;
+        for (simdjson::dom::element summary : finite) {
+            const std::string verdict = get_or<std::string_view>(summary["verdict"], "").data();
+            findings.expect(verdict == verdict_word(laws, want[k]),
+                            "--limits: finite summary " + std::to_string(k) + " is " + verdict);
+            ++k;
+        }
+    } else {
+        findings.add("--limits --json: no two summaries");
+    }
+    simdjson::dom::array each;
+    if (document["morphisms"]["each"].get(each) != simdjson::SUCCESS ||
+        each.size() != (laws ? c.morphism_count() : 0)) {
+        findings.add("--limits --json: not a summary for each morphism");
+        return;
+    }
+    std::size_t f = 0;
+    for (simdjson::dom::element summary : each) {
+        const RefMorphism want = morphism_properties(r, f);
+        const std::string at = "--limits: morphism " + c.morphisms[f] + ": ";
+        const std::array<std::pair<const char*, bool>, 5> flags{
+            {{"monic", want.monic},
+             {"epic", want.epic},
+             {"split_mono", want.split_mono},
+             {"split_epi", want.split_epi},
+             {"isomorphism", want.isomorphism}}};
+        for (const auto& [key, holds] : flags)
+            findings.expect(get_or<bool>(summary[key], !holds) == holds,
+                            at + key + " is not " + (holds ? "true" : "false"));
+        const std::size_t inverse =
+            index_of(c.morphisms, std::string(get_or<std::string_view>(summary["inverse"], "")));
+        findings.expect(!want.isomorphism || (r.compose(f, inverse) == c.identity[c.source[f]] &&
+                                              r.compose(inverse, f) == c.identity[c.target[f]]),
+                        at + "the inverse given is none");
+        for (const auto& [key, into] :
+             {std::pair{"not_monic", true}, std::pair{"not_epic", false}}) {
+            simdjson::dom::element pair;
+            if (summary[key].get(pair) != simdjson::SUCCESS || pair.is_null())
+                continue;
+            const std::size_t g =
+                index_of(c.morphisms, std::string(get_or<std::string_view>(pair["first"], "")));
+            const std::size_t h =
+                index_of(c.morphisms, std::string(get_or<std::string_view>(pair["second"], "")));
+            const bool holds =
+                g != none && h != none && g != h &&
+                (into ? r.compose(g, f) == r.compose(h, f) && r.compose(g, f) != none
+                      : r.compose(f, g) == r.compose(f, h) && r.compose(f, g) != none);
+            findings.expect(holds, at + key + " names a pair that it cancels");
+        }
+        ++f;
+    }
+}
+
 void check_category(Findings& findings, Context& context, const StatedCategory& c,
                     const fs::path& file)
 {
@@ -661,6 +898,62 @@ void check_category(Findings& findings, Context& context, const StatedCategory& 
                     "text: the figures line does not begin \"" + figures + "\"");
     check_dot(findings, context, c, r, file);
     check_closed(findings, context, c, r, file);
+    check_limits(findings, context, c, r, file);
+}
+
+// --limits --functor against the reference, where the functor holds and its target is small:
+// the diagram of the images of the source's objects and morphisms, its limit and colimit each
+// found or not as the reference finds it, a limit given that is one, and the exit status.
+void check_diagram_limits(Findings& findings, Context& context, const StatedFunctor& functor,
+                          const FunctorReference& r, bool holds, const fs::path& file)
+{
+    constexpr std::size_t most_morphisms = 12;
+    if (holds && functor.target.morphism_count() > most_morphisms)
+        return;
+    const StatedCategory& s = functor.source;
+    std::array<bool, 2> exists{};
+    std::array<RefDiagram, 2> diagrams;
+    std::array<std::vector<RefCone>, 2> cones;
+    for (std::size_t side = 0; side < 2 && holds; ++side) {
+        const LimitView v{r.target, side == 1};
+        RefDiagram& d = diagrams[side];
+        d.objects = functor.object_image;
+        for (std::size_t u = 0; u < s.morphism_count(); ++u) {
+            // In the opposite an arrow runs the other way.
+            const std::size_t i = side == 0 ? s.source[u] : s.target[u];
+            const std::size_t j = side == 0 ? s.target[u] : s.source[u];
+            d.arrows.push_back({i, j, r.image(u)});
+        }
+        cones[side] = all_cones(v, d, functor.target.object_count());
+        for (const RefCone& cone : cones[side])
+            exists[side] = exists[side] || is_limit(v, cones[side], cone);
+    }
+    const Run json =
+        run(with(context.program, {"--limits", "--functor", "--json"}, file), context.folder);
+    expect_status(findings, json, exit_for(holds && exists[0] && exists[1]),
+                  "--limits --functor --json");
+    const auto document = parse(findings, context.parser, json.out, "--limits --functor --json");
+    if (!findings.faults.empty())
+        return;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const char* key = side == 0 ? "limit" : "colimit";
+        const std::string at = std::string("--limits --functor: the ") + key + ": ";
+        simdjson::dom::element member;
+        if (document[key].get(member) != simdjson::SUCCESS) {
+            findings.add(at + "missing");
+            continue;
+        }
+        const std::string verdict = get_or<std::string_view>(member["verdict"], "").data();
+        findings.expect(verdict == verdict_word(holds, exists[side]),
+                        at + "the verdict is " + verdict);
+        if (!holds || !exists[side])
+            continue;
+        const LimitView v{r.target, side == 1};
+        const auto limit = cone_of(member["answer"]["limit"], functor.target);
+        findings.expect(limit && is_cone(v, diagrams[side], *limit) &&
+                            is_limit(v, cones[side], *limit),
+                        at + "the one given is none");
+    }
 }
 
 void check_functor(Findings& findings, Context& context, const StatedFunctor& functor,
@@ -764,6 +1057,7 @@ void check_functor(Findings& findings, Context& context, const StatedFunctor& fu
     for (std::size_t law = 0; law < functor_law_count; ++law)
         expect_line(findings, lines, 2 * law_count + law, std::string(functor_statements[law]),
                     expected[law], law == first ? &sentence : nullptr);
+    check_diagram_limits(findings, context, functor, r, holds, file);
 }
 
 // One case: its kind, whether an entry was changed, and what it found.
