@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/read_preorder.hpp"
 
+#include "category_check/json_string.hpp"
+#include "category_check/name_numbers.hpp"
+
 #include <array>
 #include <string>
 
@@ -52,6 +55,38 @@ PreorderForm close_order(std::size_t objects,
     return {std::move(order), std::move(pairs)};
 }
 
+namespace {
+
+// A functor file maps a morphism by its name x<=y, which is one name for two morphisms where
+// an object's name holds "<=" (a <= <=a and a<= <= a are both a<=<=a): refused at `at`, for no
+// file could map each of them. Without "<=" in a name, x<=y holds it once and tells x and y.
+void refuse_names_that_collide(const JsonValues& values, std::size_t at, const CategoryFile& file)
+{
+    const NameList& objects = file.object_names;
+    bool may_collide = false;
+    for (std::size_t x = 0; x < objects.size() && !may_collide; ++x)
+        may_collide = objects[x].find("<=") != std::string_view::npos;
+    if (!may_collide)
+        return;
+    const NameList& names = file.morphism_names;
+    NameNumbers numbers;
+    reserve_names(numbers, names.size());
+    for (std::size_t f = 0; f < names.size(); ++f) {
+        const std::size_t first = add_number(numbers, names, names[f], f);
+        if (first == f)
+            continue;
+        const auto ends = [&](std::size_t g) {
+            return "from " + json_string(objects[file.table.source(g)]) + " to " +
+                   json_string(objects[file.table.target(g)]);
+        };
+        values.fail(at, "two morphisms named " + json_string(names[f]) + ", " + ends(first) +
+                            " and " + ends(f) +
+                            "; expected objects whose names x<=y tell each morphism apart");
+    }
+}
+
+} // namespace
+
 void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file,
                     const ReadLimits& limits)
 {
@@ -79,6 +114,7 @@ void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file
     builder.imply_composites();
     file.table = std::move(builder).finish();
     file.preorder.reset();
+    refuse_names_that_collide(values, at, file);
 }
 
 } // namespace CategoryCheck::detail
