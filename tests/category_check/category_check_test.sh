@@ -599,6 +599,13 @@ awk 'BEGIN {
             for (k = j; k < n; ++k) printf "%s[\"%d_%d\", \"%d_%d\", \"%d_%d\"]", (i + j + k ? "," : ""), i, j, j, k, i, k
     printf "]}"
 }' >chain.json
+# Two objects by their order, 0 <= 1 given 100000 times, so that the read of the pairs is reported
+# on.
+awk 'BEGIN {
+    printf "{\"objects\": [\"0\", \"1\"], \"order\": ["
+    for (i = 0; i < 100000; ++i) printf "%s[0, 1]", (i ? "," : "")
+    printf "]}"
+}' >order.json
 # Z/600 as source and target of its identity, each category a file of its own.
 awk 'BEGIN {
     printf "{\"source\": \"cyclic.json\", \"target\": \"cyclic.json\", \"objects\": {\"*\": \"*\"}, \"morphisms\": {"
@@ -619,9 +626,9 @@ if have script "Debian: bsdutils"; then
     on_terminal CATEGORY_CHECK_PROGRESS_DELAY=0
     grep -Eq "category_check: (closure|associativity): $count of 360,000 \([0-9]+%\)" terminal.txt ||
         fail "no progress line of the check on a terminal: $(cat -v terminal.txt)"
-    # The read, in bytes of the file, before the check: for a table, for lists and for each
-    # category file of a functor file.
-    for reading in "cyclic.json" "chain.json" "identity_functor.json --functor"; do
+    # The read, in bytes of the file, before the check: for a table, for lists, for an order and
+    # for each category file of a functor file.
+    for reading in "cyclic.json" "chain.json" "order.json" "identity_functor.json --functor"; do
         read -r file option <<<"$reading"
         on_terminal CATEGORY_CHECK_PROGRESS_DELAY=0 "$file" "${option:-}"
         grep -q 'composition is associative: holds' out.txt || fail "$reading: $(cat out.txt)"
