@@ -223,6 +223,9 @@ expect_refusal "a bad file on standard input" \
 expect_refusal "a byte order mark split across reads" \
     'standard input:1:1: a byte order mark; expected JSON text, which has none' \
     - < <(printf '\357' && sleep 0.3 && printf '\273\277{}')
+expect_refusal "a byte order mark split after two bytes" \
+    'standard input:1:1: a byte order mark; expected JSON text, which has none' \
+    - < <(printf '\357\273' && sleep 0.3 && printf '\277{}')
 expect_refusal "null split across reads" \
     'standard input:1:1: expected a category: members objects, morphisms, identities and composites, or multiplication, or objects and order, found null' \
     - < <(printf 'nu' && sleep 0.3 && printf 'll')
@@ -304,6 +307,7 @@ done <<'EOF_CASES'
 standard input:1:1: the byte 0x00; expected a value (an object, array, string, number, true, false or null)|cat /dev/zero|-
 standard input:3:3: the byte 0x01; expected a value (an object, array, string, number, true, false or null)|printf '\n\n  \001'; cat /dev/zero|-
 standard input:1:1: a byte order mark; expected JSON text, which has none|printf '\357\273\277'; cat /dev/zero|-
+standard input:1:1: 'x'; expected a value (an object, array, string, number, true, false or null)|printf x; sleep 0.3; cat /dev/zero|-
 EOF_CASES
 printf ' \n\t\n' >blank.json
 expect_refusal "a file of white space" "blank.json:3:1: the end of the file; expected a JSON value" blank.json
