@@ -651,6 +651,14 @@ if have script "Debian: bsdutils"; then
     # Before the delay, no line, however slow the machine.
     on_terminal CATEGORY_CHECK_PROGRESS_DELAY=86400
     [ -s terminal.txt ] && fail "a progress line before its delay of a day: $(cat -v terminal.txt)"
+    # After the delay, a line, however fast the machine: the order's text is held back a second
+    # and a half, past a delay of one, before its first byte arrives.
+    rm -f held_order.json && mkfifo held_order.json
+    { exec 3>held_order.json && sleep 1.5 && cat order.json >&3; } &
+    on_terminal CATEGORY_CHECK_PROGRESS_DELAY=1 held_order.json
+    wait
+    grep -Eq "category_check: bytes read: $count of 700,035 " terminal.txt ||
+        fail "no progress line of a read held past its delay: $(cat -v terminal.txt)"
     # The default delay, a second: no line where the whole run, as timed here, took less; a run
     # slowed past it by the load of the machine says nothing of the default.
     started=$(date +%s%N)
