@@ -88,7 +88,7 @@ void refuse_names_that_collide(const JsonValues& values, std::size_t at, const C
 } // namespace
 
 void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file,
-                    const ReadLimits& limits)
+                    const ReadLimits& limits, std::size_t name_bytes)
 {
     const Tarvelic::Preorder& order = file.preorder->order;
     const std::size_t n = order.object_count();
@@ -97,6 +97,19 @@ void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file
         values.fail(at, "a category by its order with " + std::to_string(pairs) +
                             " composable pairs, more than the " + std::to_string(limits.max_pairs) +
                             " that a functor's table may hold here; expected a smaller order");
+    // The names are made here, not copied from the text, so a short file can make them long: held
+    // to what a file's text may take, as the names of a file by lists are.
+    std::size_t bytes = 0;
+    for (std::size_t x = 0; x < n; ++x)
+        for (std::size_t y = 0; y < n; ++y)
+            if (order.below(x, y))
+                bytes += file.object_names[x].size() + file.object_names[y].size() + 2;
+    if (bytes > name_bytes)
+        values.fail(at, "a category by its order whose names x<=y of its morphisms would take " +
+                            std::to_string(bytes) + " bytes, more than the " +
+                            std::to_string(name_bytes) +
+                            " that a file may take here; expected shorter names or a smaller "
+                            "order");
     Tarvelic::CategoryBuilder builder(n);
     for (std::size_t x = 0; x < n; ++x) {
         for (std::size_t y = 0; y < n; ++y) {

@@ -24,8 +24,9 @@ PreorderForm close_order(std::size_t objects,
                          std::vector<std::pair<std::size_t, std::size_t>> pairs);
 
 // The preorder of a file as a table with a morphism "x<=y" for each pair, where a functor file
-// names one: refused at `at` where its composable pairs would not fit.
+// names one: refused at `at` where its composable pairs would not fit, or its morphisms' names
+// would take more than `name_bytes`.
 void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file,
-                    const ReadLimits& limits);
+                    const ReadLimits& limits, std::size_t name_bytes);
 
 } // namespace CategoryCheck::detail
