@@ -153,9 +153,10 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
     // The search for limits asks of a table: a category by its order is made one first, each
     // pair x <= y a morphism named x<=y.
     if (options.limits && file.preorder)
-        if (const auto refusal =
-                detail::order_to_table(file, memory.read, "the table of the search for limits"))
-            throw Fault{shown_name(options.file), 0, 0, *refusal};
+        detail::order_to_table(file, memory.read, memory.size_limit,
+                               "the table of the search for limits", [&](const std::string& what) {
+                                   throw Fault{shown_name(options.file), 0, 0, what};
+                               });
     const auto read_end = Clock::now();
     const Tarvelic::CategoryVerdict verdict = with_category(file, [&](const auto& category) {
         return Tarvelic::check_category(category, progress_on(line));

@@ -74,7 +74,7 @@ struct Reader : JsonValues {
             // Read where it stands, its faults placed in this file.
             CategoryFile file = read_category_value(*this, value, place.limits);
             if (file.preorder)
-                order_as_table(*this, at, file, place.limits);
+                order_as_table(*this, at, file, place.limits, place.size_limit);
             return file;
         }
         default:
@@ -99,7 +99,7 @@ struct Reader : JsonValues {
             throw std::move(*fault);
         CategoryFile file = std::move(std::get<CategoryFile>(read));
         if (file.preorder)
-            order_as_table(*this, at, file, place.limits);
+            order_as_table(*this, at, file, place.limits, place.size_limit);
         return file;
     }
 

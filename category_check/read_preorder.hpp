@@ -8,7 +8,7 @@
 #include "category_check/memory_policy.hpp"
 
 #include <cstddef>
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,14 +26,18 @@ std::vector<std::pair<std::size_t, std::size_t>> read_order(const JsonValues& va
 PreorderForm close_order(std::size_t objects,
                          std::vector<std::pair<std::size_t, std::size_t>> pairs);
 
-// The preorder of a file as a table with a morphism "x<=y" for each pair, for a check that
-// asks of a table: the refusal's words where its composable pairs would not fit in what
-// `holder` names ("a functor's table").
-std::optional<std::string> order_to_table(CategoryFile& file, const ReadLimits& limits,
-                                          std::string_view holder);
+// What refuses a file, by throwing: said in the words given.
+using Refusal = std::function<void(const std::string&)>;
+
+// The preorder of a file as a table with a morphism "x<=y" for each pair, for a check that asks
+// of a table: refused where its composable pairs would not fit in what `holder` names ("a
+// functor's table"), where its morphisms' names would take more than `name_bytes`, or where two
+// of them would have one name.
+void order_to_table(CategoryFile& file, const ReadLimits& limits, std::size_t name_bytes,
+                    std::string_view holder, const Refusal& refuse);
 
 // Likewise where a functor file names one: refused at `at`.
 void order_as_table(const JsonValues& values, std::size_t at, CategoryFile& file,
-                    const ReadLimits& limits);
+                    const ReadLimits& limits, std::size_t name_bytes);
 
 } // namespace CategoryCheck::detail

@@ -395,6 +395,9 @@ expect_refusal "a bad file on standard input" \
 expect_refusal "a byte order mark split across reads" \
     'standard input:1:1: a byte order mark; expected JSON text, which has none' \
     - < <(printf '\357' && sleep 0.3 && printf '\273\277{}')
+expect_refusal "a byte order mark split after two bytes" \
+    'standard input:1:1: a byte order mark; expected JSON text, which has none' \
+    - < <(printf '\357\273' && sleep 0.3 && printf '\277{}')
 expect_refusal "null split across reads" \
     'standard input:1:1: expected a category: members objects, morphisms, identities and composites, or multiplication, or objects and order, or objects, generators and equations, found null' \
     - < <(printf 'nu' && sleep 0.3 && printf 'll')
@@ -476,6 +479,7 @@ done <<'EOF_CASES'
 standard input:1:1: the byte 0x00; expected a value (an object, array, string, number, true, false or null)|cat /dev/zero|-
 standard input:3:3: the byte 0x01; expected a value (an object, array, string, number, true, false or null)|printf '\n\n  \001'; cat /dev/zero|-
 standard input:1:1: a byte order mark; expected JSON text, which has none|printf '\357\273\277'; cat /dev/zero|-
+standard input:1:1: 'x'; expected a value (an object, array, string, number, true, false or null)|printf x; sleep 0.3; cat /dev/zero|-
 EOF_CASES
 printf ' \n\t\n' >blank.json
 expect_refusal "a file of white space" "blank.json:3:1: the end of the file; expected a JSON value" blank.json
@@ -968,6 +972,13 @@ awk 'BEGIN {
             for (k = j; k < n; ++k) printf "%s[\"%d_%d\", \"%d_%d\", \"%d_%d\"]", (i + j + k ? "," : ""), i, j, j, k, i, k
     printf "]}"
 }' >chain.json
+# Two objects by their order, 0 <= 1 given 100000 times, so that the read of the pairs is reported
+# on.
+awk 'BEGIN {
+    printf "{\"objects\": [\"0\", \"1\"], \"order\": ["
+    for (i = 0; i < 100000; ++i) printf "%s[0, 1]", (i ? "," : "")
+    printf "]}"
+}' >order.json
 # Z/600 as source and target of its identity, each category a file of its own.
 awk 'BEGIN {
     printf "{\"source\": \"cyclic.json\", \"target\": \"cyclic.json\", \"objects\": {\"*\": \"*\"}, \"morphisms\": {"
@@ -988,9 +999,9 @@ if have script "Debian: bsdutils"; then
     on_terminal CATEGORY_CHECK_PROGRESS_DELAY=0
     grep -Eq "category_check: (closure|associativity): $count of 360,000 \([0-9]+%\)" terminal.txt ||
         fail "no progress line of the check on a terminal: $(cat -v terminal.txt)"
-    # The read, in bytes of the file, before the check: for a table, for lists and for each
-    # category file of a functor file.
-    for reading in "cyclic.json" "chain.json" "identity_functor.json --functor"; do
+    # The read, in bytes of the file, before the check: for a table, for lists, for an order and
+    # for each category file of a functor file.
+    for reading in "cyclic.json" "chain.json" "order.json" "identity_functor.json --functor"; do
         read -r file option <<<"$reading"
         on_terminal CATEGORY_CHECK_PROGRESS_DELAY=0 "$file" "${option:-}"
         grep -q 'composition is associative: holds' out.txt || fail "$reading: $(cat out.txt)"
@@ -1015,6 +1026,14 @@ if have script "Debian: bsdutils"; then
     # Before the delay, no line, however slow the machine.
     on_terminal CATEGORY_CHECK_PROGRESS_DELAY=86400
     [ -s terminal.txt ] && fail "a progress line before its delay of a day: $(cat -v terminal.txt)"
+    # After the delay, a line, however fast the machine: the order's text is held back a second
+    # and a half, past a delay of one, before its first byte arrives.
+    rm -f held_order.json && mkfifo held_order.json
+    { exec 3>held_order.json && sleep 1.5 && cat order.json >&3; } &
+    on_terminal CATEGORY_CHECK_PROGRESS_DELAY=1 held_order.json
+    wait
+    grep -Eq "category_check: bytes read: $count of 700,035 " terminal.txt ||
+        fail "no progress line of a read held past its delay: $(cat -v terminal.txt)"
     # The default delay, a second: no line where the whole run, as timed here, took less; a run
     # slowed past it by the load of the machine says nothing of the default.
     started=$(date +%s%N)

@@ -93,4 +93,27 @@ TEST(ReadPreorder, RefusesAFunctorsTableThatDoesNotFit)
     }
 }
 
+// A functor file names the morphisms x<=y, whose names a short file can make long: two objects
+// of 100 letters each give three names of 202 bytes, 606 in all, held to the bytes a file may
+// take.
+TEST(ReadPreorder, RefusesNamesThatDoNotFit)
+{
+    const std::string a(100, 'a');
+    const std::string b(100, 'b');
+    const std::string source = "{\"objects\": [\"" + a + "\", \"" + b + "\"], \"order\": [[0, 1]]}";
+    for (const auto& [bytes, refused] : {std::pair{605, true}, std::pair{606, false}}) {
+        const simdjson::padded_string text("{\"source\": " + source + ", \"target\": " + chain(1) +
+                                           ", \"objects\": {}, \"morphisms\": {}}");
+        const auto read = read_functor(
+            text, {"functor.json", {}, ReadLimits{1000}, static_cast<std::size_t>(bytes), false});
+        const auto* fault = std::get_if<Fault>(&read);
+        ASSERT_EQ(fault != nullptr, true) << bytes; // refused either way: no images
+        const std::string names_refusal =
+            "functor.json:1:12: a category by its order whose names x<=y of its morphisms would "
+            "take 606 bytes, more than the 605 that a file may take here; expected shorter names "
+            "or a smaller order";
+        EXPECT_EQ(fault_message(*fault) == names_refusal, refused) << fault_message(*fault);
+    }
+}
+
 } // namespace
