@@ -526,7 +526,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {0, 1},
                                 {0, 1, 9},
                                 Tarvelic::FunctorLaw::morphisms_map_inside,
-                                "the image of f is no morphism of the target"},
+                                "the image of f, 9, is no morphism of the target"},
                     FunctorCase{"morphism_with_other_ends",
                                 {1, 0},
                                 {1, 0, 2},
