@@ -160,6 +160,8 @@ echo "Constexpr data at the default budgets (the largest size that compiles):"
 bash "$bench/preorder_reach.sh" "${compilers[@]}"
 echo "The chain as CategoryData, search_cartesian_closed:"
 SIZES="16 20 21 24 28 29 32" bash "$bench/closed_data_reach.sh" "${compilers[@]}"
+echo "The Boolean algebra on N atoms as CategoryData, search_cartesian_closed:"
+SHAPE=boolean SIZES="3 4 5 6" bash "$bench/closed_data_reach.sh" "${compilers[@]}"
 # A natural transformation beside the laws: each category's source as above, and the same with a
 # NaturalTransformation checked on top, of the identity functor to itself by identities (a
 # lattice, the codiscrete categories) or of the reduction Z/N -> Z/M to itself by the turn 1 at

@@ -53,7 +53,8 @@ template <std::size_t N> constexpr CategoryVerdict check_category(const MonoidTa
     return detail::decide_data(detail::as_data(table));
 }
 
-// The names of the morphisms a failure names, empty where the data gives none.
+// The names of the morphisms a failure names, empty where the data gives none. The left and
+// right of ends_are_objects are objects, which the data does not name: empty.
 struct FailureNames {
     std::string_view f;
     std::string_view g;
@@ -67,6 +68,9 @@ constexpr FailureNames failure_names(const CategoryData<Objects, Morphisms>& dat
                                      const CategoryFailure& failure)
 {
     auto name = [&](std::size_t i) { return detail::name_of(data.names, i); };
+    if (failure.law == CategoryLaw::ends_are_objects) {
+        return {name(failure.f), {}, {}, {}, {}};
+    }
     return {name(failure.f), name(failure.g), name(failure.h), name(failure.left),
             name(failure.right)};
 }
@@ -75,6 +79,9 @@ template <std::size_t N>
 constexpr FailureNames failure_names(const MonoidTable<N>& table, const CategoryFailure& failure)
 {
     auto name = [&](std::size_t i) { return detail::name_of(table.names, i); };
+    if (failure.law == CategoryLaw::ends_are_objects) {
+        return {name(failure.f), {}, {}, {}, {}};
+    }
     return {name(failure.f), name(failure.g), name(failure.h), name(failure.left),
             name(failure.right)};
 }

@@ -68,13 +68,20 @@ std::string category_failure_sentence(const Speaker<Value, Names>& name,
     const std::size_t g = failure.g;
     switch (failure.law) {
     case CategoryLaw::identities_have_their_ends:
-        if (!name.has_morphism(f))
+        if (f == Tarvelic::no_morphism)
             return "no identity is given for " + name.object(failure.object);
+        if (!name.has_morphism(f))
+            return "the identity given for " + name.object(failure.object) + " is " +
+                   std::to_string(f) + ", which is no morphism of the category";
         return "the identity " + name.morphism(f) + " of " + name.object(failure.object) +
                " runs " + name.runs(f) + ", not " + name.ends(failure.object, failure.object);
     case CategoryLaw::identities_are_neutral:
         if (failure.left == Tarvelic::no_morphism)
             return name.then(f, g) + " is not given, but must be " + name.morphism(failure.right);
+        if (!name.has_morphism(failure.left))
+            return name.then(f, g) + " is given as " + std::to_string(failure.left) +
+                   ", which is no morphism of the category, but must be " +
+                   name.morphism(failure.right) + ", for an identity is neutral";
         return name.then(f, g) + " is " + name.morphism(failure.left) + ", but must be " +
                name.morphism(failure.right) + ", for an identity is neutral";
     case CategoryLaw::closed_under_composition:

@@ -73,8 +73,10 @@ std::string functor_failure_sentence(const FunctorSpeaker<S, T>& name,
         return "the image of " + s.object(failure.object) + " is no object of the target";
     case FunctorLaw::morphisms_map_inside: {
         const std::string image = "the image of " + s.morphism(f);
-        if (!t.has_morphism(failure.left))
+        if (failure.left == Tarvelic::no_morphism)
             return image + " is no morphism of the target";
+        if (!t.has_morphism(failure.left))
+            return image + ", " + std::to_string(failure.left) + ", is no morphism of the target";
         const std::size_t a = s.source(f);
         const std::size_t b = s.target(f);
         return image + ", " + t.morphism(failure.left) + ", runs " + t.runs(failure.left) +

@@ -14,18 +14,23 @@
 
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
 namespace Tarvelic {
 
 // object_image has one entry for each object of the source, morphism_image one for each of its
-// morphisms.
+// morphisms; throws std::invalid_argument where either is shorter, having no image to check.
 inline FunctorVerdict check_functor(const CategoryTable& source, const CategoryTable& target,
                                     const std::vector<std::size_t>& object_image,
                                     const std::vector<std::size_t>& morphism_image,
                                     Progress progress = {})
 {
+    if (object_image.size() < source.object_count() ||
+        morphism_image.size() < source.morphism_count()) {
+        throw std::invalid_argument("a functor's images shorter than its source");
+    }
     const CategoryVerdict source_verdict = check_category(source, progress);
     const CategoryVerdict target_verdict = check_category(target, progress);
     return detail::with_law_table(source, [&](const auto& s) {

@@ -178,6 +178,11 @@ static_assert(fails_its_ends(far_target, {2, 5, 0, 5}));
 static_assert(fails_its_ends(far_source, {1, 2, 2, 1}));
 static_assert(fails_its_ends(no_objects, {0, 0, 0, 0}));
 static_assert(check_category(lame_arrow).ends == Tarvelic::LawVerdict::holds);
+// Its sides are the ends as given, objects, which the data does not name: no morphism's name.
+constexpr Tarvelic::FailureNames far_names =
+    failure_names(far_target, check_category(far_target).failure);
+static_assert(far_names.f == "f" && far_names.left.empty() && far_names.right.empty() &&
+              far_names.g.empty() && far_names.h.empty());
 static_assert(!Tarvelic::search_cartesian_closed(far_target).valid &&
               Tarvelic::search_cartesian_closed(far_target).category.ends ==
                   Tarvelic::LawVerdict::fails);

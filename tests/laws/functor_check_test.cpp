@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +120,33 @@ TEST(FunctorCheck, AsksTheLawsInOrder)
                         f.f == c.failure.f && f.g == c.failure.g && f.left == c.failure.left &&
                         f.right == c.failure.right)
                 << c.what;
+        }
+    }
+}
+
+// Images fewer than the source's objects or morphisms are refused before anything is read; more
+// are ignored.
+TEST(FunctorCheck, RefusesImagesShorterThanItsSource)
+{
+    const CategoryTable z4 = cyclic(4);
+    const CategoryTable z2 = cyclic(2);
+    struct Case {
+        std::vector<std::size_t> objects;
+        std::vector<std::size_t> morphisms;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{}, {0, 1, 0, 1}, true},
+        {{0}, {0, 1, 0}, true},
+        {{0}, {}, true},
+        {{0, 5}, {0, 1, 0, 1, 7}, false},
+    };
+    for (const Case& c : cases) {
+        if (c.refused) {
+            EXPECT_THROW(Tarvelic::check_functor(z4, z2, c.objects, c.morphisms),
+                         std::invalid_argument);
+        } else {
+            EXPECT_TRUE(Tarvelic::check_functor(z4, z2, c.objects, c.morphisms).valid);
         }
     }
 }
