@@ -97,12 +97,10 @@ struct Adjunction {
     using C = typename Left::SourceCategory;
     using D = typename Left::TargetCategory;
     // id_C, F then G, G then F and id_D, the functors unit and counit run between.
-    using IdentityOfC = Functor<C, C, detail::SameObject, detail::SameMorphism>;
-    using IdentityOfD = Functor<D, D, detail::SameObject, detail::SameMorphism>;
-    using LeftThenRight = Functor<C, C, detail::ThenMaps<Left, Right>::template object,
-                                  detail::ThenMaps<Left, Right>::template morphism>;
-    using RightThenLeft = Functor<D, D, detail::ThenMaps<Right, Left>::template object,
-                                  detail::ThenMaps<Right, Left>::template morphism>;
+    using IdentityOfC = IdentityFunctor<C>;
+    using IdentityOfD = IdentityFunctor<D>;
+    using LeftThenRight = CompositeFunctor<Left, Right>;
+    using RightThenLeft = CompositeFunctor<Right, Left>;
     using UnitTransformation = NaturalTransformation<IdentityOfC, LeftThenRight, Unit>;
     using CounitTransformation = NaturalTransformation<RightThenLeft, IdentityOfD, Counit>;
 
