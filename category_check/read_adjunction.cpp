@@ -193,16 +193,7 @@ struct Reader : JsonValues {
 std::variant<AdjunctionFile, Fault> read_adjunction(simdjson::padded_string_view text,
                                                     const FunctorPlace& place)
 {
-    return read_json<AdjunctionFile>(place.file, [&]() -> AdjunctionFile {
-        Reader reader{{text, place.file, place.progress}, place};
-        ondemand::parser parser;
-        ondemand::document document = reader.take(parser.iterate(text), 0);
-        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
-            reader.scalar_document(document, adjunction_members);
-        ondemand::value root = reader.take(document.get_value(), 0);
-        reader.read_top(document, root);
-        return std::move(reader.file);
-    });
+    return read_document<Reader>(text, place, adjunction_members);
 }
 
 } // namespace CategoryCheck

@@ -191,8 +191,14 @@ struct Reader : JsonValues {
         }
     }
 
+    void read_top(ondemand::document& document, ondemand::value& root)
+    {
+        read_top(&document, root);
+    }
+
     // The categories first, then the images, which need their names: an image that comes before
-    // them waits, and is found again at the end.
+    // them waits, and is found again at the end. A functor inside another file has no document
+    // of its own, whose end would be checked.
     void read_top(ondemand::document* document, ondemand::value& root)
     {
         const std::size_t root_at = offset_of(root);
@@ -227,16 +233,7 @@ struct Reader : JsonValues {
 std::variant<FunctorFile, Fault> read_functor(simdjson::padded_string_view text,
                                               const FunctorPlace& place)
 {
-    return read_json<FunctorFile>(place.file, [&]() -> FunctorFile {
-        Reader reader{{text, place.file, place.progress}, place};
-        ondemand::parser parser;
-        ondemand::document document = reader.take(parser.iterate(text), 0);
-        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
-            reader.scalar_document(document, functor_members);
-        ondemand::value root = reader.take(document.get_value(), 0);
-        reader.read_top(&document, root);
-        return std::move(reader.file);
-    });
+    return read_document<Reader>(text, place, functor_members);
 }
 
 FunctorFile detail::read_functor_value(const JsonValues& values, ondemand::value& value,

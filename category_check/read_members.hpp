@@ -63,4 +63,24 @@ std::vector<std::size_t> read_by_name(const JsonValues& values, ondemand::value&
     return image;
 }
 
+// The whole `text` of a file, read by a Reader: a JsonValues made with `place`, whose read_top
+// reads the document's root into its `file`. `members` says what the file must hold, where its
+// text is a scalar.
+template <class Reader>
+auto read_document(simdjson::padded_string_view text, const FunctorPlace& place,
+                   std::string_view members)
+{
+    using File = decltype(Reader::file);
+    return read_json<File>(place.file, [&]() -> File {
+        Reader reader{{text, place.file, place.progress}, place};
+        ondemand::parser parser;
+        ondemand::document document = reader.take(parser.iterate(text), 0);
+        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
+            reader.scalar_document(document, members);
+        ondemand::value root = reader.take(document.get_value(), 0);
+        reader.read_top(document, root);
+        return std::move(reader.file);
+    });
+}
+
 } // namespace CategoryCheck::detail

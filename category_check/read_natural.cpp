@@ -176,16 +176,7 @@ bool same_category(const CategoryFile& a, const CategoryFile& b)
 std::variant<NaturalFile, Fault> read_natural(simdjson::padded_string_view text,
                                               const FunctorPlace& place)
 {
-    return read_json<NaturalFile>(place.file, [&]() -> NaturalFile {
-        Reader reader{{text, place.file, place.progress}, place};
-        ondemand::parser parser;
-        ondemand::document document = reader.take(parser.iterate(text), 0);
-        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
-            reader.scalar_document(document, natural_members);
-        ondemand::value root = reader.take(document.get_value(), 0);
-        reader.read_top(document, root);
-        return std::move(reader.file);
-    });
+    return read_document<Reader>(text, place, natural_members);
 }
 
 } // namespace CategoryCheck
