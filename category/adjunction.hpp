@@ -44,81 +44,6 @@ concept OppositeFunctors = requires
     requires std::same_as<typename Left::TargetCategory, typename Right::SourceCategory>;
 };
 
-// The left adjoint F fails its laws (or C or D is no category), with Failure.
-template <class Failure> struct LeftAdjointFails {
-    using failure = Failure;
-    static constexpr void say(Words& words)
-    {
-        words << "F is not a functor: ";
-        Failure::say(words);
-    }
-};
-
-// The right adjoint G fails its laws, with Failure.
-template <class Failure> struct RightAdjointFails {
-    using failure = Failure;
-    static constexpr void say(Words& words)
-    {
-        words << "G is not a functor: ";
-        Failure::say(words);
-    }
-};
-
-// The unit is no natural transformation from the identity of C to F then G, with the failure of
-// its NaturalTransformation.
-template <class Failure> struct UnitNotNatural {
-    using failure = Failure;
-    static constexpr void say(Words& words)
-    {
-        words << "The unit is not natural: ";
-        Failure::say(words);
-    }
-};
-
-// The counit is no natural transformation from G then F to the identity of D.
-template <class Failure> struct CounitNotNatural {
-    using failure = Failure;
-    static constexpr void say(Words& words)
-    {
-        words << "The counit is not natural: ";
-        Failure::say(words);
-    }
-};
-
-// At the object X of C, F(eta_X) then eps_F(X) (First then Second) is Composite, not the identity
-// of F(X), Identity.
-template <class X, class First, class Second, class Composite, class Identity>
-struct LeftTriangleFails {
-    using object = X;
-    using first = First;
-    using second = Second;
-    using composite = Composite;
-    using identity = Identity;
-    static constexpr void say(Words& words)
-    {
-        words << "At " << name_of<X>() << ", F(eta_X) then eps_F(X), " << name_of<First>()
-              << " then " << name_of<Second>() << ", is " << name_of<Composite>()
-              << ", not the identity " << name_of<Identity>() << ".";
-    }
-};
-
-// At the object Y of D, eta_G(Y) then G(eps_Y) (First then Second) is Composite, not the identity
-// of G(Y), Identity.
-template <class Y, class First, class Second, class Composite, class Identity>
-struct RightTriangleFails {
-    using object = Y;
-    using first = First;
-    using second = Second;
-    using composite = Composite;
-    using identity = Identity;
-    static constexpr void say(Words& words)
-    {
-        words << "At " << name_of<Y>() << ", eta_G(Y) then G(eps_Y), " << name_of<First>()
-              << " then " << name_of<Second>() << ", is " << name_of<Composite>()
-              << ", not the identity " << name_of<Identity>() << ".";
-    }
-};
-
 namespace detail {
 
 template <class Law, template <class> class Wrap> struct WrappedLaw {
@@ -172,12 +97,10 @@ struct Adjunction {
     using C = typename Left::SourceCategory;
     using D = typename Left::TargetCategory;
     // id_C, F then G, G then F and id_D, the functors unit and counit run between.
-    using IdentityOfC = Functor<C, C, detail::SameObject, detail::SameMorphism>;
-    using IdentityOfD = Functor<D, D, detail::SameObject, detail::SameMorphism>;
-    using LeftThenRight = Functor<C, C, detail::ThenMaps<Left, Right>::template object,
-                                  detail::ThenMaps<Left, Right>::template morphism>;
-    using RightThenLeft = Functor<D, D, detail::ThenMaps<Right, Left>::template object,
-                                  detail::ThenMaps<Right, Left>::template morphism>;
+    using IdentityOfC = IdentityFunctor<C>;
+    using IdentityOfD = IdentityFunctor<D>;
+    using LeftThenRight = CompositeFunctor<Left, Right>;
+    using RightThenLeft = CompositeFunctor<Right, Left>;
     using UnitTransformation = NaturalTransformation<IdentityOfC, LeftThenRight, Unit>;
     using CounitTransformation = NaturalTransformation<RightThenLeft, IdentityOfD, Counit>;
 

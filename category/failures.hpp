@@ -281,6 +281,83 @@ struct SquareDoesNotCommute {
     }
 };
 
+// The laws of an adjunction of F: C -> D and G: D -> C.
+
+// The left adjoint F fails its laws (or C or D is no category), with Failure.
+template <class Failure> struct LeftAdjointFails {
+    using failure = Failure;
+    static constexpr void say(Words& words)
+    {
+        words << "F is not a functor: ";
+        Failure::say(words);
+    }
+};
+
+// The right adjoint G fails its laws, with Failure.
+template <class Failure> struct RightAdjointFails {
+    using failure = Failure;
+    static constexpr void say(Words& words)
+    {
+        words << "G is not a functor: ";
+        Failure::say(words);
+    }
+};
+
+// The unit is no natural transformation from the identity of C to F then G, with the failure of
+// its NaturalTransformation.
+template <class Failure> struct UnitNotNatural {
+    using failure = Failure;
+    static constexpr void say(Words& words)
+    {
+        words << "The unit is not natural: ";
+        Failure::say(words);
+    }
+};
+
+// The counit is no natural transformation from G then F to the identity of D.
+template <class Failure> struct CounitNotNatural {
+    using failure = Failure;
+    static constexpr void say(Words& words)
+    {
+        words << "The counit is not natural: ";
+        Failure::say(words);
+    }
+};
+
+// At the object X of C, F(eta_X) then eps_F(X) (First then Second) is Composite, not the identity
+// of F(X), Identity.
+template <class X, class First, class Second, class Composite, class Identity>
+struct LeftTriangleFails {
+    using object = X;
+    using first = First;
+    using second = Second;
+    using composite = Composite;
+    using identity = Identity;
+    static constexpr void say(Words& words)
+    {
+        words << "At " << name_of<X>() << ", F(eta_X) then eps_F(X), " << name_of<First>()
+              << " then " << name_of<Second>() << ", is " << name_of<Composite>()
+              << ", not the identity " << name_of<Identity>() << ".";
+    }
+};
+
+// At the object Y of D, eta_G(Y) then G(eps_Y) (First then Second) is Composite, not the identity
+// of G(Y), Identity.
+template <class Y, class First, class Second, class Composite, class Identity>
+struct RightTriangleFails {
+    using object = Y;
+    using first = First;
+    using second = Second;
+    using composite = Composite;
+    using identity = Identity;
+    static constexpr void say(Words& words)
+    {
+        words << "At " << name_of<Y>() << ", eta_G(Y) then G(eps_Y), " << name_of<First>()
+              << " then " << name_of<Second>() << ", is " << name_of<Composite>()
+              << ", not the identity " << name_of<Identity>() << ".";
+    }
+};
+
 // The laws of a cartesian closed structure.
 
 // A law that this one presupposes fails, with Failure: the laws of a functor or of a cartesian

@@ -21,6 +21,7 @@
 #include "morphism.hpp"
 #include "type_list.hpp"
 
+#include <concepts>
 #include <cstddef>
 #include <type_traits>
 
@@ -148,5 +149,17 @@ struct Functor {
 
     static constexpr bool valid = std::is_same_v<failure, Holds>;
 };
+
+// The identity functor of Category: each object and morphism to itself.
+template <FiniteCategory Category>
+using IdentityFunctor = Functor<Category, Category, detail::SameObject, detail::SameMorphism>;
+
+// The composite "First then Second" of First: C -> D and Second: D -> E, X to Second(First(X)),
+// a Functor from C to E whose laws are asked as any functor's.
+template <class First, class Second>
+requires std::same_as<typename First::TargetCategory, typename Second::SourceCategory>
+using CompositeFunctor = Functor<typename First::SourceCategory, typename Second::TargetCategory,
+                                 detail::ThenMaps<First, Second>::template object,
+                                 detail::ThenMaps<First, Second>::template morphism>;
 
 } // namespace Tarvelic

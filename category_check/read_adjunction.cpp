@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/read_adjunction.hpp"
 
-#include "category_check/input_text.hpp"
 #include "category_check/json_values.hpp"
+#include "category_check/read_members.hpp"
 
 #include <array>
 #include <optional>
@@ -33,77 +33,28 @@ constexpr std::string_view adjunction_members =
     "an adjunction: members source, target, objects, morphisms, right, unit and counit";
 constexpr std::array<std::string_view, 2> right_names{"objects", "morphisms"};
 
-Names names_of(std::string_view kind, NameList& list)
-{
-    Names names{kind, &list};
-    reserve_names(names.numbers, list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        add_number(names.numbers, list, list[i], i);
-    return names;
-}
-
 struct Reader : JsonValues {
     const FunctorPlace& place;
     AdjunctionFile file{};
-
-    CategoryFile category(ondemand::value& value, std::string_view end)
-    {
-        const std::size_t at = offset_of(value);
-        switch (type_of(value)) {
-        case json_type::string:
-            return category_file(as_name(value, "the path of a category file"), at, end);
-        case json_type::object:
-            return read_category_value(*this, value, place.limits);
-        default:
-            wrong_type(value, "the path of a category file, or a category");
-        }
-    }
-
-    // As a functor file names its categories: relative to the file's folder, never standard
-    // input.
-    CategoryFile category_file(std::string_view name, std::size_t at, std::string_view end) const
-    {
-        if (!place.paths)
-            fail(at, "the " + std::string(end) + " as the path " + json_string(name) +
-                         "; expected the category inline, for no file is opened here");
-        std::string path = (place.folder / std::filesystem::path(std::string(name))).string();
-        if (path == standard_input_name)
-            path = "./-";
-        auto text = read_input(path, place.size_limit, InputKind::regular_file);
-        if (const auto* fault = std::get_if<Fault>(&text))
-            fail(at, "the " + std::string(end) + " " + json_string(path) + " " + fault->what);
-        auto read = read_category(std::get<InputText>(text), path, place.limits, place.progress);
-        if (auto* fault = std::get_if<Fault>(&read))
-            throw std::move(*fault);
-        return std::move(std::get<CategoryFile>(read));
-    }
 
     // For each member of `from` by name, a member of `to` by name or index; `what` says what the
     // map is ("F", "G", "the unit"), those not given stay no_morphism.
     std::vector<std::size_t> images(ondemand::value& value, Names from, Names to,
                                     std::string_view what) const
     {
-        const std::size_t at = offset_of(value);
-        std::vector<std::size_t> image(from.list->size(), Tarvelic::no_morphism);
-        for (auto field_result :
-             as_object(value, std::string(what) + " as an object that maps each " +
-                                  std::string(from.kind) + " to " + with_article(to.kind))) {
-            auto field = take(std::move(field_result), at);
-            const std::string_view key = take(field.unescaped_key(), at);
-            ondemand::value member = field.value();
-            const std::size_t member_at = offset_of(member);
-            const std::size_t number = number_of(from.numbers, *from.list, key);
-            if (number == no_name)
-                fail(member_at, "an unknown " + std::string(from.kind) + " " + json_string(key) +
-                                    " in " + std::string(what) + "; expected the name of " +
-                                    with_article(from.kind));
-            auto& slot = image[number];
-            if (slot != Tarvelic::no_morphism)
-                fail(member_at, json_string(key) + " given twice in " + std::string(what) +
-                                    "; expected it once");
-            slot = reference(member, to);
-        }
-        return image;
+        return read_by_name(
+            *this, value, from,
+            std::string(what) + " as an object that maps each " + std::string(from.kind) + " to " +
+                with_article(to.kind),
+            [&](std::string_view key) {
+                return "an unknown " + std::string(from.kind) + " " + json_string(key) + " in " +
+                       std::string(what) + "; expected the name of " + with_article(from.kind);
+            },
+            [&](std::string_view key) {
+                return json_string(key) + " given twice in " + std::string(what) +
+                       "; expected it once";
+            },
+            [&](ondemand::value& member) { return reference(member, to); });
     }
 
     CategoryFile& c() { return file.left.source; }
@@ -173,10 +124,10 @@ struct Reader : JsonValues {
             as_string(value, "a description as a string");
             break;
         case source:
-            c() = category(value, "source");
+            c() = read_category_member(*this, value, "source", place);
             break;
         case target:
-            d() = category(value, "target");
+            d() = read_category_member(*this, value, "target", place);
             break;
         case objects:
             file.left.object_image = images(value, names_of("object of C", c().object_names),
@@ -242,16 +193,7 @@ struct Reader : JsonValues {
 std::variant<AdjunctionFile, Fault> read_adjunction(simdjson::padded_string_view text,
                                                     const FunctorPlace& place)
 {
-    return read_json<AdjunctionFile>(place.file, [&]() -> AdjunctionFile {
-        Reader reader{{text, place.file, place.progress}, place};
-        ondemand::parser parser;
-        ondemand::document document = reader.take(parser.iterate(text), 0);
-        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
-            reader.scalar_document(document, adjunction_members);
-        ondemand::value root = reader.take(document.get_value(), 0);
-        reader.read_top(document, root);
-        return std::move(reader.file);
-    });
+    return read_document<Reader>(text, place, adjunction_members);
 }
 
 } // namespace CategoryCheck

@@ -2,11 +2,8 @@
 #include "category_check/read_functor.hpp"
 
 #include "category/generator_functor.hpp"
-#include "category/presented_sentences.hpp"
-#include "category_check/input_text.hpp"
 #include "category_check/json_values.hpp"
-#include "category_check/present_category.hpp"
-#include "category_check/read_preorder.hpp"
+#include "category_check/read_members.hpp"
 #include "category_check/read_presentation.hpp"
 
 #include <array>
@@ -25,83 +22,9 @@ constexpr std::array<std::string_view, member_count> member_names{
 constexpr std::string_view functor_members =
     "a functor: members source, target, objects and morphisms";
 
-Names names_of(std::string_view kind, NameList& list)
-{
-    Names names{kind, &list};
-    reserve_names(names.numbers, list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        add_number(names.numbers, list, list[i], i);
-    return names;
-}
-
 struct Reader : JsonValues {
     const FunctorPlace& place;
     FunctorFile file{};
-
-    // A category, completed where it is a presentation; its table too large is placed where the
-    // functor file gives it.
-    CategoryFile category(ondemand::value& value, std::string_view end)
-    {
-        const std::size_t at = offset_of(value);
-        CategoryFile read = category_as_given(value, end);
-        if (!read.presentation)
-            return read;
-        Tarvelic::PresentationStatus status{};
-        try {
-            status = complete_category(read, place.file, place.completion, place.limits.max_pairs,
-                                       place.progress);
-        } catch (const Fault& fault) {
-            fail(at, "the " + std::string(end) + ": " + fault.what);
-        }
-        if (status != Tarvelic::PresentationStatus::complete) {
-            const auto& presented = read.presentation->presented;
-            throw NotFinite{status, "the " + std::string(end) + " " +
-                                        Tarvelic::presentation_answer(
-                                            presented, place.completion,
-                                            path_text(presented.loop, read.object_names,
-                                                      read.presentation->generator_names))};
-        }
-        return read;
-    }
-
-    CategoryFile category_as_given(ondemand::value& value, std::string_view end)
-    {
-        const std::size_t at = offset_of(value);
-        switch (type_of(value)) {
-        case json_type::string:
-            return category_file(as_name(value, "the path of a category file"), at, end);
-        case json_type::object: {
-            // Read where it stands, its faults placed in this file.
-            CategoryFile file = read_category_value(*this, value, place.limits);
-            if (file.preorder)
-                order_as_table(*this, at, file, place.limits, place.size_limit);
-            return file;
-        }
-        default:
-            wrong_type(value, "the path of a category file, or a category");
-        }
-    }
-
-    CategoryFile category_file(std::string_view name, std::size_t at, std::string_view end) const
-    {
-        if (!place.paths)
-            fail(at, "the " + std::string(end) + " as the path " + json_string(name) +
-                         "; expected the category inline, for no file is opened here");
-        // "-" is a file here, not standard input, which holds the functor file if anything.
-        std::string path = (place.folder / std::filesystem::path(std::string(name))).string();
-        if (path == standard_input_name)
-            path = "./-";
-        auto text = read_input(path, place.size_limit, InputKind::regular_file);
-        if (const auto* fault = std::get_if<Fault>(&text))
-            fail(at, "the " + std::string(end) + " " + json_string(path) + " " + fault->what);
-        auto read = read_category(std::get<InputText>(text), path, place.limits, place.progress);
-        if (auto* fault = std::get_if<Fault>(&read))
-            throw std::move(*fault);
-        CategoryFile file = std::move(std::get<CategoryFile>(read));
-        if (file.preorder)
-            order_as_table(*this, at, file, place.limits, place.size_limit);
-        return file;
-    }
 
     // The image of each source object or morphism, by its name in the source, as a target
     // object or morphism, by name or index; those not given stay no_morphism.
@@ -109,30 +32,21 @@ struct Reader : JsonValues {
     std::vector<std::size_t> images(ondemand::value& value, Names from, Names to,
                                     bool morphisms = false) const
     {
-        const std::size_t at = offset_of(value);
         const std::string kind(from.kind.substr(0, from.kind.find(' ')));
-        std::vector<std::size_t> image(from.list->size(), Tarvelic::no_morphism);
-        for (auto field_result : as_object(value, "an object that maps each " + kind +
-                                                      " of the source to one of the "
-                                                      "target")) {
-            auto field = take(std::move(field_result), at);
-            const std::string_view key = take(field.unescaped_key(), at);
-            ondemand::value member = field.value();
-            const std::size_t member_at = offset_of(member);
-            const std::size_t number = number_of(from.numbers, *from.list, key);
-            if (number == no_name)
-                fail(member_at, "the image of an unknown " + std::string(from.kind) + " " +
-                                    json_string(key) + "; expected the name of " +
-                                    with_article(from.kind));
-            auto& slot = image[number];
-            if (slot != Tarvelic::no_morphism)
-                fail(member_at, "the image of " + json_string(key) +
-                                    " given twice; expected one for "
-                                    "each " +
-                                    kind);
-            slot = morphisms ? target_morphism(member, to) : reference(member, to);
-        }
-        return image;
+        return read_by_name(
+            *this, value, from,
+            "an object that maps each " + kind + " of the source to one of the target",
+            [&](std::string_view key) {
+                return "the image of an unknown " + std::string(from.kind) + " " +
+                       json_string(key) + "; expected the name of " + with_article(from.kind);
+            },
+            [&](std::string_view key) {
+                return "the image of " + json_string(key) + " given twice; expected one for each " +
+                       kind;
+            },
+            [&](ondemand::value& member) {
+                return morphisms ? target_morphism(member, to) : reference(member, to);
+            });
     }
 
     // A morphism of the target by name or index; where the target is a presentation, also a path
@@ -157,59 +71,59 @@ struct Reader : JsonValues {
     // them in "then" order, composed in the target.
     std::vector<std::size_t> generator_images(ondemand::value& value)
     {
-        const std::size_t at = offset_of(value);
         Names from = names_of("generator of the source", file.source.presentation->generator_names);
         const Names to = names_of("morphism of the target", file.target.morphism_names);
+        return read_by_name(
+            *this, value, from,
+            "an object that maps each generator of the source to a morphism of the target, or a "
+            "path of them",
+            [&](std::string_view key) {
+                return "the image of an unknown generator of the source " + json_string(key) +
+                       "; expected the name of a generator";
+            },
+            [&](std::string_view key) {
+                return "the image of " + json_string(key) +
+                       " given twice; expected one for each generator";
+            },
+            [&](ondemand::value& member) { return generator_image(member, to); });
+    }
+
+    // A morphism of the target, or a path of them composed in the target.
+    std::size_t generator_image(ondemand::value& member, const Names& to) const
+    {
+        if (type_of(member) != json_type::array)
+            return target_morphism(member, to);
+        const std::size_t member_at = offset_of(member);
         const auto& target = file.target.table;
-        std::vector<std::size_t> image(from.list->size(), Tarvelic::no_morphism);
-        for (auto field_result : as_object(value, "an object that maps each generator of the "
-                                                  "source to a morphism of the target, or a path "
-                                                  "of them")) {
-            auto field = take(std::move(field_result), at);
-            const std::string_view key = take(field.unescaped_key(), at);
-            ondemand::value member = field.value();
-            const std::size_t member_at = offset_of(member);
-            const std::size_t number = number_of(from.numbers, *from.list, key);
-            if (number == no_name)
-                fail(member_at, "the image of an unknown generator of the source " +
-                                    json_string(key) + "; expected the name of a generator");
-            auto& slot = image[number];
-            if (slot != Tarvelic::no_morphism)
-                fail(member_at, "the image of " + json_string(key) +
-                                    " given twice; expected one for each generator");
-            if (type_of(member) != json_type::array) {
-                slot = target_morphism(member, to);
+        std::size_t slot = Tarvelic::no_morphism;
+        for (auto element : as_array(member, "a path of morphisms of the target")) {
+            ondemand::value step = next_of(std::move(element), member);
+            const std::size_t step_at = offset_of(step);
+            const std::size_t m = target_morphism(step, to);
+            if (slot == Tarvelic::no_morphism) {
+                slot = m;
                 continue;
             }
-            for (auto element : as_array(member, "a path of morphisms of the target")) {
-                ondemand::value step = next_of(std::move(element), member);
-                const std::size_t step_at = offset_of(step);
-                const std::size_t m = target_morphism(step, to);
-                if (slot == Tarvelic::no_morphism) {
-                    slot = m;
-                    continue;
-                }
-                if (target.target(slot) != target.source(m))
-                    fail(step_at, json_string(file.target.morphism_names[slot]) + " ends at " +
-                                      json_string(file.target.object_names[target.target(slot)]) +
-                                      " and " + json_string(file.target.morphism_names[m]) +
-                                      " starts at " +
-                                      json_string(file.target.object_names[target.source(m)]) +
-                                      "; expected morphisms of the target that meet");
-                // A target that is no category may lack the composite, which the path needs.
-                const std::size_t composite = target.composite(slot, m);
-                if (composite == Tarvelic::no_morphism)
-                    fail(step_at, json_string(file.target.morphism_names[slot]) + " then " +
-                                      json_string(file.target.morphism_names[m]) +
-                                      " is not given in the target; expected a path whose "
-                                      "composite the target gives");
-                slot = composite;
-            }
-            if (slot == Tarvelic::no_morphism)
-                fail(member_at, "an empty path; expected a morphism of the target, or a path of "
-                                "one or more");
+            if (target.target(slot) != target.source(m))
+                fail(step_at, json_string(file.target.morphism_names[slot]) + " ends at " +
+                                  json_string(file.target.object_names[target.target(slot)]) +
+                                  " and " + json_string(file.target.morphism_names[m]) +
+                                  " starts at " +
+                                  json_string(file.target.object_names[target.source(m)]) +
+                                  "; expected morphisms of the target that meet");
+            // A target that is no category may lack the composite, which the path needs.
+            const std::size_t composite = target.composite(slot, m);
+            if (composite == Tarvelic::no_morphism)
+                fail(step_at, json_string(file.target.morphism_names[slot]) + " then " +
+                                  json_string(file.target.morphism_names[m]) +
+                                  " is not given in the target; expected a path whose "
+                                  "composite the target gives");
+            slot = composite;
         }
-        return image;
+        if (slot == Tarvelic::no_morphism)
+            fail(member_at, "an empty path; expected a morphism of the target, or a path of "
+                            "one or more");
+        return slot;
     }
 
     void read_member(std::size_t k, ondemand::value& value)
@@ -222,10 +136,10 @@ struct Reader : JsonValues {
             as_string(value, "a description as a string");
             break;
         case source:
-            file.source = category(value, "source");
+            file.source = read_category_member(*this, value, "source", place);
             break;
         case target:
-            file.target = category(value, "target");
+            file.target = read_category_member(*this, value, "target", place);
             break;
         case objects:
             file.object_image =
@@ -277,8 +191,14 @@ struct Reader : JsonValues {
         }
     }
 
+    void read_top(ondemand::document& document, ondemand::value& root)
+    {
+        read_top(&document, root);
+    }
+
     // The categories first, then the images, which need their names: an image that comes before
-    // them waits, and is found again at the end.
+    // them waits, and is found again at the end. A functor inside another file has no document
+    // of its own, whose end would be checked.
     void read_top(ondemand::document* document, ondemand::value& root)
     {
         const std::size_t root_at = offset_of(root);
@@ -313,16 +233,7 @@ struct Reader : JsonValues {
 std::variant<FunctorFile, Fault> read_functor(simdjson::padded_string_view text,
                                               const FunctorPlace& place)
 {
-    return read_json<FunctorFile>(place.file, [&]() -> FunctorFile {
-        Reader reader{{text, place.file, place.progress}, place};
-        ondemand::parser parser;
-        ondemand::document document = reader.take(parser.iterate(text), 0);
-        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
-            reader.scalar_document(document, functor_members);
-        ondemand::value root = reader.take(document.get_value(), 0);
-        reader.read_top(&document, root);
-        return std::move(reader.file);
-    });
+    return read_document<Reader>(text, place, functor_members);
 }
 
 FunctorFile detail::read_functor_value(const JsonValues& values, ondemand::value& value,

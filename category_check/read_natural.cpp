@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/read_natural.hpp"
 
-#include "category_check/input_text.hpp"
 #include "category_check/json_values.hpp"
+#include "category_check/read_members.hpp"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -39,20 +40,12 @@ struct Reader : JsonValues {
 
     FunctorFile functor_file(std::string_view name, std::size_t at, std::string_view which) const
     {
-        if (!place.paths)
-            fail(at, "the " + std::string(which) + " functor as the path " + json_string(name) +
-                         "; expected the functor inline, for no file is opened here");
-        std::string path = (place.folder / std::filesystem::path(std::string(name))).string();
-        if (path == standard_input_name)
-            path = "./-";
-        auto text = read_input(path, place.size_limit, InputKind::regular_file);
-        if (const auto* fault = std::get_if<Fault>(&text))
-            fail(at,
-                 "the " + std::string(which) + " functor " + json_string(path) + " " + fault->what);
+        auto [path, text] = read_beside(*this, place, name, at,
+                                        "the " + std::string(which) + " functor", "functor");
         FunctorPlace inner = place;
         inner.file = path;
         inner.folder = std::filesystem::path(path).parent_path();
-        auto read = read_functor(std::get<InputText>(text), inner);
+        auto read = read_functor(text, inner);
         if (auto* fault = std::get_if<Fault>(&read))
             throw std::move(*fault);
         return std::move(std::get<FunctorFile>(read));
@@ -64,32 +57,21 @@ struct Reader : JsonValues {
     {
         const std::size_t at = offset_of(value);
         CategoryFile& source = file.first.source;
-        CategoryFile& target = file.first.target;
-        Names objects{"object of the source", &source.object_names};
-        reserve_names(objects.numbers, source.object_names.size());
-        for (std::size_t i = 0; i < source.object_names.size(); ++i)
-            add_number(objects.numbers, source.object_names, source.object_names[i], i);
-        Names morphisms{"morphism of the target", &target.morphism_names};
-        reserve_names(morphisms.numbers, target.morphism_names.size());
-        for (std::size_t i = 0; i < target.morphism_names.size(); ++i)
-            add_number(morphisms.numbers, target.morphism_names, target.morphism_names[i], i);
-        std::vector<std::size_t> component(source.object_names.size(), Tarvelic::no_morphism);
-        for (auto field_result :
-             as_object(value, "an object that gives for each object of the source its "
-                              "component, a morphism of the target")) {
-            auto field = take(std::move(field_result), at);
-            const std::string_view key = take(field.unescaped_key(), at);
-            ondemand::value member = field.value();
-            const std::size_t member_at = offset_of(member);
-            const std::size_t number = number_of(objects.numbers, source.object_names, key);
-            if (number == no_name)
-                fail(member_at, "a component for an unknown object " + json_string(key) +
-                                    "; expected the name of an object of the source");
-            if (component[number] != Tarvelic::no_morphism)
-                fail(member_at, "the component for " + json_string(key) +
-                                    " given twice; expected one for each object");
-            component[number] = reference(member, morphisms);
-        }
+        const Names morphisms =
+            names_of("morphism of the target", file.first.target.morphism_names);
+        std::vector<std::size_t> component = read_by_name(
+            *this, value, names_of("object of the source", source.object_names),
+            "an object that gives for each object of the source its component, a morphism of the "
+            "target",
+            [](std::string_view key) {
+                return "a component for an unknown object " + json_string(key) +
+                       "; expected the name of an object of the source";
+            },
+            [](std::string_view key) {
+                return "the component for " + json_string(key) +
+                       " given twice; expected one for each object";
+            },
+            [&](ondemand::value& member) { return reference(member, morphisms); });
         for (std::size_t x = 0; x < component.size(); ++x)
             if (component[x] == Tarvelic::no_morphism)
                 fail(at, "no component for the object " + json_string(source.object_names[x]) +
@@ -194,16 +176,7 @@ bool same_category(const CategoryFile& a, const CategoryFile& b)
 std::variant<NaturalFile, Fault> read_natural(simdjson::padded_string_view text,
                                               const FunctorPlace& place)
 {
-    return read_json<NaturalFile>(place.file, [&]() -> NaturalFile {
-        Reader reader{{text, place.file, place.progress}, place};
-        ondemand::parser parser;
-        ondemand::document document = reader.take(parser.iterate(text), 0);
-        if (reader.take(document.is_scalar(), 0)) [[unlikely]]
-            reader.scalar_document(document, natural_members);
-        ondemand::value root = reader.take(document.get_value(), 0);
-        reader.read_top(document, root);
-        return std::move(reader.file);
-    });
+    return read_document<Reader>(text, place, natural_members);
 }
 
 } // namespace CategoryCheck

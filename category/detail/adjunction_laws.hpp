@@ -15,16 +15,6 @@
 
 namespace Tarvelic::detail {
 
-// "First then Second" on objects and morphisms, and the identity, as the maps of a Functor.
-template <class First, class Second> struct ThenMaps {
-    template <class X>
-    using object = typename Second::template object<typename First::template object<X>>;
-    template <class M>
-    using morphism = typename Second::template morphism<typename First::template morphism<M>>;
-};
-template <class X> using SameObject = X;
-template <class M> using SameMorphism = M;
-
 // The components as positions: Component<X> for each object X of Category, by its number among
 // the ends, as where it is listed.
 template <class Category, template <class> class Component> struct ComponentPositions {

@@ -177,4 +177,14 @@ struct PreservesCompositionAt {
     using failure = typename decltype(pair_failure())::type;
 };
 
+// "First then Second" on objects and morphisms, and the identity, as the maps of a Functor.
+template <class First, class Second> struct ThenMaps {
+    template <class X>
+    using object = typename Second::template object<typename First::template object<X>>;
+    template <class M>
+    using morphism = typename Second::template morphism<typename First::template morphism<M>>;
+};
+template <class X> using SameObject = X;
+template <class M> using SameMorphism = M;
+
 } // namespace Tarvelic::detail

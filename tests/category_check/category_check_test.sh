@@ -276,6 +276,22 @@ for example in times_1_to_times_3:0 two_then_six_to_times_3:1; do
     run --natural "$examples/${example%:*}.json"
     [ "$status" -eq "${example#*:}" ] || fail "the example ${example%:*}: exit status $status: $err"
 done
+# The adjunctions of posets: a Galois connection holds and a map that is none fails its unit;
+# the search finds the right adjoints of halving and of the reflection, and none of the vee's
+# inclusion, naming top. Each with its exit status and a line its report holds.
+examples=$corpus/../../examples/adjunctions
+while IFS='|' read -r option name expected_status line; do
+    run "$option" "$examples/$name.json"
+    [ "$status" -eq "$expected_status" ] && [ -z "$err" ] ||
+        fail "the example $name: $option exits with $status, not $expected_status: $err"
+    grep -qF -- "$line" <<<"$out" || fail "the example $name: no line '$line' in: $out"
+done <<'EOF'
+--adjunction|galois_connection|0|F(eta_X) then eps_F(X) is the identity of F(X): holds
+--adjunction|not_galois|1|unit: components have their ends: fails: the component at 1
+--right-adjoint|halving|0|right adjoint: found: G takes 0 to 1, 1 to 3
+--right-adjoint|reflection|0|right adjoint: found: G takes bottom to bottom, top to top
+--right-adjoint|vee_into_diamond|1|right adjoint: none: top has no universal arrow
+EOF
 # The composite of two functor files is a functor file that reads back and holds, its
 # categories inline; where the first's target is not the second's source, it is refused.
 cd "$corpus/natural/categories" || exit 1

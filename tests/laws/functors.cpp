@@ -102,4 +102,16 @@ using RightFirstToRetract = Tarvelic::Functor<RightFirst, Retract, ToLarge, Righ
 static_assert(same<RightFirstToRetract::failure, IdentityNotPreserved<Right, Idempotent>> &&
               same<RightFirstToRetract::composition_failure, Holds>);
 
+// The identity functor and the composite "F then G" over types are functors as any other, their
+// laws asked as any functor's: swapping P and Q twice is the identity on objects and morphisms,
+// and swapping before a map that sends P -> Q astray sends Q -> P astray.
+static_assert(Tarvelic::IdentityFunctor<Codiscrete>::valid);
+static_assert(same<Tarvelic::IdentityFunctor<Codiscrete>::morphism<Arrow<P, Q>>, Arrow<P, Q>>);
+using SwapTwice = Tarvelic::CompositeFunctor<SwapFunctor, SwapFunctor>;
+static_assert(SwapTwice::valid && same<SwapTwice::object<P>, P> &&
+              same<SwapTwice::morphism<Arrow<Q, P>>, Arrow<Q, P>>);
+using SwapThenStray = Tarvelic::CompositeFunctor<SwapFunctor, StrayFunctor>;
+static_assert(same<SwapThenStray::object<P>, Q> && !SwapThenStray::maps_morphisms &&
+              same<SwapThenStray::morphism<Arrow<Q, P>>, UnlistedBetween<P, Q>>);
+
 } // namespace LawModels
