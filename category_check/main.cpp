@@ -236,8 +236,12 @@ int run(const Options& options, std::chrono::duration<double> progress_delay)
     try {
         const MemoryPolicy memory = memory_policy(physical_memory());
         if (options.compose) {
-            const std::string composite = composite_functor_file(options, memory, line);
-            return write_report(true, [&](std::ostream& out) { out << composite; });
+            const Composite composite = composite_functor_file(options, memory, line);
+            if (!composite.holds) {
+                std::cerr << "category_check: " << composite.text << '\n';
+                return a_law_fails;
+            }
+            return write_report(true, [&](std::ostream& out) { out << composite.text; });
         }
         InputText text = or_stop(read_input(options.file, memory.size_limit, InputKind::any));
         if (options.adjunction || options.right_adjoint) {

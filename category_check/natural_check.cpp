@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "category_check/natural_check.hpp"
 
+#include "category/category_sentences.hpp"
+#include "category/functor_table.hpp"
 #include "category_check/json_string.hpp"
 #include "category_check/read_functor.hpp"
 #include "category_check/read_natural.hpp"
 
 #include <filesystem>
 #include <iomanip>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <variant>
 
@@ -262,8 +267,30 @@ void write_natural_json(std::ostream& out, const NaturalCheck& check)
         << ", \"check_seconds\": " << check.times.check.count() << "}\n}\n";
 }
 
-std::string composite_functor_file(const Options& options, const MemoryPolicy& memory,
-                                   ProgressLine& line)
+namespace {
+
+// Why the functor of `file` is none, or nothing where it is one.
+std::optional<std::string> not_a_functor(const FunctorFile& file)
+{
+    const Tarvelic::FunctorVerdict verdict = Tarvelic::check_functor(
+        file.source.table, file.target.table, file.object_image, file.morphism_image);
+    if (verdict.valid)
+        return std::nullopt;
+    for (const auto& [end, category, category_verdict] :
+         {std::tuple{"source", &file.source, &verdict.source},
+          std::tuple{"target", &file.target, &verdict.target}}) {
+        if (!category_verdict->valid)
+            return std::string("its ") + end + " is not a category: " +
+                   Tarvelic::category_sentence(*category_verdict, category->table,
+                                               names_of(*category));
+    }
+    return "it is not a functor: " + failure_sentence(file, verdict.failure);
+}
+
+} // namespace
+
+Composite composite_functor_file(const Options& options, const MemoryPolicy& memory,
+                                 ProgressLine& line)
 {
     auto read = [&](const std::string& name) {
         InputText text = or_throw(read_input(name, memory.size_limit, InputKind::any));
@@ -278,6 +305,14 @@ std::string composite_functor_file(const Options& options, const MemoryPolicy& m
                     "its source is not the target of " + shown_name(options.file) +
                         "; expected the same category, its names, ends, identities and "
                         "composites"};
+    // A composite is written only of two functors: of anything else it would be no functor.
+    for (const auto& [name, file] :
+         {std::pair{&options.file, &first}, std::pair{&options.second_file, &second}}) {
+        if (const auto why = not_a_functor(*file))
+            return {false, shown_name(*name) + ": " + *why +
+                               "; expected a functor, so no "
+                               "composite is written"};
+    }
     const Tarvelic::FunctorMap composite =
         Tarvelic::compose_functors(map_of(first), map_of(second));
     std::ostringstream out;
@@ -294,7 +329,7 @@ std::string composite_functor_file(const Options& options, const MemoryPolicy& m
     write_images(out, first.source.morphism_names, second.target.morphism_names,
                  composite.morphisms);
     out << "\n}\n";
-    return out.str();
+    return {true, out.str()};
 }
 
 } // namespace CategoryCheck

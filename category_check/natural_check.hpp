@@ -39,8 +39,13 @@ void write_natural_json(std::ostream& out, const NaturalCheck& check);
 
 // The functor file of "F then G", F read from options.file and G from options.second_file, with
 // its source and target inline in the form of lists; a fault is thrown where F's target is not
-// G's source.
-std::string composite_functor_file(const Options& options, const MemoryPolicy& memory,
-                                   ProgressLine& line);
+// G's source. Where F or G is no functor there is no composite to write: `holds` is false and
+// `text` says which, and why.
+struct Composite {
+    bool holds;
+    std::string text;
+};
+Composite composite_functor_file(const Options& options, const MemoryPolicy& memory,
+                                 ProgressLine& line);
 
 } // namespace CategoryCheck

@@ -308,6 +308,19 @@ run --compose "$corpus/functor/z3_to_z6_doubling.json" "$corpus/functor/z6_to_z3
 echo "$out" >"$work/composite.json"
 run --functor "$work/composite.json"
 [ "$status" -eq 0 ] || fail "the composite of two monoid functors does not hold: $status $err"
+# Of two files either of which is no functor there is no composite: nothing is written, and the
+# status says a law fails.
+sed -e 's|"categories/z6.json"|"'"$corpus"'/functor/categories/z6.json"|' \
+    -e 's|"../good/monoid_z3.json"|"'"$corpus"'/good/monoid_z3.json"|' -e 's|"5": "2"|"5": "1"|' \
+    "$corpus/functor/z6_to_z3_holds.json" >"$work/z6_to_z3_fails.json"
+while IFS='|' read -r first second message; do
+    run --compose "$first" "$second"
+    [ "$status" -eq 1 ] && [ -z "$out" ] && [ "$err" = "category_check: $message" ] ||
+        fail "--compose $first $second: exit status $status, standard error '$err'"
+done <<EOF_CASES
+$corpus/functor/z3_to_z6_composition_fails.json|$corpus/functor/z6_to_z3_holds.json|$corpus/functor/z3_to_z6_composition_fails.json: it is not a functor: the image of 2 then 1 is 0, but the image of 2 then the image of 1, 2 then 1, is 3; expected a functor, so no composite is written
+$corpus/functor/z3_to_z6_doubling.json|$work/z6_to_z3_fails.json|$work/z6_to_z3_fails.json: it is not a functor: the image of 4 then 1 is 1, but the image of 4 then the image of 1, 1 then 1, is 2; expected a functor, so no composite is written
+EOF_CASES
 run --compose f_as_u.json f_as_u.json
 [ "$status" -eq 2 ] && [ -z "$out" ] &&
     [ "$err" = "category_check: f_as_u.json: its source is not the target of f_as_u.json; expected the same category, its names, ends, identities and composites" ] ||
