@@ -3,6 +3,7 @@
 
 #include "category/presentation_table.hpp"
 #include "category/presented_sentences.hpp"
+#include "category_check/counts.hpp"
 #include "category_check/fault.hpp"
 #include "category_check/input_text.hpp"
 #include "category_check/json_string.hpp"
@@ -10,21 +11,12 @@
 #include "category_check/read_presentation.hpp"
 
 #include <array>
-#include <iomanip>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <variant>
 
 namespace CategoryCheck {
 namespace {
-
-std::string milliseconds(std::chrono::duration<double> time)
-{
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << time.count() * 1000 << " ms";
-    return text.str();
-}
 
 const PresentationFile& presented(const CategoryFile& file)
 {

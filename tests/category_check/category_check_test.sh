@@ -641,6 +641,20 @@ done <<'EOF_CASES'
 --max-rules=2|undecided: stopped at the limit of 2 rules before the completion ended, with * rules and 0 morphisms found by then
 --max-morphisms=10|undecided: stopped at the limit of 10 morphisms before the completion ended, with * rules and * morphisms found by then
 EOF_CASES
+# A category presented that is finite but too large to check: J_12, 208,012 morphisms and
+# 43,268,992,144 composable pairs, a table no machine here holds. It is completed and enumerated
+# in milliseconds: the refusal says so with the figures, and names what needs no table, --same,
+# which answers; --write-category is refused alike, for its file would list every pair.
+monoid_presentation jones 11 >j12.json
+for option in "" --write-category --json; do
+    run $option j12.json
+    [ "$status" -eq 2 ] && [ -z "$out" ] &&
+        [[ "$err" == "category_check: j12.json:1:1: the category presented has 208,012 morphisms and 43,268,992,144 composable pairs, more than the "*" that fit in memory here: its completion ended (generators 11, equations "*", rules "*", largest hom-set 208,012, completed in "*" ms, enumerated in "*" ms), but its table is not made nor its laws walked; expected a smaller category, or what needs no table: its word problem, --same=PATH given twice" ]] ||
+        fail "J_12 ${option:-checked}: exit status $status, not 2: $out $err"
+done
+run '--same=g1;g2;g1' --same=g1 j12.json
+[ "$status" -eq 0 ] && [ "$(tail -n 1 <<<"$out")" = "the same morphism: both paths have the normal form g1" ] ||
+    fail "--same on J_12: exit status $status, not 0: $out $err"
 # The word problem: STATUS|THE LAST LINE|FILE|LEFT|RIGHT, or STATUS 2 and the message.
 s3="$corpus/good/presentation_symmetric_group_3.json"
 square="$corpus/good/presentation_commutative_square.json"
