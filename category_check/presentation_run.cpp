@@ -61,7 +61,7 @@ void require_distinct_names(const CategoryFile& file, std::string_view shown)
     std::unordered_map<std::string_view, std::size_t> seen;
     for (std::size_t m = 0; m < file.morphism_names.size(); ++m)
         if (const auto [at, fresh] = seen.emplace(file.morphism_names[m], m); !fresh)
-            throw Fault{std::string(shown), 0, 0,
+            throw Fault{std::string(shown), presented(file).line, presented(file).column,
                         "two morphisms would both be named " + json_string(at->first) +
                             " in the category file; expected generator names without ';' and "
                             "none like an identity, 1_OBJECT"};

@@ -717,7 +717,7 @@ run --write-category --max-morphisms=100 clash.json
 [ "$status" -eq 4 ] || fail "a free monoid: exit status $status, not 4: $out $err"
 printf '{"objects": ["*"], "generators": [{"name": "a", "source": 0, "target": 0}, {"name": "a;a", "source": 0, "target": 0}], "equations": [[["a", "a", "a"], ["a"]], [["a;a"], ["a;a", "a;a"]], [["a", "a;a"], ["a;a"]], [["a;a", "a"], ["a;a"]]]}' >clash.json
 expect_refusal "--write-category of two morphisms of one name" \
-    'clash.json: two morphisms would both be named "a;a" in the category file; expected generator names without '"';'"' and none like an identity, 1_OBJECT' \
+    'clash.json:1:1: two morphisms would both be named "a;a" in the category file; expected generator names without '"';'"' and none like an identity, 1_OBJECT' \
     --write-category clash.json
 # The graph of a presentation: its objects and generators, which Graphviz reads.
 run --dot "$square"
