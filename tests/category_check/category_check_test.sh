@@ -639,7 +639,7 @@ while IFS='|' read -r option expected; do
         fail "$option on S_4: exit status $status, not 3: $out $err"
 done <<'EOF_CASES'
 --max-rules=2|undecided: stopped at the limit of 2 rules before the completion ended, with * rules and 0 morphisms found by then
---max-morphisms=10|undecided: stopped at the limit of 10 morphisms before the completion ended, with * rules and * morphisms found by then
+--max-morphisms=10|undecided: stopped at the limit of 10 morphisms after the completion ended, with 7 rules, and before the morphisms were made: they are 24
 EOF_CASES
 # A category presented that is finite but too large to check: J_12, 208,012 morphisms and
 # 43,268,992,144 composable pairs, a table no machine here holds. It is completed and enumerated
