@@ -80,6 +80,8 @@ inputs = sorted(corpus.glob("good/*.json")) + sorted(corpus.glob("closed/*.json"
     + sorted(corpus.glob("functor/*.json")) + sorted(corpus.glob("functor/categories/*.json")) \
     + sorted(corpus.glob("natural/*.json")) + sorted(corpus.glob("natural/categories/*.json")) \
     + sorted((source / "examples" / "natural_transformations").glob("*.json")) \
+    + sorted((source / "examples" / "presentations").glob("*.json")) \
+    + sorted((source / "examples" / "category_files").glob("*.json")) \
     + [corpus / "natural" / "compose.expected"]
 for folder in ("adjunction", "adjoint"):
     inputs += sorted(corpus.glob(f"{folder}/*.json")) + sorted(corpus.glob(f"{folder}/categories/*.json"))
