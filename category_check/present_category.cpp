@@ -12,7 +12,8 @@ namespace CategoryCheck {
 
 Tarvelic::PresentationStatus complete_category(CategoryFile& file, std::string_view name,
                                                const Tarvelic::CompletionLimits& limits,
-                                               std::size_t max_pairs, Tarvelic::Progress progress)
+                                               std::size_t max_pairs, Tarvelic::Progress progress,
+                                               std::string_view instead)
 {
     using Clock = std::chrono::steady_clock;
     PresentationFile& presented = *file.presentation;
@@ -50,8 +51,8 @@ Tarvelic::PresentationStatus complete_category(CategoryFile& file, std::string_v
                         ", completed in " + milliseconds(presented.figures.completion) +
                         ", enumerated in " + milliseconds(presented.figures.enumeration) +
                         "), but its table is not made nor its laws walked; expected a smaller "
-                        "category, or what needs no table: its word problem, --same=PATH given "
-                        "twice"};
+                        "category" +
+                        std::string(instead)};
     }
     file.table = Tarvelic::presented_table(category);
     file.morphism_names.clear();

@@ -194,7 +194,8 @@ std::optional<PresentationAnswer> run_presentation(const Options& options, Categ
         return same_morphism(options, file, line);
     const Tarvelic::CompletionLimits limits = completion_limits(options);
     const Tarvelic::PresentationStatus status =
-        complete_category(file, shown_name(options.file), limits, max_pairs, progress_on(line));
+        complete_category(file, shown_name(options.file), limits, max_pairs, progress_on(line),
+                          ", or what needs no table: its word problem, --same=PATH given twice");
     if (status != Tarvelic::PresentationStatus::complete) {
         end_progress(line);
         const std::string answer =

@@ -652,6 +652,12 @@ for option in "" --write-category --json; do
         [[ "$err" == "category_check: j12.json:1:1: the category presented has 208,012 morphisms and 43,268,992,144 composable pairs, more than the "*" that fit in memory here: its completion ended (generators 11, equations "*", rules "*", largest hom-set 208,012, completed in "*" ms, enumerated in "*" ms), but its table is not made nor its laws walked; expected a smaller category, or what needs no table: its word problem, --same=PATH given twice" ]] ||
         fail "J_12 ${option:-checked}: exit status $status, not 2: $out $err"
 done
+# As a functor's source, where --same is not asked, the refusal names no option.
+printf '{"source": "j12.json", "target": "j12.json", "objects": {"*": "*"}, "morphisms": {}}' >from_j12.json
+run --functor from_j12.json
+[ "$status" -eq 2 ] && [ -z "$out" ] &&
+    [[ "$err" == "category_check: from_j12.json:1:12: the source: the category presented has 208,012 morphisms and "*"), but its table is not made nor its laws walked; expected a smaller category" ]] ||
+    fail "a functor out of J_12: exit status $status, not 2: $out $err"
 run '--same=g1;g2;g1' --same=g1 j12.json
 [ "$status" -eq 0 ] && [ "$(tail -n 1 <<<"$out")" = "the same morphism: both paths have the normal form g1" ] ||
     fail "--same on J_12: exit status $status, not 0: $out $err"
