@@ -80,12 +80,18 @@ inputs = sorted(corpus.glob("good/*.json")) + sorted(corpus.glob("closed/*.json"
     + sorted(corpus.glob("functor/*.json")) + sorted(corpus.glob("functor/categories/*.json")) \
     + sorted(corpus.glob("natural/*.json")) + sorted(corpus.glob("natural/categories/*.json")) \
     + sorted((source / "examples" / "natural_transformations").glob("*.json")) \
-    + sorted((source / "examples" / "presentations").glob("*.json")) \
-    + sorted((source / "examples" / "category_files").glob("*.json")) \
     + [corpus / "natural" / "compose.expected"]
 for folder in ("adjunction", "adjoint"):
     inputs += sorted(corpus.glob(f"{folder}/*.json")) + sorted(corpus.glob(f"{folder}/categories/*.json"))
 for path in inputs:
+    error = first_error(category_file, json.loads(path.read_text(encoding="utf-8")))
+    if error:
+        fail(f"{path.relative_to(source)} does not fit the input's schema: {error}")
+
+# The example category files and presentations, as a reader copies them.
+examples = sorted((source / "examples" / "presentations").glob("*.json")) \
+    + sorted((source / "examples" / "category_files").glob("*.json"))
+for path in examples:
     error = first_error(category_file, json.loads(path.read_text(encoding="utf-8")))
     if error:
         fail(f"{path.relative_to(source)} does not fit the input's schema: {error}")
@@ -118,5 +124,6 @@ for what, document in refused.items():
 if failures:
     print(f"{failures} failed")
     sys.exit(1)
-print(f"{len(outputs)} outputs fit the output's schema, {len(inputs)} files the input's, and "
+print(f"{len(outputs)} outputs fit the output's schema, {len(inputs) + len(examples)} files the "
+      f"input's, and "
       f"{len(refused)} faults are refused")
