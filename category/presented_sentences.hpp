@@ -83,11 +83,23 @@ inline std::string presentation_answer(const PresentedCategory& presented,
     case PresentationStatus::infinite:
         return "infinite: the powers of " + std::string(loop) +
                " are pairwise distinct morphisms, so the category presented has infinitely many";
-    case PresentationStatus::undecided:
-        return "undecided: stopped at the limit of " + limit_value() + " " +
-               std::string(limit_name(presented.limit)) + " before the completion ended, with " +
-               std::to_string(presented.system.rules.size()) + " rules and " +
-               std::to_string(presented.counted) + " morphisms found by then";
+    case PresentationStatus::undecided: {
+        const std::string stopped = "undecided: stopped at the limit of " + limit_value() + " " +
+                                    std::string(limit_name(presented.limit));
+        const std::string rules = std::to_string(presented.system.rules.size()) + " rules";
+        if (presented.system.status != PresentationStatus::complete)
+            return stopped + " before the completion ended, with " + rules + " and " +
+                   std::to_string(presented.counted) + " morphisms found by then";
+        // The completion ended; the morphisms are counted before any is made, so the limit of
+        // morphisms stops them unmade, with their number known.
+        if (presented.limit == PresentationLimit::morphisms)
+            return stopped + " after the completion ended, with " + rules +
+                   ", and before the morphisms were made: they are " +
+                   std::to_string(presented.counted);
+        return stopped + " after the completion ended, with " + rules +
+               ", and before the enumeration ended, with " + std::to_string(presented.counted) +
+               " morphisms made by then";
+    }
     }
     return {};
 }

@@ -12,7 +12,8 @@ namespace CategoryCheck {
 
 Tarvelic::PresentationStatus complete_category(CategoryFile& file, std::string_view name,
                                                const Tarvelic::CompletionLimits& limits,
-                                               std::size_t max_pairs, Tarvelic::Progress progress)
+                                               std::size_t max_pairs, Tarvelic::Progress progress,
+                                               std::string_view instead)
 {
     using Clock = std::chrono::steady_clock;
     PresentationFile& presented = *file.presentation;
@@ -35,14 +36,24 @@ Tarvelic::PresentationStatus complete_category(CategoryFile& file, std::string_v
         presented.figures.counts.morphisms = category.counted;
     if (category.status != Tarvelic::PresentationStatus::complete)
         return category.status;
-    // Refused before the table is made, as a file of too many pairs is before it is read.
-    if (const std::size_t pairs = Tarvelic::presented_pairs(category); pairs > max_pairs)
-        throw Fault{std::string(name), 0, 0,
-                    "the category presented has " + with_commas(category.source.size()) +
+    // Refused before the table is made, as a file of too many pairs is before it is read; what
+    // the completion found is said, for it is an answer too.
+    if (const std::size_t pairs = Tarvelic::presented_pairs(category); pairs > max_pairs) {
+        const Tarvelic::PresentationFigures& counts = presented.figures.counts;
+        throw Fault{std::string(name), presented.line, presented.column,
+                    "the category presented has " + with_commas(counts.morphisms) +
                         " morphisms and " + with_commas(pairs) +
                         " composable pairs, more than the " + with_commas(max_pairs) +
-                        " that fit in memory here; expected a smaller category (its word "
-                        "problem, --same, needs no table)"};
+                        " that fit in memory here: its completion ended (generators " +
+                        with_commas(counts.generators) + ", equations " +
+                        with_commas(counts.equations) + ", rules " + with_commas(counts.rules) +
+                        ", largest hom-set " + with_commas(counts.largest_hom_set) +
+                        ", completed in " + milliseconds(presented.figures.completion) +
+                        ", enumerated in " + milliseconds(presented.figures.enumeration) +
+                        "), but its table is not made nor its laws walked; expected a smaller "
+                        "category" +
+                        std::string(instead)};
+    }
     file.table = Tarvelic::presented_table(category);
     file.morphism_names.clear();
     for (std::size_t m = 0; m < category.source.size(); ++m)

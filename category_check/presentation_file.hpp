@@ -28,6 +28,9 @@ struct PresentationFile {
     // Once completed: the category presented, or why it is not (infinite, or undecided).
     Tarvelic::PresentedCategory presented{};
     CompletionFigures figures{};
+    // Where the presentation begins in its file, for what is said of the category as a whole.
+    std::size_t line = 0;
+    std::size_t column = 0;
 };
 
 // A path's generators are joined by this, in "then" order: "f;g" is f then g, the diagrammatic

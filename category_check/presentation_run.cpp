@@ -3,6 +3,7 @@
 
 #include "category/presentation_table.hpp"
 #include "category/presented_sentences.hpp"
+#include "category_check/counts.hpp"
 #include "category_check/fault.hpp"
 #include "category_check/input_text.hpp"
 #include "category_check/json_string.hpp"
@@ -10,21 +11,12 @@
 #include "category_check/read_presentation.hpp"
 
 #include <array>
-#include <iomanip>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <variant>
 
 namespace CategoryCheck {
 namespace {
-
-std::string milliseconds(std::chrono::duration<double> time)
-{
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << time.count() * 1000 << " ms";
-    return text.str();
-}
 
 const PresentationFile& presented(const CategoryFile& file)
 {
@@ -69,7 +61,7 @@ void require_distinct_names(const CategoryFile& file, std::string_view shown)
     std::unordered_map<std::string_view, std::size_t> seen;
     for (std::size_t m = 0; m < file.morphism_names.size(); ++m)
         if (const auto [at, fresh] = seen.emplace(file.morphism_names[m], m); !fresh)
-            throw Fault{std::string(shown), 0, 0,
+            throw Fault{std::string(shown), presented(file).line, presented(file).column,
                         "two morphisms would both be named " + json_string(at->first) +
                             " in the category file; expected generator names without ';' and "
                             "none like an identity, 1_OBJECT"};
@@ -202,7 +194,8 @@ std::optional<PresentationAnswer> run_presentation(const Options& options, Categ
         return same_morphism(options, file, line);
     const Tarvelic::CompletionLimits limits = completion_limits(options);
     const Tarvelic::PresentationStatus status =
-        complete_category(file, shown_name(options.file), limits, max_pairs, progress_on(line));
+        complete_category(file, shown_name(options.file), limits, max_pairs, progress_on(line),
+                          ", or what needs no table: its word problem, --same=PATH given twice");
     if (status != Tarvelic::PresentationStatus::complete) {
         end_progress(line);
         const std::string answer =

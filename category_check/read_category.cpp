@@ -458,6 +458,9 @@ struct Reader : JsonValues {
                                   "equations");
         file.presentation = std::make_shared<PresentationFile>(
             read_presentation(*this, top, object_names, *seen[generators], seen[equations]));
+        const TextPosition begins = position_of(text, root_at);
+        file.presentation->line = begins.line;
+        file.presentation->column = begins.column;
     }
 
     // A file by its order: the objects and the pairs alone (read_preorder.cpp).

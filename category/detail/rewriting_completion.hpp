@@ -95,6 +95,7 @@ constexpr Completion complete_words(std::size_t generators,
     settle();
     // The critical pairs of two left sides u and v that overlap in k generators: u's last k are
     // v's first k, and u then v's rest rewrites two ways.
+    std::size_t tried = 0;
     auto overlaps = [&](std::size_t a, std::size_t b) {
         // Read in place, by number: settle() may move the rules, and takes out a rule only by
         // making it inactive.
@@ -115,8 +116,15 @@ constexpr Completion complete_words(std::size_t generators,
             one.insert(one.end(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
             Word two(u.begin(), u.end() - static_cast<std::ptrdiff_t>(k));
             two.insert(two.end(), c.rules[b].right.begin(), c.rules[b].right.end());
+            // Reducing a long word costs about its length times the depth of the rules (a^n = 1
+            // overlaps itself n - 1 times, each a word of 2n reduced): time is asked at each
+            // such overlap, and at every 64th of short ones.
+            const bool long_words = one.size() + two.size() > 256;
             pending.emplace_back(std::move(one), std::move(two));
             settle();
+            if (c.limit == PresentationLimit::none && (long_words || ++tried % 64 == 0)) {
+                c.limit = stop(resolved, c.rules.size());
+            }
             if (!c.rules[a].active || !c.rules[b].active) {
                 return;
             }

@@ -727,8 +727,28 @@ while IFS='|' read -r option expected; do
         fail "$option on S_4: exit status $status, not 3: $out $err"
 done <<'EOF_CASES'
 --max-rules=2|undecided: stopped at the limit of 2 rules before the completion ended, with * rules and 0 morphisms found by then
---max-morphisms=10|undecided: stopped at the limit of 10 morphisms before the completion ended, with * rules and * morphisms found by then
+--max-morphisms=10|undecided: stopped at the limit of 10 morphisms after the completion ended, with 7 rules, and before the morphisms were made: they are 24
 EOF_CASES
+# A category presented that is finite but too large to check: J_12, 208,012 morphisms and
+# 43,268,992,144 composable pairs, a table no machine here holds. It is completed and enumerated
+# in milliseconds: the refusal says so with the figures, and names what needs no table, --same,
+# which answers; --write-category is refused alike, for its file would list every pair.
+monoid_presentation jones 11 >j12.json
+for option in "" --write-category --json; do
+    run $option j12.json
+    [ "$status" -eq 2 ] && [ -z "$out" ] &&
+        [[ "$err" == "category_check: j12.json:1:1: the category presented has 208,012 morphisms and 43,268,992,144 composable pairs, more than the "*" that fit in memory here: its completion ended (generators 11, equations "*", rules "*", largest hom-set 208,012, completed in "*" ms, enumerated in "*" ms), but its table is not made nor its laws walked; expected a smaller category, or what needs no table: its word problem, --same=PATH given twice" ]] ||
+        fail "J_12 ${option:-checked}: exit status $status, not 2: $out $err"
+done
+# As a functor's source, where --same is not asked, the refusal names no option.
+printf '{"source": "j12.json", "target": "j12.json", "objects": {"*": "*"}, "morphisms": {}}' >from_j12.json
+run --functor from_j12.json
+[ "$status" -eq 2 ] && [ -z "$out" ] &&
+    [[ "$err" == "category_check: from_j12.json:1:12: the source: the category presented has 208,012 morphisms and "*"), but its table is not made nor its laws walked; expected a smaller category" ]] ||
+    fail "a functor out of J_12: exit status $status, not 2: $out $err"
+run '--same=g1;g2;g1' --same=g1 j12.json
+[ "$status" -eq 0 ] && [ "$(tail -n 1 <<<"$out")" = "the same morphism: both paths have the normal form g1" ] ||
+    fail "--same on J_12: exit status $status, not 0: $out $err"
 # The word problem: STATUS|THE LAST LINE|FILE|LEFT|RIGHT, or STATUS 2 and the message.
 s3="$corpus/good/presentation_symmetric_group_3.json"
 square="$corpus/good/presentation_commutative_square.json"
@@ -791,7 +811,7 @@ run --write-category --max-morphisms=100 clash.json
 [ "$status" -eq 4 ] || fail "a free monoid: exit status $status, not 4: $out $err"
 printf '{"objects": ["*"], "generators": [{"name": "a", "source": 0, "target": 0}, {"name": "a;a", "source": 0, "target": 0}], "equations": [[["a", "a", "a"], ["a"]], [["a;a"], ["a;a", "a;a"]], [["a", "a;a"], ["a;a"]], [["a;a", "a"], ["a;a"]]]}' >clash.json
 expect_refusal "--write-category of two morphisms of one name" \
-    'clash.json: two morphisms would both be named "a;a" in the category file; expected generator names without '"';'"' and none like an identity, 1_OBJECT' \
+    'clash.json:1:1: two morphisms would both be named "a;a" in the category file; expected generator names without '"';'"' and none like an identity, 1_OBJECT' \
     --write-category clash.json
 # The graph of a presentation: its objects and generators, which Graphviz reads.
 run --dot "$square"

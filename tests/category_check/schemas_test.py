@@ -94,6 +94,14 @@ for path in inputs:
     if error:
         fail(f"{path.relative_to(source)} does not fit the input's schema: {error}")
 
+# The example category files and presentations, as a reader copies them.
+examples = sorted((source / "examples" / "presentations").glob("*.json")) \
+    + sorted((source / "examples" / "category_files").glob("*.json"))
+for path in examples:
+    error = first_error(category_file, json.loads(path.read_text(encoding="utf-8")))
+    if error:
+        fail(f"{path.relative_to(source)} does not fit the input's schema: {error}")
+
 # Faults that the program refuses (bad/, bad_files.tsv) and the input's schema must refuse too.
 refused = {
     "an empty row": {"multiplication": [[]]},
@@ -122,5 +130,6 @@ for what, document in refused.items():
 if failures:
     print(f"{failures} failed")
     sys.exit(1)
-print(f"{len(outputs)} outputs fit the output's schema, {len(inputs)} files the input's, and "
+print(f"{len(outputs)} outputs fit the output's schema, {len(inputs) + len(examples)} files the "
+      f"input's, and "
       f"{len(refused)} faults are refused")

@@ -203,6 +203,16 @@ TEST(PresentationTest, LimitsAnswerUndecided)
     EXPECT_EQ(timed.status, PresentationStatus::undecided);
     EXPECT_EQ(timed.limit, PresentationLimit::time);
     EXPECT_THROW(Tarvelic::presented_table(timed), std::logic_error);
+
+    // One rule whose overlaps with itself take long: a^2000 = 1 completes in seconds, its 1999
+    // overlaps each a long word reduced. The time is asked between them, so the completion
+    // itself is cut off.
+    Tarvelic::Presentation cyclic{
+        1, {{0, 0}}, {{word(std::vector<std::size_t>(2000, 0)), word({})}}};
+    const Tarvelic::PresentedCategory slow = Tarvelic::present(cyclic, {.seconds = 0.05});
+    EXPECT_EQ(slow.status, PresentationStatus::undecided);
+    EXPECT_EQ(slow.limit, PresentationLimit::time);
+    EXPECT_EQ(slow.system.status, PresentationStatus::undecided);
 }
 
 TEST(PresentationTest, ProgressIsReportedByStage)
