@@ -380,6 +380,7 @@ while IFS=$'\t' read -r file message; do
     functor_*) expect_refusal "$file" "$message" --functor "$file" ;;
     adjunction_*) expect_refusal "$file" "$message" --adjunction "$file" ;;
     natural_*) expect_refusal "$file" "$message" --natural "$file" ;;
+    limits_functor_*) expect_refusal "$file" "$message" --limits --functor "$file" ;;
     limits_*) expect_refusal "$file" "$message" --limits "$file" ;;
     *) expect_refusal "$file" "$message" "$file" ;;
     esac
