@@ -607,6 +607,22 @@ status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] && [[ "$(<"$work/err")" == "$expected" ]] ||
     fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")', expected '$expected'"
 
+# The search for limits keeps an answer for each diagram: a chain of 1,000 by its covering pairs,
+# a file of a few kB whose table fits, has 335,335,002 diagrams (pairs of objects, cospans and
+# spans), whose answers would take more than the program may; it is refused before the search,
+# with what it would keep and may take, where it used to be left to exhaust memory.
+awk 'BEGIN {
+    printf "{\"objects\": ["
+    for (k = 0; k < 1000; ++k) printf "%s\"%d\"", (k ? "," : ""), k
+    printf "], \"order\": ["
+    for (k = 0; k + 1 < 1000; ++k) printf "%s[%d, %d]", (k ? "," : ""), k, k + 1
+    printf "]}"
+}' >"$work/chain_1000.json"
+run --limits "$work/chain_1000.json"
+[ "$status" -eq 2 ] && [ -z "$out" ] &&
+    [[ "$err" == "category_check: $work/chain_1000.json: the search for limits would keep an answer for each of its 335,335,002 diagrams, "*", more than the "*" it may take here; expected fewer objects or morphisms" ]] ||
+    fail "--limits on a chain of 1,000: exit status $status, standard error '$err'"
+
 # Presentations: the sizes of categories whose counts are published, each by its figures line;
 # the infinite and undecided answers with their statuses; the word problem; the category written
 # as a category file and read back; the graph of the generators; a functor's category that is no
