@@ -623,6 +623,26 @@ run --limits "$work/chain_1000.json"
     [[ "$err" == "category_check: $work/chain_1000.json: the search for limits would keep an answer for each of its 335,335,002 diagrams, "*", more than the "*" it may take here; expected fewer objects or morphisms" ]] ||
     fail "--limits on a chain of 1,000: exit status $status, standard error '$err'"
 
+# A monoid of 128 elements has 16,384 cones over its one pair of objects, the most the search
+# keeps; one of 129 is refused.
+for n in 128 129; do
+    awk -v n="$n" 'BEGIN {
+        printf "{\"multiplication\": ["
+        for (a = 0; a < n; ++a) {
+            printf "%s[", (a ? "," : "")
+            for (b = 0; b < n; ++b) printf "%s%d", (b ? "," : ""), (a + b) % n
+            printf "]"
+        }
+        printf "]}"
+    }' >"$work/cyclic_$n.json"
+done
+run --limits "$work/cyclic_128.json"
+[ "$status" -eq 1 ] && [ -z "$err" ] && grep -q '^has pullbacks: holds' <<<"$out" ||
+    fail "--limits on Z/128: exit status $status, standard error '$err'"
+expect_refusal "--limits on Z/129" \
+    "$work/cyclic_129.json: a diagram has more than 16,384 cones, the most that the search for limits keeps" \
+    --limits "$work/cyclic_129.json"
+
 # Presentations: the sizes of categories whose counts are published, each by its figures line;
 # the infinite and undecided answers with their statuses; the word problem; the category written
 # as a category file and read back; the graph of the generators; a functor's category that is no
