@@ -607,21 +607,22 @@ status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] && [[ "$(<"$work/err")" == "$expected" ]] ||
     fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")', expected '$expected'"
 
-# The search for limits keeps an answer for each diagram: a chain of 1,000 by its covering pairs,
-# a file of a few kB whose table fits, has 335,335,002 diagrams (pairs of objects, cospans and
-# spans), whose answers would take more than the program may; it is refused before the search,
-# with what it would keep and may take, where it used to be left to exhaust memory.
+# The search for limits keeps an answer for each diagram: a chain of 700 by its covering pairs, a
+# file of a few kB whose table fits, has 115,314,502 diagrams (pairs of objects, cospans and
+# spans), whose answers would take more than the program may on a machine of less than 100 GB;
+# it is refused before the search, with what it would keep and may take, where it used to be
+# left to exhaust memory.
 awk 'BEGIN {
     printf "{\"objects\": ["
-    for (k = 0; k < 1000; ++k) printf "%s\"%d\"", (k ? "," : ""), k
+    for (k = 0; k < 700; ++k) printf "%s\"%d\"", (k ? "," : ""), k
     printf "], \"order\": ["
-    for (k = 0; k + 1 < 1000; ++k) printf "%s[%d, %d]", (k ? "," : ""), k, k + 1
+    for (k = 0; k + 1 < 700; ++k) printf "%s[%d, %d]", (k ? "," : ""), k, k + 1
     printf "]}"
-}' >"$work/chain_1000.json"
-run --limits "$work/chain_1000.json"
+}' >"$work/chain_700.json"
+run --limits "$work/chain_700.json"
 [ "$status" -eq 2 ] && [ -z "$out" ] &&
-    [[ "$err" == "category_check: $work/chain_1000.json: the search for limits would keep an answer for each of its 335,335,002 diagrams, "*", more than the "*" it may take here; expected fewer objects or morphisms" ]] ||
-    fail "--limits on a chain of 1,000: exit status $status, standard error '$err'"
+    [[ "$err" == "category_check: $work/chain_700.json: the search for limits would keep an answer for each of its 115,314,502 diagrams, "*", more than the "*" it may take here; expected fewer objects or morphisms" ]] ||
+    fail "--limits on a chain of 700: exit status $status, standard error '$err'"
 
 # A monoid of 128 elements has 16,384 cones over its one pair of objects, the most the search
 # keeps; one of 129 is refused.
@@ -636,9 +637,14 @@ for n in 128 129; do
         printf "]}"
     }' >"$work/cyclic_$n.json"
 done
-run --limits "$work/cyclic_128.json"
-[ "$status" -eq 1 ] && [ -z "$err" ] && grep -q '^has pullbacks: holds' <<<"$out" ||
-    fail "--limits on Z/128: exit status $status, standard error '$err'"
+# The search of Z/128 enumerates 2 million cones: some 20 s in a sanitized build, which skips it.
+if [ "$sanitized" = 1 ]; then
+    echo "NOTE: a sanitized build does not search Z/128 for its limits"
+else
+    run --limits "$work/cyclic_128.json"
+    [ "$status" -eq 1 ] && [ -z "$err" ] && grep -q '^has pullbacks: holds' <<<"$out" ||
+        fail "--limits on Z/128: exit status $status, standard error '$err'"
+fi
 expect_refusal "--limits on Z/129" \
     "$work/cyclic_129.json: a diagram has more than 16,384 cones, the most that the search for limits keeps" \
     --limits "$work/cyclic_129.json"
