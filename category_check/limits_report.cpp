@@ -9,12 +9,16 @@
 #include "category_check/counts.hpp"
 #include "category_check/fault.hpp"
 #include "category_check/json_string.hpp"
+#include "category_check/search_memory.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace CategoryCheck {
 
@@ -205,6 +209,34 @@ void write_morphisms_json(std::ostream& out, const CategoryFile& file,
     out << (verdict.morphisms.empty() ? "]}" : "\n  ]}");
 }
 
+// An answer as the search keeps it, with the legs of its limit or the cones of its proof.
+constexpr double answer_bytes = sizeof(Tarvelic::LimitAnswer<>) + 8 * sizeof(std::size_t);
+
+// The diagrams of every property: the terminal and initial objects, the pairs of objects a <= b
+// twice, the parallel pairs f < g twice, the cospans and the spans f <= g.
+std::size_t diagrams_of(const Tarvelic::CategoryTable& table)
+{
+    const std::size_t n = table.object_count();
+    const std::size_t m = table.morphism_count();
+    std::vector<std::size_t> into(n, 0);
+    std::vector<std::size_t> out_of(n, 0);
+    std::vector<std::pair<std::size_t, std::size_t>> ends(m);
+    for (std::size_t f = 0; f < m; ++f) {
+        ++into[table.target(f)];
+        ++out_of[table.source(f)];
+        ends[f] = {table.source(f), table.target(f)};
+    }
+    std::size_t diagrams = 2 + n * (n + 1);
+    for (std::size_t x = 0; x < n; ++x)
+        diagrams += into[x] * (into[x] + 1) / 2 + out_of[x] * (out_of[x] + 1) / 2;
+    std::sort(ends.begin(), ends.end());
+    for (std::size_t f = 0, run = 0; f < m; ++f) {
+        run = f > 0 && ends[f] == ends[f - 1] ? run + 1 : 0;
+        diagrams += 2 * run;
+    }
+    return diagrams;
+}
+
 } // namespace
 
 bool limits_hold(const LimitsReport& report)
@@ -220,8 +252,17 @@ Fault too_many_cones(std::string_view shown)
 }
 
 LimitsReport ask_limits(const CategoryFile& file, const Tarvelic::CategoryVerdict& verdict,
-                        std::string_view shown, Tarvelic::Progress progress)
+                        std::string_view shown, Tarvelic::Progress progress, double allowed_bytes)
 {
+    // The search keeps an answer for each diagram, about n^3 / 3 of them for a chain of n: where
+    // they would take more than the program may, it is refused before the first is asked.
+    if (verdict.valid) {
+        const std::size_t diagrams = diagrams_of(file.table);
+        const double need = static_cast<double>(diagrams) * answer_bytes;
+        if (need > allowed_bytes)
+            throw Fault{std::string(shown), 0, 0,
+                        limits_need_too_much(diagrams, need, allowed_bytes)};
+    }
     LimitsReport report;
     report.category = verdict;
     // Each diagram's cones are kept while its limit is decided: a category with a diagram of

@@ -26,9 +26,10 @@ bool limits_hold(const LimitsReport& report);
 
 // The questions, asked where the laws hold, the search's stages reported to `progress`; a Fault
 // for `shown`, the file as the user knows it, where a diagram has more cones than the search
-// keeps.
+// keeps, or where the answers it keeps, one for each diagram, would take more than
+// `allowed_bytes`.
 LimitsReport ask_limits(const CategoryFile& file, const Tarvelic::CategoryVerdict& verdict,
-                        std::string_view shown, Tarvelic::Progress progress);
+                        std::string_view shown, Tarvelic::Progress progress, double allowed_bytes);
 
 // The laws as write_text writes them, then one line for each limit property with the proof of
 // its first missing limit, the two summaries, the counts of the morphisms and a line for each,

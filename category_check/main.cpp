@@ -164,7 +164,8 @@ int check_category_file(const Options& options, const MemoryPolicy& memory, Inpu
     const auto check_end = Clock::now();
     if (options.limits) {
         const LimitsReport report =
-            ask_limits(file, verdict, shown_name(options.file), progress_on(line));
+            ask_limits(file, verdict, shown_name(options.file), progress_on(line),
+                       static_cast<double>(memory.search_pairs) * sizeof(std::size_t));
         end_progress(line);
         const CheckTimes times{read_end - line.start, check_end - read_end,
                                Clock::now() - check_end};

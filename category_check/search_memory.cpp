@@ -43,4 +43,11 @@ std::string structure_needs_too_much(std::size_t objects, double need_bytes, dou
            bytes_text(allowed_bytes) + " the search may keep here; expected fewer objects";
 }
 
+std::string limits_need_too_much(std::size_t diagrams, double need_bytes, double allowed_bytes)
+{
+    return "the search for limits would keep an answer for each of its " + with_commas(diagrams) +
+           " diagrams, " + bytes_text(need_bytes) + ", more than the " + bytes_text(allowed_bytes) +
+           " it may take here; expected fewer objects or morphisms";
+}
+
 } // namespace CategoryCheck

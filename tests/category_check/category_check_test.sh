@@ -409,6 +409,7 @@ while IFS=$'\t' read -r file message; do
     functor_*) expect_refusal "$file" "$message" --functor "$file" ;;
     adjunction_*) expect_refusal "$file" "$message" --adjunction "$file" ;;
     natural_*) expect_refusal "$file" "$message" --natural "$file" ;;
+    limits_functor_*) expect_refusal "$file" "$message" --limits --functor "$file" ;;
     limits_*) expect_refusal "$file" "$message" --limits "$file" ;;
     *) expect_refusal "$file" "$message" "$file" ;;
     esac
@@ -634,6 +635,48 @@ search_capped many.json
 status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] && [[ "$(<"$work/err")" == "$expected" ]] ||
     fail "--cartesian-closed on a star of $objects objects: exit status $status, standard error '$(<"$work/err")', expected '$expected'"
+
+# The search for limits keeps an answer for each diagram: a chain of 700 by its covering pairs, a
+# file of a few kB whose table fits, has 115,314,502 diagrams (pairs of objects, cospans and
+# spans), whose answers would take more than the program may on a machine of less than 100 GB;
+# it is refused before the search, with what it would keep and may take, where it used to be
+# left to exhaust memory.
+awk 'BEGIN {
+    printf "{\"objects\": ["
+    for (k = 0; k < 700; ++k) printf "%s\"%d\"", (k ? "," : ""), k
+    printf "], \"order\": ["
+    for (k = 0; k + 1 < 700; ++k) printf "%s[%d, %d]", (k ? "," : ""), k, k + 1
+    printf "]}"
+}' >"$work/chain_700.json"
+run --limits "$work/chain_700.json"
+[ "$status" -eq 2 ] && [ -z "$out" ] &&
+    [[ "$err" == "category_check: $work/chain_700.json: the search for limits would keep an answer for each of its 115,314,502 diagrams, "*", more than the "*" it may take here; expected fewer objects or morphisms" ]] ||
+    fail "--limits on a chain of 700: exit status $status, standard error '$err'"
+
+# A monoid of 128 elements has 16,384 cones over its one pair of objects, the most the search
+# keeps; one of 129 is refused.
+for n in 128 129; do
+    awk -v n="$n" 'BEGIN {
+        printf "{\"multiplication\": ["
+        for (a = 0; a < n; ++a) {
+            printf "%s[", (a ? "," : "")
+            for (b = 0; b < n; ++b) printf "%s%d", (b ? "," : ""), (a + b) % n
+            printf "]"
+        }
+        printf "]}"
+    }' >"$work/cyclic_$n.json"
+done
+# The search of Z/128 enumerates 2 million cones: some 20 s in a sanitized build, which skips it.
+if [ "$sanitized" = 1 ]; then
+    echo "NOTE: a sanitized build does not search Z/128 for its limits"
+else
+    run --limits "$work/cyclic_128.json"
+    [ "$status" -eq 1 ] && [ -z "$err" ] && grep -q '^has pullbacks: holds' <<<"$out" ||
+        fail "--limits on Z/128: exit status $status, standard error '$err'"
+fi
+expect_refusal "--limits on Z/129" \
+    "$work/cyclic_129.json: a diagram has more than 16,384 cones, the most that the search for limits keeps" \
+    --limits "$work/cyclic_129.json"
 
 # Presentations: the sizes of categories whose counts are published, each by its figures line;
 # the infinite and undecided answers with their statuses; the word problem; the category written

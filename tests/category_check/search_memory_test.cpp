@@ -50,4 +50,16 @@ TEST(SearchMemory, SaysTheNeedAgainstTheAllowance)
     }
 }
 
+TEST(SearchMemory, SaysTheLimitsAnswersAgainstTheAllowance)
+{
+    EXPECT_EQ(
+        limits_need_too_much(335'335'002, 80.5e9, 6.3e9),
+        "the search for limits would keep an answer for each of its 335,335,002 diagrams, "
+        "80.5 GB, more than the 6.3 GB it may take here; expected fewer objects or morphisms");
+    EXPECT_EQ(limits_need_too_much(41'709'002, 999, 998),
+              "the search for limits would keep an answer for each of its 41,709,002 diagrams, "
+              "999 bytes, more than the 998 bytes it may take here; expected fewer objects or "
+              "morphisms");
+}
+
 } // namespace
