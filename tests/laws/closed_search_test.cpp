@@ -39,31 +39,7 @@ using ClosedVerdict = Tarvelic::ClosedVerdict<>;
 constexpr std::size_t none = no_morphism;
 
 using LawStorages::category;
-
-// A preorder on n points as a category: a morphism x -> y for each x <= y, x-major.
-CategoryTable preorder(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& leq)
-{
-    std::vector<std::size_t> source;
-    std::vector<std::size_t> target;
-    std::vector<std::size_t> at(n * n, none);
-    for (std::size_t x = 0; x < n; ++x) {
-        for (std::size_t y = 0; y < n; ++y) {
-            if (leq(x, y)) {
-                at[x * n + y] = source.size();
-                source.push_back(x);
-                target.push_back(y);
-            }
-        }
-    }
-    std::vector<std::size_t> identity(n);
-    for (std::size_t x = 0; x < n; ++x) {
-        identity[x] = at[x * n + x];
-    }
-    const std::vector<std::size_t> from = source;
-    const std::vector<std::size_t> to = target;
-    return category(n, source, target, identity,
-                    [&](std::size_t f, std::size_t g) { return at[from[f] * n + to[g]]; });
-}
+using LawStorages::preorder;
 
 // A monoid of n elements, unit 0, on one object.
 CategoryTable monoid(std::size_t n,

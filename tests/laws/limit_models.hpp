@@ -100,31 +100,7 @@ inline CategoryTable monoid(std::size_t n,
                                  {0}, times);
 }
 
-inline CategoryTable preorder(std::size_t n,
-                              const std::function<bool(std::size_t, std::size_t)>& leq)
-{
-    std::vector<std::size_t> source;
-    std::vector<std::size_t> target;
-    std::vector<std::size_t> at(n * n, none);
-    for (std::size_t x = 0; x < n; ++x) {
-        for (std::size_t y = 0; y < n; ++y) {
-            if (leq(x, y)) {
-                at[x * n + y] = source.size();
-                source.push_back(x);
-                target.push_back(y);
-            }
-        }
-    }
-    std::vector<std::size_t> identity(n);
-    for (std::size_t x = 0; x < n; ++x) {
-        identity[x] = at[x * n + x];
-    }
-    const std::vector<std::size_t> from = source;
-    const std::vector<std::size_t> to = target;
-    return LawStorages::category(n, source, target, identity, [&](std::size_t f, std::size_t g) {
-        return at[from[f] * n + to[g]];
-    });
-}
+using LawStorages::preorder;
 
 // Two objects A, B and two morphisms f, g: A -> B besides the identities.
 inline CategoryTable parallel_pair()

@@ -22,6 +22,7 @@
 
 namespace {
 
+using LawStorages::preorder;
 using MapCategories::finite_sets;
 using MapCategories::Maps;
 using MapCategories::maps;
@@ -30,30 +31,6 @@ using Tarvelic::CategoryTable;
 using Tarvelic::MorphismProperty;
 using Tarvelic::MorphismSummary;
 using Tarvelic::no_morphism;
-
-// A preorder on n points, x <= y where leq(x, y), a morphism for each, x-major.
-template <class Leq> CategoryTable preorder(std::size_t n, Leq leq)
-{
-    std::vector<std::size_t> source;
-    std::vector<std::size_t> target;
-    std::vector<std::size_t> at(n * n, no_morphism);
-    for (std::size_t x = 0; x < n; ++x) {
-        for (std::size_t y = 0; y < n; ++y) {
-            if (leq(x, y)) {
-                at[x * n + y] = source.size();
-                source.push_back(x);
-                target.push_back(y);
-            }
-        }
-    }
-    std::vector<std::size_t> identity(n);
-    for (std::size_t x = 0; x < n; ++x) {
-        identity[x] = at[x * n + x];
-    }
-    return LawStorages::category(n, source, target, identity, [&](std::size_t f, std::size_t g) {
-        return at[source[f] * n + target[g]];
-    });
-}
 
 // The symmetric group on three points as a monoid, elements the six permutations in
 // lexicographic order of their values.

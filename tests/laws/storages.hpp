@@ -147,4 +147,29 @@ category(std::size_t objects, const std::vector<std::size_t>& source,
     return std::move(builder).finish();
 }
 
+// A preorder on n points as a category: a morphism x -> y for each x <= y, x-major, each
+// composite the morphism between its ends.
+inline Tarvelic::CategoryTable preorder(std::size_t n,
+                                        const std::function<bool(std::size_t, std::size_t)>& leq)
+{
+    std::vector<std::size_t> source;
+    std::vector<std::size_t> target;
+    std::vector<std::size_t> at(n * n, Tarvelic::no_morphism);
+    for (std::size_t x = 0; x < n; ++x) {
+        for (std::size_t y = 0; y < n; ++y) {
+            if (leq(x, y)) {
+                at[x * n + y] = source.size();
+                source.push_back(x);
+                target.push_back(y);
+            }
+        }
+    }
+    std::vector<std::size_t> identity(n);
+    for (std::size_t x = 0; x < n; ++x) {
+        identity[x] = at[x * n + x];
+    }
+    return category(n, source, target, identity,
+                    [&](std::size_t f, std::size_t g) { return at[source[f] * n + target[g]]; });
+}
+
 } // namespace LawStorages
